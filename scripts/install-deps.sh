@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs the Debian packages the build, the tests and the benchmarks need (run as root).
+set -eu
+packages="cmake g++ make ninja-build libgtest-dev libbenchmark-dev"
+missing=""
+for package in $packages; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+  apt-get update
+  # shellcheck disable=SC2086
+  apt-get install -y --no-install-recommends $missing
+fi

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "image/ColorImage.h"
+#include "image/Grid.h"
+#include "image/Object.h"
+#include "image/Raster.h"
+#include "image/ViewListener.h"
+#include "segment/CellList.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace velmora {
+
+// Seed map values.
+inline constexpr std::uint8_t SeedObjectEdge = 0;
+inline constexpr std::uint8_t SeedBackgroundEdge = 1;
+inline constexpr std::uint8_t SeedObject = 2;
+inline constexpr std::uint8_t SeedBackground = 3;
+inline constexpr std::uint8_t SeedNone = 4;
+
+// Inclusive working rectangle, in (column, row) terms.
+struct CellBox {
+    std::int32_t left = std::numeric_limits<std::int32_t>::max();
+    std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    std::int32_t right = std::numeric_limits<std::int32_t>::min();
+    std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
+};
+
+// The two-label cellular automaton. Every cell holds a signed strength whose sign is its label
+// (greater than 0 object, else background); seeded cells conquer weaker neighbours with a force
+// that falls off with the colour difference. A frame of strength -100 surrounds the image.
+//
+// Results are defined to the bit (visiting orders, in-place updates, label notifications), and a
+// generation costs in proportion to the cells it processes, not to the image.
+class Segmenter : public Object {
+public:
+    Segmenter();
+    ~Segmenter() override;
+
+    // Told (row, column, label) of every label the engine writes; null tells nobody.
+    void setChangeListener(ViewListener* listener) { m_changeListener = listener; }
+    void setLabelRaster(Raster* labels) { m_labels = labels; }
+    void setSmoothing(bool on) { m_smoothing = on; }
+
+    // Sizes the state to the image and clears it. The label raster must have the image's size.
+    void initialize(ColorImage* image);
+    // Clears the state again and seeds it; a seed map of another size seeds nothing.
+    void applySeeds(const Raster& seedMap);
+    // One generation; leaves in pendingCount() the number of cells the next one will process.
+    void evolve();
+
+    // Refinement brushes: x is the column, y the row; button 1 is left, 0 right.
+    void hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t radius);
+    void softBrush(std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t radius);
+    void boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radius, std::int32_t pressure);
+    void activateNeighbours(std::int32_t row, std::int32_t column);
+
+    // Writes 255 to the three bytes of every pixel whose strength is greater than 0, else 0.
+    void exportMask(ColorImage& image) const;
+
+    // Inspection of the state.
+    const Grid& strength() const { return m_strength; }
+    const Grid& queued() const { return m_queued; }
+    const Grid& sideCounts() const { return m_sideCounts; }
+    bool smoothing() const { return m_smoothing; }
+    const CellList& fillList() const { return m_cellLists[m_fillIndex]; }
+    std::int32_t fillCount() const { return m_fillCount; }
+    std::int32_t fillIndex() const { return m_fillIndex; }
+    std::int32_t pendingCount() const { return m_pendingCount; }
+    CellBox box() const { return m_box; }
+    double strengthAt(std::int32_t row, std::int32_t column) const;
+    std::uint8_t positiveNeighbours(std::int32_t row, std::int32_t column) const;
+    std::uint8_t negativeNeighbours(std::int32_t row, std::int32_t column) const;
+
+private:
+    bool sizeMaps(std::int32_t width, std::int32_t height);
+    double* strengths() const;
+    std::uint16_t* counts() const;
+    std::uint16_t* countsSnapshot() const;
+    std::size_t cellIndex(std::int32_t row, std::int32_t column) const;
+    bool labelsMatch() const;
+    void countSeededNeighbours(const Raster& seedMap);
+
+    void enqueue(std::int32_t row, std::int32_t column);
+    void clearFillList();
+    void clearState();
+    void setFrame(const CellBox& rectangle);
+    void updateSideCounts(std::int32_t row, std::int32_t column, double newStrength, double oldStrength,
+                          bool queueCandidates);
+    int enemyCount(std::int32_t row, std::int32_t column, double strength) const;
+
+    bool onImageEdge(std::int32_t row, std::int32_t column) const;
+    void takeSnapshots(const CellList& processed, std::int32_t count);
+    void clearQueuedMarks(const CellList& processed, std::int32_t count);
+    bool smoothingRule(std::int32_t row, std::int32_t column, double s);
+    void attack(std::int32_t row, std::int32_t column, double s);
+    void writeLabel(std::int32_t row, std::int32_t column, double newStrength);
+
+    ViewListener* m_changeListener = nullptr;
+    Grid m_strength;
+    Grid m_queued;
+    Grid m_queuedSnapshot;
+    Grid m_sideCounts;
+    Grid m_sideCountsSnapshot;
+    bool m_smoothing = false;
+    ColorImage* m_image = nullptr;
+    Raster* m_labels = nullptr;
+    CellList m_cellLists[2];
+    std::int32_t m_fillCount = 0;
+    std::int32_t m_fillIndex = 0;
+    std::int32_t m_pendingCount = 0;
+    CellBox m_box;
+};
+
+}  // namespace velmora

@@ -1,0 +1,160 @@
+#include "segment/Segmenter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSoftStepOwnSide = 0.01;
+constexpr double kSoftStepOtherSide = 0.0005;
+constexpr double kSoftFloor = 1e-14;
+// Five times the smallest normal double: a flipped cell that any attacker of the other sign wins.
+constexpr double kBoundaryStrength = 1.1125369292536007e-307;
+
+// The order in which the soft brush wakes a weakened cell's neighbours.
+constexpr std::int32_t kWakeRowOffset[8] = {+1, 0, -1, -1, +1, +1, 0, -1};
+constexpr std::int32_t kWakeColumnOffset[8] = {+1, +1, +1, 0, 0, -1, -1, -1};
+
+std::int64_t discBound(std::int32_t radius) {
+    const double reach = static_cast<double>(radius) + 0.5;
+    return static_cast<std::int64_t>(reach * reach);
+}
+
+std::int64_t squaredDistance(std::int64_t row, std::int64_t column, std::int64_t y, std::int64_t x) {
+    return (row - y) * (row - y) + (column - x) * (column - x);
+}
+
+}  // namespace
+
+void Segmenter::hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t radius) {
+    const double value = button == 1 ? 1.0 : -1.0;
+    const std::int64_t bound = discBound(radius);
+    const std::int64_t firstRow = std::max<std::int64_t>(std::int64_t{y} - radius, 1);
+    const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_strength.height - 2);
+    const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 1);
+    const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_strength.width - 2);
+    double* strength = strengths();
+    for (std::int64_t r = firstRow; r <= lastRow; ++r) {
+        for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
+            if (squaredDistance(r, c, y, x) > bound)
+                continue;
+            const auto row = static_cast<std::int32_t>(r);
+            const auto column = static_cast<std::int32_t>(c);
+            const std::size_t index = cellIndex(row, column);
+            updateSideCounts(row, column, value, strength[index], true);
+            strength[index] = value;
+            enqueue(row, column);
+            writeLabel(row, column, value);
+        }
+    }
+}
+
+void Segmenter::softBrush(std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t radius) {
+    if (button != 0 && button != 1)
+        return;
+    const std::int64_t firstRow = std::max<std::int64_t>(std::int64_t{y} - radius, m_box.top);
+    const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_box.bottom);
+    const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, m_box.left);
+    const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_box.right);
+    double* strength = strengths();
+    for (std::int64_t r = firstRow; r <= lastRow; ++r) {
+        for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
+            const auto row = static_cast<std::int32_t>(r);
+            const auto column = static_cast<std::int32_t>(c);
+            double& cell = strength[cellIndex(row, column)];
+            const double s = cell;
+            if (button == 1) {
+                if (s < 0.0) {
+                    const double weakened = s + kSoftStepOtherSide;
+                    cell = weakened > 0.0 ? -kSoftFloor : weakened;
+                    activateNeighbours(row, column);
+                } else {
+                    cell = std::min(s + kSoftStepOwnSide, 1.0);
+                    enqueue(row, column);
+                }
+            } else {
+                if (s < 0.0) {
+                    cell = std::max(s - kSoftStepOwnSide, -1.0);
+                    enqueue(row, column);
+                } else {
+                    const double weakened = s - kSoftStepOtherSide;
+                    cell = weakened < 0.0 ? kSoftFloor : weakened;
+                    activateNeighbours(row, column);
+                }
+            }
+        }
+    }
+}
+
+void Segmenter::activateNeighbours(std::int32_t row, std::int32_t column) {
+    const double* strength = strengths();
+    for (int k = 0; k < 8; ++k) {
+        const std::int64_t r = std::int64_t{row} + kWakeRowOffset[k];
+        const std::int64_t c = std::int64_t{column} + kWakeColumnOffset[k];
+        // Bounds first: the strength is read only for cells of the image.
+        if (c < 1 || c > m_strength.width - 2 || r < 1 || r > m_strength.height - 2)
+            continue;
+        const auto neighbourRow = static_cast<std::int32_t>(r);
+        const auto neighbourColumn = static_cast<std::int32_t>(c);
+        const std::size_t index = cellIndex(neighbourRow, neighbourColumn);
+        if (std::fabs(strength[index]) <= 1.0 && m_queued.block()[index] == 0)
+            enqueue(neighbourRow, neighbourColumn);
+    }
+}
+
+void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radius, std::int32_t pressure) {
+    const std::int64_t bound = discBound(radius);
+    const std::int64_t reach = pressure;
+    const std::int64_t majority = ((2 * reach + 1) * (2 * reach + 1) - 1) / 2 + 2;
+    const std::int64_t height = m_strength.height;
+    const std::int64_t width = m_strength.width;
+    const std::int64_t firstRow = std::max<std::int64_t>(std::int64_t{y} - radius, 2);
+    const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, height - 3);
+    const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 2);
+    const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, width - 3);
+    double* strength = strengths();
+    for (std::int64_t r = firstRow; r <= lastRow; ++r) {
+        for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
+            if (squaredDistance(r, c, y, x) > bound)
+                continue;
+            // The window stops two cells short of the top and left edge but one short of the
+            // bottom and right edge.
+            const std::int64_t windowTop = std::max<std::int64_t>(r - reach, 2);
+            const std::int64_t windowBottom = std::min<std::int64_t>(r + reach, height - 2);
+            const std::int64_t windowLeft = std::max<std::int64_t>(c - reach, 2);
+            const std::int64_t windowRight = std::min<std::int64_t>(c + reach, width - 2);
+            std::int64_t positive = 0;
+            std::int64_t other = 0;
+            for (std::int64_t wr = windowTop; wr <= windowBottom; ++wr) {
+                const double* line = strength + cellIndex(static_cast<std::int32_t>(wr), 0);
+                for (std::int64_t wc = windowLeft; wc <= windowRight; ++wc) {
+                    if (line[wc] > 0.0)
+                        ++positive;
+                    else
+                        ++other;
+                }
+            }
+            const auto row = static_cast<std::int32_t>(r);
+            const auto column = static_cast<std::int32_t>(c);
+            const std::size_t index = cellIndex(row, column);
+            const double s = strength[index];
+            double flipped = 0.0;
+            if (positive >= majority && s <= 0.0) {
+                updateSideCounts(row, column, +1.0, s, false);
+                flipped = kBoundaryStrength;
+            } else if (other >= majority && s > 0.0) {
+                updateSideCounts(row, column, -1.0, s, false);
+                flipped = -kBoundaryStrength;
+            } else {
+                continue;
+            }
+            strength[index] = flipped;
+            writeLabel(row, column, flipped);
+        }
+    }
+}
+
+}  // namespace velmora

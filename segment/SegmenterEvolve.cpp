@@ -1,0 +1,149 @@
+#include "segment/Segmenter.h"
+
+#include "segment/SegmenterCells.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// 1 / (3 * 255^2): the squared colour distance of black and white weakens an attack to nothing.
+constexpr double kColourWeight = 5.126233499935922e-06;
+constexpr int kEnemyThreshold = 6;
+constexpr std::uint8_t kWaitLimit = 2;
+constexpr double kFlipCeiling = 1.0;
+
+}  // namespace
+
+bool Segmenter::onImageEdge(std::int32_t row, std::int32_t column) const {
+    return row < 1 || column < 1 || row > m_strength.height - 2 || column > m_strength.width - 2;
+}
+
+int Segmenter::enemyCount(std::int32_t row, std::int32_t column, double strength) const {
+    const std::uint16_t packed = countsSnapshot()[cellIndex(row, column)];
+    if (strength < 0.0)
+        return cells::positiveCount(packed);
+    if (strength > 0.0)
+        return cells::negativeCount(packed);
+    return 0;
+}
+
+// A generation reads the queued snapshot only at the cells it processes and the side-count
+// snapshot only there and at their neighbours, so copying just those cells reads the same values
+// as copying the whole maps.
+void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
+    const std::uint8_t* queued = m_queued.block();
+    std::uint8_t* queuedSnapshot = m_queuedSnapshot.block();
+    const std::uint16_t* sideCounts = counts();
+    std::uint16_t* snapshot = countsSnapshot();
+    const auto width = static_cast<std::ptrdiff_t>(m_strength.width);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const CellPos cell = processed[static_cast<std::size_t>(i)];
+        if (onImageEdge(cell.row, cell.column))
+            continue;
+        const std::size_t index = cellIndex(cell.row, cell.column);
+        queuedSnapshot[index] = queued[index];
+        for (std::ptrdiff_t rowOffset = -width; rowOffset <= width; rowOffset += width) {
+            const std::size_t centre = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + rowOffset);
+            snapshot[centre - 1] = sideCounts[centre - 1];
+            snapshot[centre] = sideCounts[centre];
+            snapshot[centre + 1] = sideCounts[centre + 1];
+        }
+    }
+}
+
+// The queued marks are set exactly for the cells of the list about to be processed; clearing
+// those clears the whole map.
+void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) {
+    std::uint8_t* queued = m_queued.block();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const CellPos cell = processed[static_cast<std::size_t>(i)];
+        queued[cellIndex(cell.row, cell.column)] = 0;
+    }
+    m_fillCount = 0;
+}
+
+void Segmenter::evolve() {
+    const std::int32_t processedIndex = m_fillIndex;
+    const std::int32_t count = m_fillCount;
+    m_fillIndex = 1 - processedIndex;
+    const CellList& processed = m_cellLists[processedIndex];
+    if (m_smoothing)
+        takeSnapshots(processed, count);
+    clearQueuedMarks(processed, count);
+
+    const double* strength = strengths();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const CellPos cell = processed[static_cast<std::size_t>(i)];
+        // NOTE: only drift of the side counts by the soft brush can queue a cell on the image edge;
+        // its neighbours lie outside the image, so it is left alone.
+        if (onImageEdge(cell.row, cell.column))
+            continue;
+        const double s = strength[cellIndex(cell.row, cell.column)];
+        if (m_smoothing && s != 0.0 && smoothingRule(cell.row, cell.column, s))
+            continue;
+        attack(cell.row, cell.column, s);
+    }
+    m_pendingCount = m_fillCount;
+}
+
+// Returns true when the cell is surrounded by enemies and so does not attack: it either waits
+// another generation or, after waiting long enough, is handed to its weakest enemy.
+bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
+    if (enemyCount(row, column, s) < kEnemyThreshold)
+        return false;
+    const std::size_t index = cellIndex(row, column);
+    const std::uint8_t waited = m_queuedSnapshot.block()[index];
+    if (waited > kWaitLimit) {
+        double* strength = strengths();
+        double weakest = kFlipCeiling;
+        for (int k = 0; k < 8; ++k) {
+            const double t = strength[cellIndex(row + cells::kRowOffset[k], column + cells::kColumnOffset[k])];
+            if (t * s < 0.0 && std::fabs(t) <= weakest)
+                weakest = std::fabs(t);
+        }
+        const double flipped = s > 0.0 ? -weakest : weakest;
+        updateSideCounts(row, column, flipped, s, true);
+        strength[index] = flipped;
+        writeLabel(row, column, flipped);
+    } else {
+        enqueue(row, column);
+        m_queued.block()[index] = static_cast<std::uint8_t>(waited + 1);
+    }
+    return true;
+}
+
+void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
+    double* strength = strengths();
+    const double magnitude = std::fabs(s);
+    const std::uint8_t* attacker = m_image->rows[row] + 3 * static_cast<std::size_t>(column);
+    for (int k = 0; k < 8; ++k) {
+        const std::int32_t targetRow = row + cells::kRowOffset[k];
+        const std::int32_t targetColumn = column + cells::kColumnOffset[k];
+        const std::size_t target = cellIndex(targetRow, targetColumn);
+        const double t = strength[target];
+        // Only strictly weaker cells can be conquered; testing this first spares the other tests.
+        if (!(std::fabs(t) < magnitude))
+            continue;
+        if (m_smoothing && t * s < 0.0 && enemyCount(targetRow, targetColumn, s) >= kEnemyThreshold)
+            continue;
+        const std::uint8_t* defender = m_image->rows[targetRow] + 3 * static_cast<std::size_t>(targetColumn);
+        const int d0 = attacker[0] - defender[0];
+        const int d1 = attacker[1] - defender[1];
+        const int d2 = attacker[2] - defender[2];
+        const int distanceSq = d0 * d0 + d1 * d1 + d2 * d2;
+        const double g = 1.0 - distanceSq * kColourWeight;
+        const double force = g * magnitude;
+        if (!(std::fabs(force) > std::fabs(t)))
+            continue;
+        const double conquered = s < 0.0 ? -force : force;
+        strength[target] = conquered;
+        if (!(t * s > 0.0))
+            writeLabel(targetRow, targetColumn, conquered);
+        updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);
+        enqueue(targetRow, targetColumn);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,126 @@
+#include "EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+namespace {
+
+TEST(SegmenterState, NewEngineDoesNothing) {
+    Segmenter segmenter;
+    EXPECT_EQ(segmenter.box().left, 2147483647);
+    EXPECT_EQ(segmenter.box().bottom, -2147483647 - 1);
+    segmenter.evolve();
+    segmenter.hardBrush(0, 0, 1, 5);
+    segmenter.softBrush(0, 0, 1, 5);
+    segmenter.boundaryBrush(0, 0, 5, 1);
+    EXPECT_EQ(segmenter.pendingCount(), 0);
+    EXPECT_EQ(segmenter.fillCount(), 0);
+}
+
+TEST(SegmenterState, FrameCoversImagesTwoCellsWideOrLess) {
+    for (auto [width, height] : {std::pair{1, 1}, std::pair{2, 9}, std::pair{9, 2}, std::pair{1, 7}}) {
+        Engine engine(width, height);
+        const CellBox box = engine.segmenter.box();
+        EXPECT_TRUE(box.left > box.right || box.top > box.bottom) << width << "x" << height;
+        engine.seed(std::vector<std::string>(static_cast<std::size_t>(height), std::string(width, '0')));
+        EXPECT_EQ(engine.segmenter.fillCount(), 0);
+        EXPECT_TRUE(engine.listener.calls.empty());
+        engine.segmenter.evolve();
+        EXPECT_EQ(engine.segmenter.pendingCount(), 0);
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                EXPECT_EQ(engine.strength(y, x), -100.0);
+    }
+}
+
+TEST(SegmenterState, EdgeSeedsAreQueuedInRowMajorOrderAndCounted) {
+    Engine engine(5, 5);
+    engine.seed({"44444", "40004", "40004", "40004", "44444"});
+    std::vector<CellPos> expected;
+    std::vector<Notification> told;
+    for (std::int32_t row = 1; row <= 3; ++row) {
+        for (std::int32_t column = 1; column <= 3; ++column) {
+            expected.push_back({row, column});
+            told.push_back({row, column, 1});
+            EXPECT_EQ(engine.strength(row, column), 1.0);
+            EXPECT_EQ(engine.label(row, column), 1);
+        }
+    }
+    EXPECT_EQ(engine.queuedCells(), expected);
+    EXPECT_EQ(engine.listener.calls, told);
+    EXPECT_EQ(engine.segmenter.positiveNeighbours(2, 2), 8);
+    EXPECT_EQ(engine.segmenter.positiveNeighbours(1, 1), 3);
+    EXPECT_EQ(engine.segmenter.positiveNeighbours(0, 0), 1) << "frame cells are counted for, not counted";
+    EXPECT_EQ(engine.segmenter.negativeNeighbours(2, 2), 0);
+    EXPECT_EQ(engine.strength(0, 2), -100.0);
+}
+
+TEST(SegmenterState, SeedValuesSetStrengthLabelAndQueue) {
+    Engine engine(7, 3);
+    engine.seed({"4444444", "4012349", "4444444"});
+    const double strengths[] = {1.0, -1.0, 1.0, -1.0, 0.0};
+    const std::uint8_t labels[] = {1, 0, 1, 0, 0};
+    for (std::int32_t column = 1; column <= 5; ++column) {
+        EXPECT_EQ(engine.strength(1, column), strengths[column - 1]) << column;
+        EXPECT_EQ(engine.label(1, column), labels[column - 1]) << column;
+    }
+    EXPECT_EQ(engine.queuedCells(), (std::vector<CellPos>{{1, 1}, {1, 2}}));
+    EXPECT_EQ(engine.listener.calls, (std::vector<Notification>{{1, 1, 1}, {1, 2, 0}, {1, 3, 1}, {1, 4, 0}}));
+    EXPECT_EQ(engine.segmenter.positiveNeighbours(1, 2), 2);
+    EXPECT_EQ(engine.segmenter.negativeNeighbours(1, 2), 0);
+    EXPECT_EQ(engine.segmenter.negativeNeighbours(1, 3), 2);
+}
+
+TEST(SegmenterState, SeedMapOfAnotherSizeOnlyClears) {
+    Engine engine(5, 5);
+    engine.seed({"00000", "00000", "00000", "00000", "00000"});
+    engine.listener.calls.clear();
+    ColorImage narrow;
+    narrow.create(4, 5, FormatGray, Depth8, RowOrderTopDown);
+    for (std::int32_t y = 0; y < 5; ++y)
+        for (std::int32_t x = 0; x < 4; ++x)
+            narrow.rows[y][x] = SeedObjectEdge;
+    engine.segmenter.applySeeds(narrow);
+    EXPECT_EQ(engine.segmenter.fillCount(), 0);
+    EXPECT_TRUE(engine.listener.calls.empty());
+    for (std::int32_t y = 1; y <= 3; ++y)
+        for (std::int32_t x = 1; x <= 3; ++x) {
+            EXPECT_EQ(engine.strength(y, x), 0.0);
+            EXPECT_EQ(engine.label(y, x), 0);
+            EXPECT_EQ(engine.segmenter.positiveNeighbours(y, x), 0);
+        }
+}
+
+TEST(SegmenterState, InitializeAgainKeepsTheSizeAndClears) {
+    Engine engine(6, 6);
+    engine.seed({"444444", "401104", "401104", "444444", "444444", "444444"});
+    engine.segmenter.evolve();
+    const double* block = reinterpret_cast<const double*>(engine.segmenter.strength().block());
+    engine.segmenter.initialize(&engine.image);
+    EXPECT_EQ(reinterpret_cast<const double*>(engine.segmenter.strength().block()), block);
+    EXPECT_EQ(engine.segmenter.fillCount(), 0);
+    EXPECT_EQ(engine.strength(1, 1), 0.0);
+    EXPECT_EQ(engine.label(1, 1), 0);
+    const Grid& queued = engine.segmenter.queued();
+    for (std::size_t i = 0; i < queued.blockBytes(); ++i)
+        EXPECT_EQ(queued.block()[i], 0);
+    EXPECT_EQ(engine.segmenter.box().left, 1);
+    EXPECT_EQ(engine.segmenter.box().right, 4);
+}
+
+TEST(SegmenterState, ExportMaskIsWhiteExactlyWherePositive) {
+    Engine engine(5, 4);
+    engine.seed({"44444", "42314", "44444", "44444"});
+    ColorImage out;
+    out.create(5, 4, FormatBgr, Depth8, RowOrderTopDown);
+    engine.segmenter.exportMask(out);
+    for (std::int32_t y = 0; y < 4; ++y)
+        for (std::int32_t x = 0; x < 5; ++x) {
+            const std::uint8_t expected = (y == 1 && x == 1) ? 255 : 0;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(out.rows[y][3 * x + i], expected) << x << "," << y;
+        }
+}
+
+}  // namespace
+}  // namespace velmora::testing
