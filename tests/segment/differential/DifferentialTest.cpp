@@ -1,0 +1,616 @@
+// Drives the engine and the plain reference side by side through random editing sessions and
+// demands bit-identical state after every single step.
+
+#include "ReferenceSegmenter.h"
+
+#include "image/ColorImage.h"
+#include "image/PixelLayout.h"
+#include "image/ViewListener.h"
+#include "segment/Marks.h"
+#include "segment/Segmenter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using reference::Notification;
+using reference::ReferenceSegmenter;
+
+class RecordingListener final : public ViewListener {
+public:
+    void invoke(std::int32_t row, std::int32_t column, std::int32_t label) override {
+        calls.push_back(Notification{row, column, label});
+    }
+    std::vector<Notification> calls;
+};
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : m_engine(seed) {}
+    std::int32_t between(std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(m_engine);
+    }
+    bool chance(std::int32_t percent) { return between(0, 99) < percent; }
+    std::uint8_t byte() { return static_cast<std::uint8_t>(between(0, 255)); }
+    double real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+enum class Palette { FewColours, Gradient, Noise, Extremes };
+
+struct Colour {
+    std::uint8_t b, g, r;
+};
+
+std::uint8_t clampByte(double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0)); }
+
+std::size_t cellIndex(std::int32_t width, std::int32_t row, std::int32_t column) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column);
+}
+
+// Packed, three bytes per pixel.
+std::vector<std::uint8_t> makePixels(Random& random, std::int32_t width, std::int32_t height, Palette palette) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    auto put = [&](std::int32_t x, std::int32_t y, Colour colour) {
+        std::uint8_t* pixel = &pixels[cellIndex(width, y, x) * 3];
+        pixel[0] = colour.b;
+        pixel[1] = colour.g;
+        pixel[2] = colour.r;
+    };
+    auto randomColour = [&] {
+        if (palette == Palette::Extremes)
+            return Colour{static_cast<std::uint8_t>(random.chance(50) ? 255 : 0),
+                          static_cast<std::uint8_t>(random.chance(50) ? 255 : 0),
+                          static_cast<std::uint8_t>(random.chance(50) ? 255 : 0)};
+        return Colour{random.byte(), random.byte(), random.byte()};
+    };
+    switch (palette) {
+    case Palette::FewColours:
+    case Palette::Extremes: {
+        // A handful of colours in discs over a background: many exact ties between neighbours.
+        std::vector<Colour> colours(static_cast<std::size_t>(random.between(1, 4)));
+        for (Colour& colour : colours)
+            colour = randomColour();
+        if (palette == Palette::Extremes && random.chance(50))
+            colours = {Colour{0, 0, 0}, Colour{255, 255, 255}};
+        auto anyColour = [&] {
+            return colours[static_cast<std::size_t>(random.between(0, static_cast<std::int32_t>(colours.size()) - 1))];
+        };
+        const Colour background = anyColour();
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                put(x, y, background);
+        for (std::int32_t disc = random.between(0, 8); disc > 0; --disc) {
+            const std::int32_t cx = random.between(0, width - 1);
+            const std::int32_t cy = random.between(0, height - 1);
+            const std::int32_t radius = random.between(0, std::max(width, height) / 2);
+            const Colour colour = anyColour();
+            for (std::int32_t y = 0; y < height; ++y)
+                for (std::int32_t x = 0; x < width; ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
+                        put(x, y, colour);
+        }
+        if (random.chance(30))  // salt: isolated pixels of a palette colour
+            for (std::int32_t n = random.between(1, width * height / 4 + 1); n > 0; --n)
+                put(random.between(0, width - 1), random.between(0, height - 1), anyColour());
+        break;
+    }
+    case Palette::Gradient: {
+        double base[3];
+        double slopeX[3];
+        double slopeY[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            base[channel] = random.real(0.0, 255.0);
+            slopeX[channel] = random.real(-8.0, 8.0);
+            slopeY[channel] = random.real(-8.0, 8.0);
+        }
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                put(x, y,
+                    Colour{clampByte(base[0] + slopeX[0] * x + slopeY[0] * y),
+                           clampByte(base[1] + slopeX[1] * x + slopeY[1] * y),
+                           clampByte(base[2] + slopeX[2] * x + slopeY[2] * y)});
+        break;
+    }
+    case Palette::Noise: {
+        // Full-range noise or small noise around one colour, where the attack factor stays near 1.
+        const std::int32_t amplitude = random.chance(50) ? 255 : random.between(1, 40);
+        const Colour centre = randomColour();
+        auto jitter = [&](std::uint8_t value) {
+            return clampByte(static_cast<double>(value) + random.between(-amplitude, amplitude));
+        };
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                put(x, y, Colour{jitter(centre.b), jitter(centre.g), jitter(centre.r)});
+        break;
+    }
+    }
+    return pixels;
+}
+
+void copyIn(Raster& raster, const std::vector<std::uint8_t>& packed, std::size_t bytesPerRow) {
+    for (std::int32_t y = 0; y < raster.height; ++y)
+        std::memcpy(raster.rows[y], &packed[static_cast<std::size_t>(y) * bytesPerRow], bytesPerRow);
+}
+
+std::vector<std::uint8_t> copyOut(const Raster& raster, std::size_t bytesPerRow) {
+    std::vector<std::uint8_t> packed(bytesPerRow * static_cast<std::size_t>(raster.height));
+    for (std::int32_t y = 0; y < raster.height; ++y)
+        std::memcpy(&packed[static_cast<std::size_t>(y) * bytesPerRow], raster.rows[y], bytesPerRow);
+    return packed;
+}
+
+std::unique_ptr<ColorImage> makeImage(std::int32_t width, std::int32_t height, std::int32_t format) {
+    auto image = std::make_unique<ColorImage>();
+    image->create(width, height, format, Depth8, RowOrderTopDown);
+    return image;
+}
+
+// Rings of highlight, filled through the real flood fill or painted as discs, sprinkled with noise,
+// turned into seeds by the real derivation.
+void drawMarks(Random& random, Raster& marks) {
+    const std::int32_t width = marks.width;
+    const std::int32_t height = marks.height;
+    for (std::int32_t y = 0; y < height; ++y)
+        std::memset(marks.rows[y], MarkNone, static_cast<std::size_t>(width));
+    for (std::int32_t shape = random.between(1, 4); shape > 0; --shape) {
+        const std::int32_t cx = random.between(-2, width + 1);
+        const std::int32_t cy = random.between(-2, height + 1);
+        const std::int32_t radius = random.between(0, std::max(width, height) / 2 + 1);
+        const std::int32_t thickness = random.between(0, 3);
+        const bool ring = random.chance(70);
+        for (std::int32_t y = 0; y < height; ++y) {
+            for (std::int32_t x = 0; x < width; ++x) {
+                const std::int32_t d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                const std::int32_t inner = std::max(radius - thickness, 0);
+                const std::int32_t outer = radius + thickness;
+                if (ring && d2 >= inner * inner && d2 <= outer * outer)
+                    marks.rows[y][x] = MarkHighlight;
+                else if (!ring && d2 <= radius * radius)
+                    marks.rows[y][x] = MarkFill;
+            }
+        }
+        if (ring && random.chance(70))
+            fillMarkRegion(marks, std::clamp(cy, 0, height - 1), std::clamp(cx, 0, width - 1));
+    }
+    if (random.chance(25))
+        for (std::int32_t n = random.between(1, width * height / 8 + 1); n > 0; --n)
+            marks.rows[random.between(0, height - 1)][random.between(0, width - 1)] =
+                static_cast<std::uint8_t>(random.between(0, 2));
+}
+
+struct SeedMap {
+    std::unique_ptr<ColorImage> raster;
+    std::vector<std::uint8_t> packed;
+};
+
+// Faint seeds are fixed seeds among unseeded cells: nothing moves until a brush queues cells, and
+// the boundary brush then leaves strengths so small that their products underflow.
+SeedMap makeSeeds(Random& random, std::int32_t width, std::int32_t height, bool faint) {
+    std::int32_t seedWidth = width;
+    std::int32_t seedHeight = height;
+    const std::int32_t kind = faint ? 99 : random.between(0, 99);
+    if (kind >= 92 && kind < 99) {  // another size: clears the state and seeds nothing
+        if (random.chance(50))
+            seedWidth += random.chance(50) && seedWidth > 1 ? -1 : 1;
+        else
+            seedHeight += random.chance(50) && seedHeight > 1 ? -1 : 1;
+    }
+    SeedMap seeds{makeImage(seedWidth, seedHeight, FormatGray), {}};
+    const auto rowBytes = static_cast<std::size_t>(seedWidth);
+    if (kind < 60) {
+        auto marks = makeImage(seedWidth, seedHeight, FormatGray);
+        drawMarks(random, *marks);
+        deriveSeeds(*marks, *seeds.raster);
+        seeds.packed = copyOut(*seeds.raster, rowBytes);
+    } else {
+        // Raw bytes: the named values (sometimes fixed seeds only, so that nothing moves until a
+        // brush queues cells), or anything at all.
+        const bool anyByte = !faint && random.chance(30);
+        const std::int32_t noneShare = faint ? random.between(20, 60) : random.between(0, 100);
+        std::int32_t lowest = random.chance(40) ? SeedObject : SeedObjectEdge;
+        std::int32_t highest = random.chance(30) ? SeedObject : SeedBackground;
+        if (faint) {
+            lowest = random.chance(50) ? SeedObject : SeedBackground;
+            highest = random.chance(50) ? lowest : SeedBackground;
+        }
+        seeds.packed.resize(rowBytes * static_cast<std::size_t>(seedHeight));
+        for (std::uint8_t& value : seeds.packed) {
+            if (anyByte)
+                value = random.byte();
+            else if (random.chance(noneShare))
+                value = SeedNone;
+            else
+                value = static_cast<std::uint8_t>(random.between(lowest, std::max(lowest, highest)));
+        }
+        copyIn(*seeds.raster, seeds.packed, rowBytes);
+    }
+    return seeds;
+}
+
+template <typename... Parts>
+std::string text(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+}
+
+std::string describe(const reference::Cell& cell) { return text("(", cell.row, ", ", cell.column, ")"); }
+
+std::string showCounts(std::uint16_t counts) {
+    return text("positive ", counts & 0xFF, " negative ", counts >> 8);
+}
+
+std::string exact(double value) {
+    std::ostringstream out;
+    out << std::hexfloat << value << " (" << std::defaultfloat;
+    out.precision(17);
+    out << value << ")";
+    return out.str();
+}
+
+// One editing session: the same image, seeds and operations applied to both engines.
+class Session {
+public:
+    Session(std::uint32_t seed, std::int32_t width, std::int32_t height) : m_random(seed) {
+        m_width = width;
+        m_height = height;
+        m_fast.setChangeListener(&m_listener);
+        m_fast.setLabelRaster(m_labels.get());
+        m_faint = m_random.chance(20);
+    }
+
+    ::testing::AssertionResult run() {
+        if (m_random.chance(25)) {
+            // Before the first initialise nothing may change but the list index, which every
+            // generation switches.
+            for (std::int32_t step = m_random.between(1, 6); step > 0; --step)
+                if (auto result = m_random.chance(50) ? randomEdit() : evolve(1); !result)
+                    return result;
+        }
+        if (auto result = initialize(false); !result)
+            return result;
+        if (m_faint)
+            if (auto result = toggleSmoothing(); !result)
+                return result;
+        if (auto result = seed(); !result)
+            return result;
+        // Some sessions mostly run the automaton, others mostly paint between generations.
+        const std::int32_t editShare = m_random.between(15, 65);
+        const std::int32_t steps = m_random.between(40, 160);
+        for (std::int32_t step = 0; step < steps; ++step) {
+            const std::int32_t pick = m_random.chance(editShare) ? -1 : m_random.between(0, 99);
+            ::testing::AssertionResult result = ::testing::AssertionSuccess();
+            if (pick < 0)
+                result = randomEdit();
+            else if (pick < 42)
+                result = evolve(1);
+            else if (pick < 66)
+                result = evolve(m_random.between(2, 40));
+            else if (pick < 78)
+                result = toggleSmoothing();
+            else if (pick < 86)
+                result = seed();
+            else if (pick < 90)
+                result = initialize(m_random.chance(40));
+            else if (pick < 97)
+                result = plantFaintStrengths();
+            else
+                result = exportMask();
+            if (!result)
+                return result;
+        }
+        // Let the last edits play out.
+        return evolve(m_random.between(20, 80));
+    }
+
+private:
+    void log(const std::string& operation) {
+        m_log.push_back(text(m_step++, ": ", operation));
+        if (m_log.size() > 12)
+            m_log.pop_front();
+    }
+
+    ::testing::AssertionResult failure(const std::string& what) const {
+        std::ostringstream out;
+        out << m_width << "x" << m_height << (m_faint ? ", faint seeds" : "") << ", smoothing "
+            << m_reference.smoothing() << ", after steps:\n";
+        for (const std::string& line : m_log)
+            out << "  " << line << "\n";
+        out << what;
+        return ::testing::AssertionFailure() << out.str();
+    }
+
+    ::testing::AssertionResult initialize(bool newSize) {
+        if (newSize) {
+            m_width = m_random.between(1, 64);
+            m_height = m_random.between(1, 48);
+        }
+        const auto palette = static_cast<Palette>(m_random.between(0, 3));
+        const std::vector<std::uint8_t> pixels = makePixels(m_random, m_width, m_height, palette);
+        m_images.push_back(makeImage(m_width, m_height, FormatBgr));
+        copyIn(*m_images.back(), pixels, static_cast<std::size_t>(m_width) * 3);
+        m_labels->create(m_width, m_height, FormatGray, Depth8, RowOrderTopDown);
+        m_fast.initialize(m_images.back().get());
+        m_reference.initialize(m_width, m_height, pixels);
+        m_initialised = true;
+        log(text("initialize ", m_width, "x", m_height, " palette ", static_cast<int>(palette)));
+        return compare();
+    }
+
+    ::testing::AssertionResult seed() {
+        const SeedMap seeds = makeSeeds(m_random, m_width, m_height, m_faint);
+        m_fast.applySeeds(*seeds.raster);
+        m_reference.applySeeds(seeds.raster->width, seeds.raster->height, seeds.packed);
+        log(text("applySeeds ", seeds.raster->width, "x", seeds.raster->height));
+        if (auto result = compare(); !result)
+            return result;
+        return evolve(m_random.between(1, 30));
+    }
+
+    ::testing::AssertionResult evolve(std::int32_t generations) {
+        for (std::int32_t generation = 0; generation < generations; ++generation) {
+            if (m_random.chance(5))
+                if (auto result = toggleSmoothing(); !result)
+                    return result;
+            m_fast.evolve();
+            m_reference.evolve();
+            log("evolve");
+            if (auto result = compare(); !result)
+                return result;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult toggleSmoothing() {
+        const bool on = m_faint || m_random.chance(55);
+        m_fast.setSmoothing(on);
+        m_reference.setSmoothing(on);
+        log(text("setSmoothing ", on ? "on" : "off"));
+        return compare();
+    }
+
+    std::int32_t position(std::int32_t extent) {
+        if (m_random.chance(10))
+            return m_random.between(-30, extent + 30);
+        return m_random.between(-3, extent + 2);
+    }
+
+    std::int32_t radius() { return m_random.chance(70) ? m_random.between(0, 6) : m_random.between(0, 25); }
+
+    std::int32_t button() {
+        if (m_random.chance(5))
+            return m_random.chance(50) ? 2 : -1;  // neither left nor right
+        return m_random.between(0, 1);
+    }
+
+    // One brush dab, a short stroke of dabs or an activation, at random places.
+    ::testing::AssertionResult randomEdit() {
+        const std::int32_t tool = m_faint ? m_random.between(1, 2) : m_random.between(0, 3);
+        std::int32_t x = position(m_width);
+        std::int32_t y = position(m_height);
+        const std::int32_t dabs = m_random.chance(25) ? m_random.between(2, 10) : 1;
+        const std::int32_t stepX = m_random.between(-1, 1);
+        const std::int32_t stepY = m_random.between(-1, 1);
+        const std::int32_t r = radius();
+        const std::int32_t b = button();
+        const std::int32_t pressure = m_random.chance(60) ? m_random.between(1, 3) : m_random.between(1, 10);
+        for (std::int32_t dab = 0; dab < dabs; ++dab, x += stepX, y += stepY) {
+            switch (tool) {
+            case 0:
+                m_fast.hardBrush(x, y, b, r);
+                m_reference.hardBrush(x, y, b, r);
+                log(text("hardBrush(", x, ", ", y, ", button ", b, ", radius ", r, ")"));
+                break;
+            case 1:
+                m_fast.softBrush(x, y, b, r);
+                m_reference.softBrush(x, y, b, r);
+                log(text("softBrush(", x, ", ", y, ", button ", b, ", radius ", r, ")"));
+                break;
+            case 2:
+                m_fast.boundaryBrush(x, y, r, pressure);
+                m_reference.boundaryBrush(x, y, r, pressure);
+                log(text("boundaryBrush(", x, ", ", y, ", radius ", r, ", pressure ", pressure, ")"));
+                break;
+            default:
+                m_fast.activateNeighbours(y, x);
+                m_reference.activateNeighbours(y, x);
+                log(text("activateNeighbours(row ", y, ", column ", x, ")"));
+                break;
+            }
+            if (auto result = compare(); !result)
+                return result;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Magnitudes near the underflow limit, whose products vanish, arise only after long chains of
+    // weak attacks. Plant them in both engines through the raster rows, around a queued cell so that
+    // they take part in the next generations, keeping every sign so that the side counts stay true.
+    // Now and then plant 0, as a soft brush does on a strength of exactly 0.0005: the counts then
+    // drift, near the edge as far as queuing frame cells.
+    ::testing::AssertionResult plantFaintStrengths() {
+        if (m_width < 3 || m_height < 3)
+            return ::testing::AssertionSuccess();
+        reference::Cell centre{m_random.chance(50) ? 1 : m_height - 2, m_random.between(1, m_width - 2)};
+        if (m_random.chance(50))
+            centre = {m_random.between(1, m_height - 2), m_random.chance(50) ? 1 : m_width - 2};
+        if (m_reference.fillCount() > 0 && m_random.chance(60))
+            centre = m_reference.fillList()[static_cast<std::size_t>(m_random.between(0, m_reference.fillCount() - 1))];
+        const bool zeros = m_random.chance(30);
+        const std::int32_t reach = m_random.between(0, 5);
+        const Grid& strength = m_fast.strength();
+        const std::int32_t top = std::max(centre.row - reach, 1);
+        const std::int32_t bottom = std::min(centre.row + reach, m_height - 2);
+        const std::int32_t left = std::max(centre.column - reach, 1);
+        const std::int32_t right = std::min(centre.column + reach, m_width - 2);
+        for (std::int32_t y = top; y <= bottom; ++y) {
+            for (std::int32_t x = left; x <= right; ++x) {
+                const double old = m_reference.strengths()[cellIndex(m_width, y, x)];
+                if (old == 0.0 || m_random.chance(30))
+                    continue;
+                double magnitude = 1.1125369292536007e-307;
+                const std::int32_t kind = m_random.between(0, 3);
+                if (zeros && m_random.chance(50))
+                    magnitude = 0.0;
+                else if (kind == 1)
+                    magnitude = std::ldexp(m_random.real(0.5, 1.0), -m_random.between(480, 1070));
+                else if (kind == 2)
+                    magnitude = std::ldexp(m_random.real(0.5, 1.0), -m_random.between(1, 60));
+                const double planted = old > 0.0 ? magnitude : -magnitude;
+                reinterpret_cast<double*>(strength.rows[y])[x] = planted;
+                m_reference.plantStrength(y, x, planted);
+            }
+        }
+        log(text("plant faint strengths around ", describe(centre), " reach ", reach));
+        return compare();
+    }
+
+    ::testing::AssertionResult exportMask() {
+        auto mask = makeImage(m_width, m_height, FormatBgr);
+        for (std::int32_t y = 0; y < mask->height; ++y)
+            std::memset(mask->rows[y], 0x5A, static_cast<std::size_t>(m_width) * 3);
+        m_fast.exportMask(*mask);
+        log("exportMask");
+        if (copyOut(*mask, static_cast<std::size_t>(m_width) * 3) != m_reference.exportMask())
+            return failure("exportMask output differs");
+        return compare();
+    }
+
+    ::testing::AssertionResult compare() {
+        if (m_fast.fillCount() != m_reference.fillCount())
+            return failure(text("fillCount ", m_fast.fillCount(), " vs reference ", m_reference.fillCount()));
+        if (m_fast.fillIndex() != m_reference.fillIndex())
+            return failure(text("fillIndex ", m_fast.fillIndex(), " vs reference ", m_reference.fillIndex()));
+        if (m_fast.pendingCount() != m_reference.pendingCount())
+            return failure(
+                text("pendingCount ", m_fast.pendingCount(), " vs reference ", m_reference.pendingCount()));
+        const CellBox box = m_fast.box();
+        const reference::Box expectedBox = m_reference.box();
+        if (box.left != expectedBox.left || box.top != expectedBox.top || box.right != expectedBox.right ||
+            box.bottom != expectedBox.bottom)
+            return failure(text("box (", box.left, ", ", box.top, ", ", box.right, ", ", box.bottom,
+                                ") vs reference (", expectedBox.left, ", ", expectedBox.top, ", ", expectedBox.right,
+                                ", ", expectedBox.bottom, ")"));
+        const std::vector<Notification> expectedCalls = m_reference.takeNotifications();
+        const std::vector<Notification> calls = std::move(m_listener.calls);
+        m_listener.calls.clear();
+        if (calls != expectedCalls) {
+            std::size_t i = 0;
+            while (i < calls.size() && i < expectedCalls.size() && calls[i] == expectedCalls[i])
+                ++i;
+            auto show = [](const std::vector<Notification>& list, std::size_t index) {
+                if (index >= list.size())
+                    return std::string("none");
+                return text("(", list[index].row, ", ", list[index].column, ", ", list[index].label, ")");
+            };
+            return failure(text("notification ", i, " of ", calls.size(), " vs ", expectedCalls.size(), ": ",
+                                show(calls, i), " vs reference ", show(expectedCalls, i)));
+        }
+        if (!m_initialised)
+            return ::testing::AssertionSuccess();  // the maps hold nothing defined yet
+
+        const Grid& strength = m_fast.strength();
+        if (strength.width != m_width || strength.height != m_height)
+            return failure("strength map size differs");
+        for (std::int32_t y = 0; y < m_height; ++y) {
+            const double* fastRow = reinterpret_cast<const double*>(strength.rows[y]);
+            const std::uint8_t* fastQueued = m_fast.queued().rows[y];
+            const std::uint8_t* fastCounts = m_fast.sideCounts().rows[y];
+            const std::uint8_t* fastLabels = m_labels->rows[y];
+            for (std::int32_t x = 0; x < m_width; ++x) {
+                const std::size_t cell = cellIndex(m_width, y, x);
+                auto where = [&] { return text(" at (row ", y, ", column ", x, ")"); };
+                const double expected = m_reference.strengths()[cell];
+                if (std::memcmp(&fastRow[x], &expected, sizeof(double)) != 0)
+                    return failure(
+                        text("strength", where(), ": ", exact(fastRow[x]), " vs reference ", exact(expected)));
+                if (fastLabels[x] != m_reference.labels()[cell])
+                    return failure(text("label", where(), ": ", int{fastLabels[x]}, " vs reference ",
+                                        int{m_reference.labels()[cell]}));
+                std::uint16_t counts = 0;
+                std::memcpy(&counts, fastCounts + static_cast<std::size_t>(x) * 2, sizeof counts);
+                if (counts != m_reference.sideCounts()[cell])
+                    return failure(text("side counts", where(), ": ", showCounts(counts), " vs reference ",
+                                        showCounts(m_reference.sideCounts()[cell])));
+                if (fastQueued[x] != m_reference.queued()[cell])
+                    return failure(text("queued", where(), ": ", int{fastQueued[x]}, " vs reference ",
+                                        int{m_reference.queued()[cell]}));
+            }
+        }
+        const CellList& list = m_fast.fillList();
+        if (list.size() < static_cast<std::size_t>(m_fast.fillCount()))
+            return failure("fill list shorter than its count");
+        for (std::int32_t i = 0; i < m_fast.fillCount(); ++i) {
+            const CellPos& entry = list[static_cast<std::size_t>(i)];
+            const reference::Cell& expected = m_reference.fillList()[static_cast<std::size_t>(i)];
+            if (entry.row != expected.row || entry.column != expected.column)
+                return failure(text("fill list entry ", i, ": ", describe({entry.row, entry.column}),
+                                    " vs reference ", describe(expected)));
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    Random m_random;
+    std::int32_t m_width;
+    std::int32_t m_height;
+    bool m_initialised = false;
+    bool m_faint = false;
+    RecordingListener m_listener;
+    std::unique_ptr<ColorImage> m_labels = std::make_unique<ColorImage>();
+    std::vector<std::unique_ptr<ColorImage>> m_images;
+    Segmenter m_fast;
+    ReferenceSegmenter m_reference;
+    std::deque<std::string> m_log;
+    std::int32_t m_step = 0;
+};
+
+struct SizeCase {
+    std::int32_t width;
+    std::int32_t height;
+    std::int32_t sessions;
+};
+
+void PrintTo(const SizeCase& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
+class SegmenterAgainstReference : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(SegmenterAgainstReference, RandomSessionsMatchBitForBit) {
+    const SizeCase size = GetParam();
+    for (std::int32_t session = 0; session < size.sessions; ++session) {
+        const auto seed = static_cast<std::uint32_t>(size.width * 1000003 + size.height * 7919 + session);
+        Session run(seed, size.width, size.height);
+        ASSERT_TRUE(run.run()) << "session seed " << seed;
+    }
+}
+
+// Degenerate shapes where the frame covers everything, thin interiors where every cell touches
+// the frame, and sizes large enough for fronts, smoothing and long strokes.
+const SizeCase kSizes[] = {
+    {1, 1, 40},   {1, 9, 40},   {9, 1, 40},   {2, 2, 40},    {2, 11, 40},   {11, 2, 40},
+    {3, 3, 120},  {3, 14, 120}, {14, 3, 120}, {4, 4, 120},   {5, 5, 160},   {6, 4, 120},
+    {8, 8, 160},  {13, 7, 160}, {17, 19, 160}, {31, 23, 120}, {48, 33, 100}, {64, 48, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(differential, SegmenterAgainstReference, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<SizeCase>& sizeInfo) {
+                             return text(sizeInfo.param.width, "x", sizeInfo.param.height);
+                         });
+
+}  // namespace
+}  // namespace velmora
