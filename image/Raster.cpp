@@ -1,7 +1,5 @@
 #include "image/Raster.h"
 
-#include "image/PixelLayout.h"
-
 #include <cstring>
 #include <new>
 
@@ -20,10 +18,6 @@ void Raster::create(std::int32_t newWidth, std::int32_t newHeight, std::int32_t 
 void Raster::lock(bool, bool) const { ++lockCount; }
 
 void Raster::unlock() const { --lockCount; }
-
-std::size_t Raster::pixelSize() const { return pixelBytes(format, depth); }
-
-std::size_t Raster::packedRowBytes() const { return pixelSize() * static_cast<std::size_t>(width); }
 
 bool Raster::setGeometry(std::int32_t newWidth, std::int32_t newHeight, std::int32_t newFormat,
                          std::int32_t newDepth, std::int32_t newRowOrder) {

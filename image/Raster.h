@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/Object.h"
+#include "image/PixelLayout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +34,8 @@ public:
     virtual bool buildRows() = 0;
 
     bool isValid() const { return valid; }
-    std::size_t pixelSize() const;
-    std::size_t packedRowBytes() const;
+    std::size_t pixelSize() const { return pixelBytes(format, depth); }
+    std::size_t packedRowBytes() const { return pixelSize() * static_cast<std::size_t>(width); }
 
     // Becomes a copy of `source`, reallocating with this raster's own `allocate` when the geometry differs.
     void copyFrom(const Raster& source);
