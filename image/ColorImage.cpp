@@ -1,10 +1,21 @@
 #include "image/ColorImage.h"
 
 #include "image/PixelLayout.h"
+#include "platform/gdi/Blit.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velmora {
+
+namespace {
+
+// Pixels from first to last inclusive; 0 when last is before first, where the difference could overflow.
+std::int32_t extent(std::int32_t first, std::int32_t last) {
+    return static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{last} - first + 1, 0));
+}
+
+}  // namespace
 
 ColorImage::ColorImage() {
     resetFields();
@@ -86,6 +97,27 @@ void ColorImage::release() {
     memoryDC.reset();
     bits = nullptr;
     rows.reset();
+}
+
+void ColorImage::blit(gdi::DeviceContext& destination, std::int32_t x, std::int32_t y, std::int32_t destinationWidth,
+                      std::int32_t destinationHeight, std::int32_t sourceX, std::int32_t sourceY,
+                      std::int32_t sourceWidth, std::int32_t sourceHeight, std::uint32_t rop) {
+    if (!valid || !bitmap || !memoryDC)
+        return;
+    destination.setStretchMode(gdi::COLORONCOLOR);
+    gdi::stretchBlt(destination, x, y, destinationWidth, destinationHeight, *memoryDC, sourceX, sourceY, sourceWidth,
+                    sourceHeight, rop);
+}
+
+void ColorImage::drawRegion(gdi::DeviceContext& destination, std::int32_t x, std::int32_t y, std::int32_t left,
+                            std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t destinationWidth,
+                            std::int32_t destinationHeight, std::uint32_t rop) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width - 1);
+    bottom = std::min(bottom, height - 1);
+    blit(destination, x, y, destinationWidth, destinationHeight, left, top, extent(left, right), extent(top, bottom),
+         rop);
 }
 
 bool ColorImage::buildRows() {

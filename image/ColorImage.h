@@ -31,6 +31,18 @@ public:
     void release() override;
     bool buildRows() override;
     virtual void resetFields();
+    // Stretches the source rectangle (picture coordinates, origin top-left, whatever the row order)
+    // into the destination rectangle and leaves the destination in COLORONCOLOR mode. Draws nothing
+    // without storage.
+    virtual void blit(gdi::DeviceContext& destination, std::int32_t x, std::int32_t y, std::int32_t destinationWidth,
+                      std::int32_t destinationHeight, std::int32_t sourceX, std::int32_t sourceY,
+                      std::int32_t sourceWidth, std::int32_t sourceHeight, std::uint32_t rop);
+
+    // Draws the part between the inclusive source corners, cut to the image, into the destination
+    // rectangle.
+    void drawRegion(gdi::DeviceContext& destination, std::int32_t x, std::int32_t y, std::int32_t left,
+                    std::int32_t top, std::int32_t right, std::int32_t bottom, std::int32_t destinationWidth,
+                    std::int32_t destinationHeight, std::uint32_t rop);
 
     static std::uint32_t strideFor(std::int32_t width, std::int32_t format);
 };

@@ -74,6 +74,20 @@ Bitmap* DeviceContext::selectBitmap(Bitmap* bitmap) {
     return previous;
 }
 
+const Pen* DeviceContext::selectPen(const Pen* pen) {
+    const Pen* previous = m_pen;
+    m_pen = pen;
+    return previous;
+}
+
+int DeviceContext::setRop2(int mode) {
+    if (mode != R2_COPYPEN && mode != R2_XORPEN)
+        return 0;
+    const int previous = m_rop2;
+    m_rop2 = mode;
+    return previous;
+}
+
 std::unique_ptr<DeviceContext> createCompatibleDC(const DeviceContext*) {
     return std::unique_ptr<DeviceContext>(new (std::nothrow) DeviceContext);
 }
@@ -87,5 +101,17 @@ std::unique_ptr<Bitmap> createDIBSection(const DeviceContext*, const BitmapInfo&
 }
 
 Bitmap* selectObject(DeviceContext& context, Bitmap* bitmap) { return context.selectBitmap(bitmap); }
+
+const Pen* selectObject(DeviceContext& context, const Pen* pen) { return context.selectPen(pen); }
+
+int setROP2(DeviceContext& context, int mode) { return context.setRop2(mode); }
+
+int excludeClipRect(DeviceContext& context, std::int32_t left, std::int32_t top, std::int32_t right,
+                    std::int32_t bottom) {
+    Region region = context.clipRegion() ? *context.clipRegion() : Region(context.bounds());
+    region.subtract({left, top, right, bottom});
+    context.setClipRegion(std::move(region));
+    return context.clipRegion()->complexity();
+}
 
 }  // namespace velmora::gdi

@@ -1,7 +1,10 @@
 #include "image/ColorImage.h"
 #include "image/PixelLayout.h"
+#include "platform/gdi/Blit.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace velmora {
 namespace {
@@ -101,6 +104,123 @@ TEST(ColorImage, ReleasePutsThePreviousBitmapBack) {
     EXPECT_EQ(image.bits, nullptr);
     EXPECT_EQ(image.width, 3) << "geometry fields keep their values";
     EXPECT_EQ(image.stride, 9u + 3u);
+}
+
+// Pixels of a 24-bit image as blue, green, red, addressed in picture coordinates.
+using Bgr = std::array<std::uint8_t, 3>;
+
+Bgr pictureAt(const ColorImage& image, std::int32_t x, std::int32_t y) {
+    const std::uint8_t* p = image.bitmap->pictureRow(y) + 3 * x;
+    return {p[0], p[1], p[2]};
+}
+
+void setPixel(ColorImage& image, std::int32_t row, std::int32_t x, Bgr value) {
+    for (std::size_t c = 0; c < 3; ++c)
+        image.rows[row][3 * x + static_cast<std::int32_t>(c)] = value[c];
+}
+
+constexpr Bgr kUntouched{0xEE, 0xEE, 0xEE};
+
+void blank(ColorImage& image, std::int32_t width, std::int32_t height) {
+    image.create(width, height, FormatBgr, Depth8, RowOrderTopDown);
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            setPixel(image, y, x, kUntouched);
+}
+
+// Each pixel names its own picture column and row.
+void fillWithCoordinates(ColorImage& image) {
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        const std::int32_t pictureRow = image.rowOrder == RowOrderTopDown ? y : image.height - 1 - y;
+        for (std::int32_t x = 0; x < image.width; ++x)
+            setPixel(image, y, x, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(pictureRow), 1});
+    }
+}
+
+TEST(ColorImage, BlitLeavesTheDestinationInColourOnColourMode) {
+    ColorImage image;
+    image.create(2, 2, FormatBgr, Depth8, RowOrderTopDown);
+    fillWithCoordinates(image);
+    ColorImage screen;
+    blank(screen, 6, 6);
+    ASSERT_EQ(screen.memoryDC->stretchMode(), 1);
+
+    image.blit(*screen.memoryDC, 0, 0, 6, 6, 0, 0, 2, 2, gdi::SRCCOPY);
+    EXPECT_EQ(screen.memoryDC->stretchMode(), gdi::COLORONCOLOR);
+    for (std::int32_t y = 0; y < 6; ++y)
+        for (std::int32_t x = 0; x < 6; ++x)
+            EXPECT_EQ(pictureAt(screen, x, y),
+                      (Bgr{static_cast<std::uint8_t>(x / 3), static_cast<std::uint8_t>(y / 3), 1}));
+}
+
+TEST(ColorImage, RowZeroOfABottomUpImageIsTheBottomLineOfWhatBlitDraws) {
+    ColorImage image;
+    image.create(3, 2, FormatBgr, Depth8, RowOrderBottomUp);
+    for (std::int32_t x = 0; x < 3; ++x) {
+        setPixel(image, 0, x, {10, 10, 10});
+        setPixel(image, 1, x, {20, 20, 20});
+    }
+    ColorImage screen;
+    blank(screen, 3, 2);
+    image.blit(*screen.memoryDC, 0, 0, 3, 2, 0, 0, 3, 2, gdi::SRCCOPY);
+    EXPECT_EQ(screen.rows[1][0], 10) << "bottom line";
+    EXPECT_EQ(screen.rows[0][0], 20) << "top line";
+}
+
+TEST(ColorImage, GreyImageIsDrawnThroughItsRamp) {
+    ColorImage grey;
+    grey.create(4, 1, FormatGray, Depth8, RowOrderTopDown);
+    const std::uint8_t levels[] = {0, 1, 128, 255};
+    for (std::int32_t x = 0; x < 4; ++x)
+        grey.rows[0][x] = levels[x];
+    ColorImage screen;
+    blank(screen, 4, 1);
+    grey.blit(*screen.memoryDC, 0, 0, 4, 1, 0, 0, 4, 1, gdi::SRCCOPY);
+    for (std::int32_t x = 0; x < 4; ++x)
+        EXPECT_EQ(pictureAt(screen, x, 0), (Bgr{levels[x], levels[x], levels[x]}));
+}
+
+TEST(ColorImage, DrawRegionCutsTheSourceCornersToTheImage) {
+    struct Case {
+        const char* name;
+        std::int32_t left, top, right, bottom;
+        std::int32_t sourceX, sourceY, sourceWidth, sourceHeight;  // what is drawn, at scale 2
+    };
+    const Case cases[] = {
+        {"inside", 1, 1, 2, 2, 1, 1, 2, 2},
+        {"past the right and bottom", 2, 1, 9, 7, 2, 1, 2, 2},
+        {"negative left and top", -3, -1, 1, 0, 0, 0, 2, 1},
+        {"everything and more", -5, -5, 50, 50, 0, 0, 4, 3},
+    };
+    ColorImage image;
+    image.create(4, 3, FormatBgr, Depth8, RowOrderBottomUp);
+    fillWithCoordinates(image);
+    for (const Case& c : cases) {
+        ColorImage screen;
+        blank(screen, 10, 8);
+        const std::int32_t width = 2 * c.sourceWidth;
+        const std::int32_t height = 2 * c.sourceHeight;
+        image.drawRegion(*screen.memoryDC, 1, 1, c.left, c.top, c.right, c.bottom, width, height, gdi::SRCCOPY);
+        for (std::int32_t y = 0; y < 8; ++y)
+            for (std::int32_t x = 0; x < 10; ++x) {
+                const bool inside = x >= 1 && x < 1 + width && y >= 1 && y < 1 + height;
+                const Bgr expected = inside ? Bgr{static_cast<std::uint8_t>(c.sourceX + (x - 1) / 2),
+                                                  static_cast<std::uint8_t>(c.sourceY + (y - 1) / 2), 1}
+                                            : kUntouched;
+                ASSERT_EQ(pictureAt(screen, x, y), expected) << c.name << " at " << x << ", " << y;
+            }
+    }
+}
+
+TEST(ColorImage, WithoutStorageNothingIsDrawn) {
+    ColorImage failed;
+    failed.create(0, 0, FormatBgr, Depth8, RowOrderTopDown);
+    ColorImage screen;
+    blank(screen, 2, 2);
+    failed.drawRegion(*screen.memoryDC, 0, 0, 0, 0, 1, 1, 2, 2, gdi::SRCCOPY);
+    failed.blit(*screen.memoryDC, 0, 0, 2, 2, 0, 0, 1, 1, gdi::SRCCOPY);
+    EXPECT_EQ(screen.memoryDC->stretchMode(), 1);
+    EXPECT_EQ(pictureAt(screen, 0, 0), kUntouched);
 }
 
 }  // namespace
