@@ -31,8 +31,9 @@ using reference::ReferenceSegmenter;
 
 class RecordingListener final : public ViewListener {
 public:
-    void invoke(std::int32_t row, std::int32_t column, std::int32_t label) override {
-        calls.push_back(Notification{row, column, label});
+    void invoke(std::intptr_t row, std::intptr_t column, std::intptr_t label) override {
+        calls.push_back(Notification{static_cast<std::int32_t>(row), static_cast<std::int32_t>(column),
+                                    static_cast<std::int32_t>(label)});
     }
     std::vector<Notification> calls;
 };

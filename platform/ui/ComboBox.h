@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Window.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora::ui {
+
+// A drop-down list with item data. Selecting an item by code sends no CBN_SELCHANGE; only the user's
+// choice does. Indices are CB_ERR when out of range.
+class ComboBox : public Window {
+public:
+    // The height sets how far the list drops; the box itself is as high as its font needs.
+    bool create(std::uint32_t style, const Rect& rect, Window* parent, int id);
+
+    int addString(std::string_view text);
+    int insertString(int index, std::string_view text);
+    int deleteString(int index);
+    void resetContent();
+    int getCount() const;
+    int getCurSel() const;
+    int setCurSel(int index);
+    std::intptr_t getItemData(int index) const;
+    int setItemData(int index, std::intptr_t data);
+    std::string getLBText(int index) const;
+};
+
+}  // namespace velmora::ui

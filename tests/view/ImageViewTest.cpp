@@ -1,0 +1,282 @@
+#include "view/ImageView.h"
+
+#include "image/PixelLayout.h"
+#include "platform/gdi/Blit.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/SystemMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+class CountingListener : public ViewListener {
+public:
+    void invoke(std::intptr_t a, std::intptr_t b, std::intptr_t c) override { calls.push_back({a, b, c}); }
+    std::vector<std::array<std::intptr_t, 3>> calls;
+};
+
+// A top-level window holding one view whose client area is exactly the size asked for.
+class ImageViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ui::ensureGuiApplication());
+        ASSERT_TRUE(m_parent.create(ui::WindowClass{}, ui::WS_POPUP | ui::WS_VISIBLE, {0, 0, 1200, 900}, nullptr));
+    }
+
+    void makeImage(std::int32_t width, std::int32_t height) {
+        m_image = std::make_unique<ColorImage>();
+        m_image->create(width, height, FormatBgr, Depth8, RowOrderTopDown);
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x) {
+                m_image->rows[y][3 * x] = static_cast<std::uint8_t>(x * 7);
+                m_image->rows[y][3 * x + 1] = static_cast<std::uint8_t>(y * 11);
+                m_image->rows[y][3 * x + 2] = 200;
+            }
+    }
+
+    // The client edge takes two pixels on every side.
+    void makeView(std::int32_t clientWidth, std::int32_t clientHeight) {
+        ASSERT_TRUE(m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, {10, 10, 14 + clientWidth, 14 + clientHeight}, &m_parent,
+                                  m_image.get()));
+        ASSERT_EQ(ui::width(m_view.getWindowRect()), clientWidth + 4);
+        m_view.m_paintListener = &m_paints;
+    }
+
+    // Paints whatever is pending and says whether a paint happened.
+    bool painted() {
+        const std::size_t before = m_paints.calls.size();
+        m_view.updateWindow();
+        return m_paints.calls.size() > before;
+    }
+
+    const std::uint8_t* backPixel(std::int32_t x, std::int32_t y) {
+        const gdi::Bitmap* buffer = m_view.backDC()->selectedBitmap();
+        return buffer->pictureRow(y) + 3 * x;
+    }
+
+    ui::Window m_parent;
+    std::unique_ptr<ColorImage> m_image;
+    ImageView m_view;
+    CountingListener m_paints;
+};
+
+TEST_F(ImageViewTest, SmallImageIsCentredAndConvertedThroughTheMargins) {
+    makeImage(100, 100);
+    makeView(400, 300);
+    struct Case {
+        ui::Point view;
+        std::int32_t x, y;
+        bool insideX, insideY;
+    };
+    for (const Case& c : {Case{{150, 100}, 0, 0, true, true}, Case{{149, 100}, -1, 0, false, true},
+                          Case{{250, 100}, 100, 0, true, true}, Case{{251, 201}, 101, 101, false, false},
+                          Case{{200, 150}, 50, 50, true, true}}) {
+        const ImageView::ImagePoint point = m_view.windowToImage(c.view);
+        EXPECT_EQ(point.x, c.x) << c.view.x << "," << c.view.y;
+        EXPECT_EQ(point.y, c.y) << c.view.x << "," << c.view.y;
+        EXPECT_EQ(point.insideX, c.insideX) << c.view.x;
+        EXPECT_EQ(point.insideY, c.insideY) << c.view.y;
+    }
+    EXPECT_EQ(m_view.imageToWindow(0.5, 0.5), (ui::Point{150, 100}));
+    EXPECT_DOUBLE_EQ(m_view.imageLengthToWindow(10), 10.0);
+}
+
+TEST_F(ImageViewTest, ImageAsWideAsTheViewShowsNoBarAndScalesByViewWidthPlusOne) {
+    makeImage(400, 100);
+    makeView(400, 300);
+    EXPECT_EQ(m_view.viewRect(), (ui::Rect{0, 0, 400, 300})) << "no bar took room";
+    EXPECT_EQ(m_view.windowToImage({200, 150}).x, 199);  // 200 / 401 * 400
+    EXPECT_TRUE(m_view.windowToImage({399, 150}).insideX);
+}
+
+TEST_F(ImageViewTest, LargeImageGetsScrollBarsThatTakeRoomFromTheView) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    const std::int32_t bar = ui::getSystemMetrics(ui::SM_CXVSCROLL);
+    EXPECT_EQ(m_view.viewRect(), (ui::Rect{0, 0, 400 - bar, 300 - bar}));
+    EXPECT_EQ(m_view.visibleWidth(), 400 - bar);
+    EXPECT_EQ(m_view.scrollX(), 0);
+    EXPECT_TRUE(m_view.isOutsideView(0, 10)) << "the edge counts as outside";
+    EXPECT_FALSE(m_view.isOutsideView(1, 1));
+    EXPECT_TRUE(m_view.isOutsideView(400 - bar, 10));
+}
+
+TEST_F(ImageViewTest, FitScaleIsOneMoreStopBetweenTableLevels) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    m_view.computeFit(400, 400);
+    EXPECT_EQ(m_view.fitScale(), 0.4);
+    EXPECT_EQ(m_view.fitIndex(), 18);
+    m_view.zoomToFit();
+    struct Step {
+        bool zoomIn;
+        bool atFit;
+        int index;
+    };
+    // From the fit level in goes to 19, out from 19 back to the fit, out to 18, in to the fit.
+    for (const Step& step : {Step{true, false, 19}, Step{false, true, 19}, Step{false, false, 18},
+                             Step{true, true, 18}}) {
+        m_view.zoomStep(step.zoomIn, 500, 500);
+        EXPECT_EQ(m_view.atFit(), step.atFit);
+        if (!step.atFit) {
+            EXPECT_EQ(m_view.zoomIndex(), step.index);
+        }
+        EXPECT_EQ(m_view.scale(), step.atFit ? 0.4 : ImageView::zoomLevel(step.index));
+    }
+}
+
+TEST_F(ImageViewTest, ZoomIsRefusedAtBothEndsAndWhenLittleIsVisible) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    m_view.computeFit(400, 300);
+    m_view.zoomToActualSize();
+    for (int i = 0; i < 40; ++i)
+        m_view.zoomStep(true, 500, 500);
+    EXPECT_EQ(m_view.zoomIndex(), 30);
+    EXPECT_TRUE(m_view.isAtMaxZoom());
+    const double centre = m_view.centreX();
+    m_view.zoomStep(true, 10, 10);
+    EXPECT_EQ(m_view.centreX(), centre) << "a refused step changes nothing";
+    for (int i = 0; i < 40; ++i)
+        m_view.zoomStep(false, 500, 500);
+    EXPECT_EQ(m_view.zoomIndex(), 0);
+    EXPECT_TRUE(m_view.isAtMinZoom());
+
+    makeImage(2, 2);
+    m_view.setImage(m_image.get());
+    m_view.zoomToActualSize();
+    EXPECT_TRUE(m_view.isAtMaxZoom()) << "only two image pixels visible";
+    m_view.zoomStep(true, 1, 1);
+    EXPECT_EQ(m_view.zoomIndex(), ImageView::kActualSizeIndex);
+}
+
+TEST_F(ImageViewTest, LineStepsAtScaleTwoMoveTowardTheStartOnly) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    m_view.zoomStep(true, 500, 500);
+    ASSERT_EQ(m_view.scale(), 2.0);
+    const std::int32_t start = m_view.scrollX();
+    ASSERT_GT(start, 0);
+    m_view.sendMessage(ui::WM_HSCROLL, ui::makeWParam(ui::SB_LINERIGHT, 0), 0);
+    EXPECT_EQ(m_view.scrollX(), start);
+    m_view.sendMessage(ui::WM_HSCROLL, ui::makeWParam(ui::SB_RIGHT, 0), 0);
+    EXPECT_EQ(m_view.scrollX(), start) << "SB_RIGHT moves one line too";
+    m_view.sendMessage(ui::WM_HSCROLL, ui::makeWParam(ui::SB_LINELEFT, 0), 0);
+    EXPECT_EQ(m_view.scrollX(), start - 1);
+    m_view.sendMessage(ui::WM_HSCROLL, ui::makeWParam(ui::SB_PAGELEFT, 0), 0);
+    EXPECT_EQ(m_view.scrollX(), start - 11);
+    m_view.sendMessage(ui::WM_VSCROLL, ui::makeWParam(ui::SB_THUMBTRACK, 100000), 0);
+    EXPECT_EQ(m_view.scrollY(), static_cast<std::int32_t>(1000 - m_view.visibleHeight()));
+    EXPECT_DOUBLE_EQ(m_view.centreY(), m_view.visibleHeight() * 0.5 + m_view.scrollY());
+}
+
+TEST_F(ImageViewTest, PanRepaintsOnlyWhenTheCentreMoves) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    m_view.pan(300, 300);
+    ASSERT_TRUE(painted());
+    EXPECT_FALSE(painted()) << "one paint clears the invalid area";
+    m_view.pan(5e-8, -5e-8);
+    EXPECT_FALSE(painted());
+    m_view.pan(-1e6, 0);
+    EXPECT_EQ(m_view.centreX(), 0.0) << "the lower bound is 0";
+    EXPECT_TRUE(painted());
+}
+
+TEST_F(ImageViewTest, SetImageKeepsThePlaceOnlyForTheSameSize) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    m_view.zoomStep(true, 600, 600);
+    const std::int32_t scroll = m_view.scrollX();
+    ASSERT_GT(scroll, 0);
+    ColorImage same;
+    same.create(1000, 1000, FormatBgr, Depth8, RowOrderTopDown);
+    m_view.setImage(&same);
+    EXPECT_EQ(m_view.scrollX(), scroll);
+    EXPECT_EQ(m_view.scale(), 2.0);
+    ColorImage other;
+    other.create(900, 1000, FormatBgr, Depth8, RowOrderTopDown);
+    m_view.setImage(&other);
+    EXPECT_EQ(m_view.scrollX(), 0);
+    EXPECT_EQ(m_view.scrollY(), 0);
+}
+
+TEST_F(ImageViewTest, BackBufferHoldsExactPixelsOnGrey) {
+    struct Case {
+        std::int32_t width, height;
+        double scale;
+    };
+    for (const Case& c : {Case{8, 6, 0.5}, Case{5, 4, 1.0}, Case{4, 3, 3.0}}) {
+        makeImage(c.width, c.height);
+        if (!m_view.exists())
+            makeView(40, 30);
+        m_view.setImage(m_image.get());
+        m_view.computeFit(static_cast<std::int32_t>(c.width * c.scale), static_cast<std::int32_t>(c.height * c.scale));
+        m_view.zoomToFit();
+        ASSERT_EQ(m_view.scale(), c.scale);
+        m_view.invalidate(false);
+        ASSERT_TRUE(painted());
+        const auto displayWidth = static_cast<std::int32_t>(c.width * c.scale);
+        const auto displayHeight = static_cast<std::int32_t>(c.height * c.scale);
+        const std::int32_t left = (40 - displayWidth) / 2;
+        const std::int32_t top = (30 - displayHeight) / 2;
+        for (std::int32_t y = 0; y < 30; ++y) {
+            for (std::int32_t x = 0; x < 40; ++x) {
+                const std::uint8_t* pixel = backPixel(x, y);
+                const bool onImage = x >= left && x < left + displayWidth && y >= top && y < top + displayHeight;
+                if (!onImage) {
+                    ASSERT_EQ(pixel[0], 192) << x << "," << y << " at " << c.scale;
+                    continue;
+                }
+                // Destination pixel i samples floor((i + 0.5) * source / destination).
+                const auto sx = static_cast<std::int32_t>(std::floor((x - left + 0.5) * c.width / displayWidth));
+                const auto sy = static_cast<std::int32_t>(std::floor((y - top + 0.5) * c.height / displayHeight));
+                ASSERT_EQ(pixel[0], m_image->rows[sy][3 * sx]) << x << "," << y << " at " << c.scale;
+                ASSERT_EQ(pixel[1], m_image->rows[sy][3 * sx + 1]) << x << "," << y << " at " << c.scale;
+            }
+        }
+    }
+}
+
+TEST_F(ImageViewTest, TinyDisplaySizesKeepTheConversionsFinite) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    for (int i = 0; i < 40; ++i)
+        m_view.zoomStep(false, 0, 0);
+    ASSERT_EQ(m_view.displayWidth(), 0);
+    // The zero-wide image is taken as one pixel: one pixel right of the margin is past its end.
+    const ImageView::ImagePoint point = m_view.windowToImage({201, 150});
+    EXPECT_FALSE(point.insideX);
+    EXPECT_EQ(point.x, 1000);
+    EXPECT_EQ(point.y, 0);
+    EXPECT_TRUE(std::isfinite(m_view.imageLengthToWindow(5)));
+    EXPECT_TRUE(painted());
+}
+
+TEST_F(ImageViewTest, MouseMessagesReachTheListenersInViewPixels) {
+    makeImage(100, 100);
+    makeView(400, 300);
+    CountingListener down, move;
+    m_view.m_leftDownListener = &down;
+    m_view.m_moveListener = &move;
+    m_view.sendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::makeLParam(12, 34));
+    m_view.sendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::makeLParam(-5, 40));
+    m_view.sendMessage(ui::WM_RBUTTONDOWN, ui::MK_RBUTTON, ui::makeLParam(1, 1));
+    ASSERT_EQ(down.calls.size(), 1u);
+    EXPECT_EQ(down.calls[0][0], 12);
+    EXPECT_EQ(down.calls[0][1], 34);
+    ASSERT_EQ(move.calls.size(), 1u);
+    EXPECT_EQ(move.calls[0][0], static_cast<std::intptr_t>(ui::MK_LBUTTON));
+    EXPECT_EQ(move.calls[0][1], -5);
+}
+
+}  // namespace
+}  // namespace velmora
