@@ -7,7 +7,11 @@
 #include "platform/ui/Styles.h"
 #include "platform/ui/SystemMetrics.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <array>
 #include <cmath>
@@ -27,7 +31,7 @@ public:
 class ImageViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(ui::ensureGuiApplication());
+        ui::test::startGui();
         ASSERT_TRUE(m_parent.create(ui::WindowClass{}, ui::WS_POPUP | ui::WS_VISIBLE, {0, 0, 1200, 900}, nullptr));
     }
 
@@ -276,6 +280,27 @@ TEST_F(ImageViewTest, MouseMessagesReachTheListenersInViewPixels) {
     ASSERT_EQ(move.calls.size(), 1u);
     EXPECT_EQ(move.calls[0][0], static_cast<std::intptr_t>(ui::MK_LBUTTON));
     EXPECT_EQ(move.calls[0][1], -5);
+}
+
+TEST_F(ImageViewTest, CrossingTheViewAreasBorderRepaintsOncePerCrossing) {
+    makeImage(1000, 1000);
+    makeView(400, 300);
+    ASSERT_TRUE(painted());
+    QWindow* window = ui::test::toolkitWindow(m_parent);
+    ASSERT_NE(window, nullptr);
+    struct Move {
+        ui::Point to;
+        bool repaints;
+    };
+    // The view area's edge rows and columns count as outside.
+    for (const Move& move : {Move{{50, 50}, true}, Move{{60, 70}, false}, Move{{0, 70}, true}, Move{{0, 80}, false},
+                             Move{{1, 80}, true}, Move{{200, 10}, false}}) {
+        const std::size_t before = m_paints.calls.size();
+        QTest::mouseMove(window, ui::test::windowPoint(m_view, move.to));
+        ui::test::settle();
+        m_view.updateWindow();
+        EXPECT_EQ(m_paints.calls.size() - before, move.repaints ? 1u : 0u) << move.to.x << "," << move.to.y;
+    }
 }
 
 }  // namespace
