@@ -14,9 +14,10 @@ std::int32_t truncated(double value) { return static_cast<std::int32_t>(value); 
 // Everything goes through the back buffer, so that the owner's outline drawn over the image at
 // every mouse move never flickers.
 void ImageView::onPaint() {
-    ui::PaintDC paint(*this);
-    if (!m_backDC || m_image == nullptr)
+    if (!m_backDC || m_image == nullptr) {
+        ui::PaintDC paint(*this);
         return;
+    }
     gdi::fillRect(*m_backDC, m_viewRect, gdi::Brush{gdi::rgb(192, 192, 192)});
 
     std::int32_t destinationX = 0;
@@ -35,6 +36,7 @@ void ImageView::onPaint() {
                         truncated(m_scrollX + m_visibleWidth - 1), truncated(m_scrollY + m_visibleHeight - 1),
                         destinationWidth, destinationHeight, gdi::SRCCOPY);
 
+    ui::PaintDC paint(*this);
     if (m_paintListener != nullptr)
         m_paintListener->invoke(reinterpret_cast<std::intptr_t>(m_backDC.get()), 0, 0);
     if (gdi::DeviceContext* screen = paint.context())
