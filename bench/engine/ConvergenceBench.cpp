@@ -27,6 +27,23 @@ void reportPhases(benchmark::State& state, const PhaseTotals& totals, bool withE
     }
 }
 
+// The Segment command's steps before the first generation, timed one by one into `totals`; returns
+// their sum.
+double deriveInitializeSeed(Segmenter& engine, SceneCase& scene, PhaseTotals& totals) {
+    Stopwatch watch;
+    deriveSeeds(scene.markMap, scene.seedMap);
+    const double derive = watch.lap();
+    engine.setLabelRaster(&scene.labels);
+    engine.initialize(&scene.image);
+    const double initialize = watch.lap();
+    engine.applySeeds(scene.seedMap);
+    const double seed = watch.lap();
+    totals.derive += derive;
+    totals.initialize += initialize;
+    totals.seed += seed;
+    return derive + initialize + seed;
+}
+
 // A new engine every iteration, as in the command-line tool: initialising includes obtaining the
 // maps' memory. The engine is destroyed outside the timing.
 void marksToRest(benchmark::State& state) {
@@ -36,21 +53,12 @@ void marksToRest(benchmark::State& state) {
     PhaseTotals totals;
     for (auto _ : state) {
         auto engine = std::make_unique<Segmenter>();
+        const double seeding = deriveInitializeSeed(*engine, scene, totals);
         Stopwatch watch;
-        deriveSeeds(scene.markMap, scene.seedMap);
-        const double derive = watch.lap();
-        engine->setLabelRaster(&scene.labels);
-        engine->initialize(&scene.image);
-        const double initialize = watch.lap();
-        engine->applySeeds(scene.seedMap);
-        const double seed = watch.lap();
         engine->setSmoothing(smoothing);
         totals.generations += evolveToRest(*engine);
         const double evolve = watch.lap();
-        state.SetIterationTime(derive + initialize + seed + evolve);
-        totals.derive += derive;
-        totals.initialize += initialize;
-        totals.seed += seed;
+        state.SetIterationTime(seeding + evolve);
         totals.evolve += evolve;
     }
     reportPhases(state, totals, true);
@@ -72,18 +80,7 @@ void seedPhases(benchmark::State& state) {
     for (auto _ : state) {
         if (!reuse)
             engine = std::make_unique<Segmenter>();
-        Stopwatch watch;
-        deriveSeeds(scene.markMap, scene.seedMap);
-        const double derive = watch.lap();
-        engine->setLabelRaster(&scene.labels);
-        engine->initialize(&scene.image);
-        const double initialize = watch.lap();
-        engine->applySeeds(scene.seedMap);
-        const double seed = watch.lap();
-        state.SetIterationTime(derive + initialize + seed);
-        totals.derive += derive;
-        totals.initialize += initialize;
-        totals.seed += seed;
+        state.SetIterationTime(deriveInitializeSeed(*engine, scene, totals));
     }
     reportPhases(state, totals, false);
 }
