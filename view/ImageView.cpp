@@ -53,6 +53,7 @@ bool ImageView::create(std::uint32_t style, const ui::Rect& rect, ui::Window* pa
     const bool created = createEx(ui::WS_EX_CLIENTEDGE, viewClass(), {}, style, rect, parent, 0);
     if (!created)
         return false;
+    publishConversions();
     m_scrollBarSize = ui::getSystemMetrics(ui::SM_CXVSCROLL);
     m_viewRect = getClientRect();
     if (!m_backBitmap && !makeBackBuffer())

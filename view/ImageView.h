@@ -103,6 +103,7 @@ private:
     void scroll(int bar, unsigned code, unsigned position, ui::Window* scrollBar);
     void forwardPoint(ViewListener* listener, ui::Point point);
     void publishState();
+    void publishConversions();
 
     ui::Rect m_viewRect;
     std::int32_t m_scrollBarSize = 0;

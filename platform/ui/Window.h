@@ -6,6 +6,7 @@
 #include "WindowMessages.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ enum class ZOrder { Keep, Top, Bottom };
 
 // A value a window publishes for inspection by automation.
 using InspectionValue = std::variant<bool, std::int64_t, double, std::string>;
+// A computation a window publishes, so that automation can ask the window itself (a conversion,
+// say) instead of repeating how it computes.
+using InspectionFunction = std::function<std::vector<InspectionValue>(const std::vector<InspectionValue>& arguments)>;
 
 // A window: between create (or being bound to a dialog's control) and destroyWindow. Without a
 // window every operation does nothing and returns null, zero or false. Constructing the object
@@ -175,9 +179,10 @@ public:
     std::uintptr_t setTimer(std::uintptr_t id, std::uint32_t elapse);
     bool killTimer(std::uintptr_t id);
 
-    // --- Inspection: a named value automation can read from the window.
+    // --- Inspection: named values and functions automation can read from the window.
 
     void publish(std::string_view name, const InspectionValue& value);
+    void publishFunction(std::string_view name, InspectionFunction function);
 
 protected:
     // Before a subclassDlgItem takes the control over.

@@ -1,8 +1,11 @@
+#include "Inspection.h"
 #include "Window.h"
 #include "qt/QtConvert.h"
 #include "qt/WindowImpl.h"
 
 #include <QVariant>
+
+Q_DECLARE_METATYPE(velmora::ui::InspectionFunction)
 
 namespace velmora::ui {
 
@@ -22,6 +25,21 @@ void Window::publish(std::string_view name, const InspectionValue& value) {
         },
         value);
     impl->frame->setProperty(std::string(name).c_str(), variant);
+}
+
+void Window::publishFunction(std::string_view name, InspectionFunction function) {
+    if (WindowImpl* impl = liveImpl(*this))
+        impl->frame->setProperty(std::string(name).c_str(), QVariant::fromValue(std::move(function)));
+}
+
+QWidget* toolkitWidget(const Window& window) {
+    const WindowImpl* impl = liveImpl(window);
+    return impl ? impl->frame.data() : nullptr;
+}
+
+InspectionFunction inspectedFunction(const QObject& object, std::string_view name) {
+    const QVariant variant = object.property(std::string(name).c_str());
+    return variant.metaType() == QMetaType::fromType<InspectionFunction>() ? variant.value<InspectionFunction>() : InspectionFunction{};
 }
 
 }  // namespace velmora::ui

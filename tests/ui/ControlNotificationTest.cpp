@@ -4,6 +4,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Inspection.h"
 #include "platform/ui/Styles.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,27 @@ TEST_F(ControlNotificationTest, ControlsCarryTheirIdsAndWindowsPublishNamedValue
     EXPECT_EQ(top->property("tool"), QVariant::fromValue<qlonglong>(3));
     EXPECT_EQ(top->property("scale"), QVariant(0.5));
     EXPECT_EQ(top->property("state"), QVariant(QStringLiteral("segmented")));
+}
+
+TEST_F(ControlNotificationTest, WindowsPublishFunctionsOnTheirOwnWidget) {
+    Window* button = dialog.getDlgItem(kButton);
+    EXPECT_EQ(toolkitWidget(dialog), topLevelWidget(dialog));
+    EXPECT_EQ(toolkitWidget(*button), controlWidget(dialog, kButton));
+    button->publishFunction("sum", [](const std::vector<InspectionValue>& arguments) {
+        std::int64_t total = 0;
+        for (const InspectionValue& argument : arguments)
+            total += std::get<std::int64_t>(argument);
+        return std::vector<InspectionValue>{total, std::string("done")};
+    });
+    button->publish("plain", std::int64_t{4});
+    const InspectionFunction sum = inspectedFunction(*controlWidget(dialog, kButton), "sum");
+    ASSERT_TRUE(sum);
+    const std::vector<InspectionValue> expected{std::int64_t{7}, std::string("done")};
+    EXPECT_EQ(sum({std::int64_t{3}, std::int64_t{4}}), expected);
+    EXPECT_FALSE(inspectedFunction(*controlWidget(dialog, kButton), "plain")) << "a value is not a function";
+    EXPECT_FALSE(inspectedFunction(*topLevelWidget(dialog), "sum")) << "published on the button only";
+    Window none;
+    EXPECT_EQ(toolkitWidget(none), nullptr);
 }
 
 }  // namespace

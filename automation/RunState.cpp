@@ -1,0 +1,41 @@
+#include "automation/RunState.h"
+
+#include "platform/ui/Inspection.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QVariant>
+#include <QWidget>
+
+namespace velmora::automation {
+
+namespace {
+
+constexpr int kRestBoundMilliseconds = 60000;
+
+QVariant published(const ui::Window& dialog, const char* name) {
+    const QWidget* widget = ui::toolkitWidget(dialog);
+    return widget ? widget->property(name) : QVariant();
+}
+
+bool atRest(const ui::Window& dialog, std::int64_t generationsBefore) {
+    if (!published(dialog, "runActive").toBool())
+        return true;
+    return publishedGenerations(dialog) > generationsBefore && published(dialog, "pendingCount").toLongLong() == 0;
+}
+
+}  // namespace
+
+std::int64_t publishedGenerations(const ui::Window& dialog) { return published(dialog, "generations").toLongLong(); }
+
+std::string waitForRest(const ui::Window& dialog, std::int64_t generationsBefore) {
+    const QDeadlineTimer bound(kRestBoundMilliseconds);
+    while (!atRest(dialog, generationsBefore)) {
+        if (bound.hasExpired())
+            return "the run did not come to rest within 60 s";
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+    return {};
+}
+
+}  // namespace velmora::automation

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/gdi/Color.h"
+#include "platform/ui/Types.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velmora::automation {
+
+enum class ActionKind {
+    Click,
+    Select,
+    Check,
+    Picker,
+    Stroke,
+    RightStroke,
+    Press,
+    Move,
+    Release,
+    Key,
+    KeyDown,
+    KeyUp,
+    WaitRest,
+    WaitMilliseconds,
+    Shot,
+};
+
+// One line of a session script. Only the fields of its kind are meaningful.
+struct Action {
+    int line = 0;
+    ActionKind kind = ActionKind::Click;
+    int id = 0;
+    int index = 0;
+    bool pickerCancels = false;
+    gdi::ColorRef color = 0;
+    // Image pixels (column, row).
+    std::vector<ui::Point> points;
+    std::string keyName;
+    int milliseconds = 0;
+    std::string file;
+};
+
+// The actions of a whole script, or the first problem as "LINE: problem".
+using ParsedScript = std::variant<std::vector<Action>, std::string>;
+
+ParsedScript parseScript(std::string_view text);
+
+}  // namespace velmora::automation

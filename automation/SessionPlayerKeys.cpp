@@ -1,0 +1,37 @@
+#include "automation/SessionPlayer.h"
+
+#include "automation/KeyNames.h"
+#include "automation/ToolkitInput.h"
+
+#include <QWindow>
+
+namespace velmora::automation {
+
+namespace {
+
+Qt::KeyboardModifiers modifierOf(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Alt: return Qt::AltModifier;
+    default: return {};
+    }
+}
+
+}  // namespace
+
+// A modifier's own press carries the modifiers held before it, its release those held until then,
+// as the platform reports them; later events carry what is held.
+std::string SessionPlayer::keyEvent(const Action& action, bool press) {
+    const std::optional<Qt::Key> key = keyForName(action.keyName);
+    if (!key)
+        return "unknown key '" + action.keyName + "'";
+    sendKeyEvent(*dialogWindow(), press, *key, m_modifiers);
+    if (press)
+        m_modifiers |= modifierOf(*key);
+    else
+        m_modifiers &= ~modifierOf(*key);
+    deliverQueued();
+    return {};
+}
+
+}  // namespace velmora::automation

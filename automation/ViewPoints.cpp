@@ -1,0 +1,78 @@
+#include "automation/ViewPoints.h"
+
+#include "platform/ui/Inspection.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace velmora::automation {
+
+namespace {
+
+bool publishesImageView(const ui::Window& window) {
+    const QWidget* widget = ui::toolkitWidget(window);
+    return widget != nullptr && widget->property("imageView").toBool();
+}
+
+std::int64_t integer(const ui::InspectionValue& value) {
+    const auto* held = std::get_if<std::int64_t>(&value);
+    return held ? *held : -1;
+}
+
+// How far around the centre to look: enough for the truncations of the view's two directions.
+constexpr std::int32_t kSearchRadius = 2;
+
+}  // namespace
+
+ui::Window* findImageView(const ui::Window& dialog) {
+    for (ui::Window* child : dialog.children()) {
+        if (publishesImageView(*child))
+            return child;
+        if (ui::Window* below = findImageView(*child))
+            return below;
+    }
+    return nullptr;
+}
+
+std::optional<ui::Point> viewPointOfPixel(const ui::Window& view, ui::Point pixel) {
+    const QWidget* widget = ui::toolkitWidget(view);
+    if (widget == nullptr)
+        return std::nullopt;
+    const ui::InspectionFunction toImage = ui::inspectedFunction(*widget, "windowToImage");
+    const ui::InspectionFunction toWindow = ui::inspectedFunction(*widget, "imageToWindow");
+    if (!toImage || !toWindow)
+        return std::nullopt;
+    const std::vector<ui::InspectionValue> centre = toWindow({pixel.x + 0.5, pixel.y + 0.5});
+    if (centre.size() != 2)
+        return std::nullopt;
+    const ui::Point start{static_cast<std::int32_t>(integer(centre[0])), static_cast<std::int32_t>(integer(centre[1]))};
+    // The view's area without its edge rows and columns, which the view counts as outside.
+    const auto inside = [widget](ui::Point point) {
+        return point.x > widget->property("viewLeft").toLongLong() && point.x < widget->property("viewRight").toLongLong() &&
+               point.y > widget->property("viewTop").toLongLong() && point.y < widget->property("viewBottom").toLongLong();
+    };
+    const auto shows = [&](ui::Point point) {
+        if (!inside(point))
+            return false;
+        const std::vector<ui::InspectionValue> image = toImage({std::int64_t{point.x}, std::int64_t{point.y}});
+        return image.size() == 4 && integer(image[0]) == pixel.x && integer(image[1]) == pixel.y &&
+               std::get<bool>(image[2]) && std::get<bool>(image[3]);
+    };
+    for (std::int32_t radius = 0; radius <= kSearchRadius; ++radius)
+        for (std::int32_t dy = -radius; dy <= radius; ++dy)
+            for (std::int32_t dx = -radius; dx <= radius; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != radius)
+                    continue;
+                const ui::Point candidate{start.x + dx, start.y + dy};
+                if (shows(candidate))
+                    return candidate;
+            }
+    return std::nullopt;
+}
+
+}  // namespace velmora::automation

@@ -1,0 +1,132 @@
+#include "automation/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velmora::automation {
+namespace {
+
+struct GoodLine {
+    std::string text;
+    Action expected;
+};
+
+Action make(ActionKind kind) {
+    Action action;
+    action.line = 1;
+    action.kind = kind;
+    return action;
+}
+
+std::vector<GoodLine> goodLines() {
+    std::vector<GoodLine> lines;
+    auto add = [&](std::string text, ActionKind kind, auto fill) {
+        Action action = make(kind);
+        fill(action);
+        lines.push_back({std::move(text), action});
+    };
+    add("click 1062", ActionKind::Click, [](Action& a) { a.id = 1062; });
+    add("  select\t1071  2 ", ActionKind::Select, [](Action& a) { a.id = 1071; a.index = 2; });
+    add("check 1077", ActionKind::Check, [](Action& a) { a.id = 1077; });
+    add("picker 255,0,17", ActionKind::Picker, [](Action& a) { a.color = gdi::rgb(255, 0, 17); });
+    add("picker cancel", ActionKind::Picker, [](Action& a) { a.pickerCancels = true; });
+    add("stroke 1,2 3,4 5,6", ActionKind::Stroke, [](Action& a) { a.points = {{1, 2}, {3, 4}, {5, 6}}; });
+    add("stroke 7,8", ActionKind::Stroke, [](Action& a) { a.points = {{7, 8}}; });
+    add("rstroke 0,0 10,0", ActionKind::RightStroke, [](Action& a) { a.points = {{0, 0}, {10, 0}}; });
+    add("press 3,4", ActionKind::Press, [](Action& a) { a.points = {{3, 4}}; });
+    add("move 5,6", ActionKind::Move, [](Action& a) { a.points = {{5, 6}}; });
+    add("release 7,8", ActionKind::Release, [](Action& a) { a.points = {{7, 8}}; });
+    for (const char* name : {"A", "Z", "0", "9", "Space", "Shift", "Alt", "Enter", "Escape", "Tab", "F4"})
+        add(std::string("key ") + name, ActionKind::Key, [name](Action& a) { a.keyName = name; });
+    add("keydown Shift", ActionKind::KeyDown, [](Action& a) { a.keyName = "Shift"; });
+    add("keyup Alt\r", ActionKind::KeyUp, [](Action& a) { a.keyName = "Alt"; });
+    add("wait rest", ActionKind::WaitRest, [](Action&) {});
+    add("wait 250", ActionKind::WaitMilliseconds, [](Action& a) { a.milliseconds = 250; });
+    add("shot out/first.png", ActionKind::Shot, [](Action& a) { a.file = "out/first.png"; });
+    return lines;
+}
+
+void expectSame(const Action& got, const Action& expected, const std::string& text) {
+    EXPECT_EQ(got.line, expected.line) << text;
+    EXPECT_EQ(got.kind, expected.kind) << text;
+    EXPECT_EQ(got.id, expected.id) << text;
+    EXPECT_EQ(got.index, expected.index) << text;
+    EXPECT_EQ(got.pickerCancels, expected.pickerCancels) << text;
+    EXPECT_EQ(got.color, expected.color) << text;
+    EXPECT_EQ(got.points, expected.points) << text;
+    EXPECT_EQ(got.keyName, expected.keyName) << text;
+    EXPECT_EQ(got.milliseconds, expected.milliseconds) << text;
+    EXPECT_EQ(got.file, expected.file) << text;
+}
+
+TEST(ScriptParserTest, GoodLinesGiveTheirActions) {
+    for (const GoodLine& line : goodLines()) {
+        const ParsedScript parsed = parseScript(line.text);
+        ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed)) << line.text << ": " << std::get<std::string>(parsed);
+        const auto& actions = std::get<std::vector<Action>>(parsed);
+        ASSERT_EQ(actions.size(), 1u) << line.text;
+        expectSame(actions[0], line.expected, line.text);
+    }
+}
+
+TEST(ScriptParserTest, BlankAndCommentLinesAreSkippedButCounted) {
+    const ParsedScript parsed = parseScript("# a session\n\n   \nclick 5\r\n  # indented note\nwait rest\n");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed));
+    const auto& actions = std::get<std::vector<Action>>(parsed);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0].line, 4);
+    EXPECT_EQ(actions[0].kind, ActionKind::Click);
+    EXPECT_EQ(actions[1].line, 6);
+    EXPECT_EQ(actions[1].kind, ActionKind::WaitRest);
+}
+
+TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
+    struct Bad {
+        std::string line;
+        std::string problem;
+    };
+    const std::vector<Bad> cases{
+        {"clack 5", "unknown action 'clack'"},
+        {"Click 5", "unknown action 'Click'"},
+        {"click", "missing argument"},
+        {"click 5 6", "too many arguments"},
+        {"click x5", "bad control id 'x5'"},
+        {"click -5", "bad control id '-5'"},
+        {"click 99999999999", "bad control id '99999999999'"},
+        {"select 5", "missing argument"},
+        {"select 5 one", "bad index 'one'"},
+        {"check", "missing argument"},
+        {"picker", "missing argument"},
+        {"picker 1,2", "bad colour '1,2' (R,G,B from 0 to 255, or cancel)"},
+        {"picker 1,2,256", "bad colour '1,2,256' (R,G,B from 0 to 255, or cancel)"},
+        {"picker 1,2,3,4", "bad colour '1,2,3,4' (R,G,B from 0 to 255, or cancel)"},
+        {"picker red", "bad colour 'red' (R,G,B from 0 to 255, or cancel)"},
+        {"stroke", "missing points"},
+        {"stroke 1,2 3", "bad point '3' (X,Y)"},
+        {"rstroke 1,2,3", "bad point '1,2,3' (X,Y)"},
+        {"press 1;2", "bad point '1;2' (X,Y)"},
+        {"move -1,2", "bad point '-1,2' (X,Y)"},
+        {"release 1,2 3,4", "too many arguments"},
+        {"key", "missing argument"},
+        {"key a", "unknown key 'a'"},
+        {"keydown Ctrl", "unknown key 'Ctrl'"},
+        {"keyup F5", "unknown key 'F5'"},
+        {"wait", "missing argument"},
+        {"wait soon", "bad wait 'soon' (rest or milliseconds)"},
+        {"wait 1.5", "bad wait '1.5' (rest or milliseconds)"},
+        {"shot", "missing argument"},
+        {"shot picture.jpg", "bad file 'picture.jpg' (FILE.png)"},
+        {"shot .png", "bad file '.png' (FILE.png)"},
+    };
+    for (const Bad& bad : cases) {
+        const ParsedScript parsed = parseScript("click 1\n# note\n" + bad.line + "\nclick 2\n");
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << bad.line;
+        EXPECT_EQ(std::get<std::string>(parsed), "3: " + bad.problem);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::automation
