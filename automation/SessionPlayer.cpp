@@ -3,6 +3,7 @@
 #include "automation/RunState.h"
 #include "automation/ToolkitInput.h"
 #include "platform/ui/ColorPicker.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Inspection.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ std::string SessionPlayer::play(const std::vector<Action>& actions) {
 std::string SessionPlayer::perform(const Action& action) {
     if (dialogWindow() == nullptr)
         return "the dialog is not open";
+    if (const auto* dialog = dynamic_cast<const ui::Dialog*>(&m_dialog); dialog != nullptr && dialog->isEnding())
+        return "the dialog has closed";
     // `wait rest` asks for a generation since the action before it began.
     const std::int64_t generationsBefore = m_generationsBefore;
     m_generationsBefore = publishedGenerations(m_dialog);

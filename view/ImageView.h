@@ -138,8 +138,6 @@ private:
     bool m_cursorOutside = true;
     double m_marginX = 0.0;
     double m_marginY = 0.0;
-    double m_invDisplayWidth = 0.0;
-    double m_invDisplayHeight = 0.0;
     double m_invViewWidth = 0.0;
     double m_invViewHeight = 0.0;
 };

@@ -1,5 +1,7 @@
 #include "view/ImageView.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -10,24 +12,27 @@ std::int32_t truncated(double value) { return static_cast<std::int32_t>(value); 
 
 // Not clipped to the image: a point in the margin gives a column or row outside it, and the
 // inside flags say so.
+// NOTE: over an image narrower than the view the offset is scaled by visible / display in one
+// rounding: through the cached reciprocal, (31 / 48) * 48 truncates to 30, and at 100 % some rows
+// and columns could not be reached by the mouse at all.
 ImageView::ImagePoint ImageView::windowToImage(ui::Point point) const {
     ImagePoint result;
-    double fx = 0.0;
+    double ix = 0.0;
     if (m_displayWidth < viewWidth()) {
-        fx = (point.x - m_marginX) * m_invDisplayWidth;
+        ix = (point.x - m_marginX) * m_visibleWidth / std::max(m_displayWidth, 1);
         result.insideX = !(point.x < m_marginX || point.x > m_marginX + m_displayWidth);
     } else {
-        fx = point.x * m_invViewWidth;
+        ix = point.x * m_invViewWidth * m_visibleWidth;
     }
-    double fy = 0.0;
+    double iy = 0.0;
     if (m_displayHeight < viewHeight()) {
-        fy = (point.y - m_marginY) * m_invDisplayHeight;
+        iy = (point.y - m_marginY) * m_visibleHeight / std::max(m_displayHeight, 1);
         result.insideY = !(point.y < m_marginY || point.y > m_marginY + m_displayHeight);
     } else {
-        fy = point.y * m_invViewHeight;
+        iy = point.y * m_invViewHeight * m_visibleHeight;
     }
-    result.x = truncated(fx * m_visibleWidth + m_scrollX);
-    result.y = truncated(fy * m_visibleHeight + m_scrollY);
+    result.x = truncated(ix + m_scrollX);
+    result.y = truncated(iy + m_scrollY);
     return result;
 }
 

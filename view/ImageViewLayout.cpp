@@ -76,10 +76,6 @@ void ImageView::relayout() {
 
     m_marginX = (viewWidth() - m_displayWidth) * 0.5;
     m_marginY = (viewHeight() - m_displayHeight) * 0.5;
-    // NOTE: a zoomed image less than one window pixel across is taken as one pixel, so that the
-    // conversions stay finite.
-    m_invDisplayWidth = 1.0 / (m_displayWidth > 0 ? m_displayWidth : 1);
-    m_invDisplayHeight = 1.0 / (m_displayHeight > 0 ? m_displayHeight : 1);
     m_invViewWidth = 1.0 / (viewWidth() + 1);
     m_invViewHeight = 1.0 / (viewHeight() + 1);
     publishState();

@@ -169,6 +169,7 @@ bool Dialog::create(Window* parent) {
     const DialogTemplate* dialogTemplate = m_template ? m_template : findDialogTemplate(m_templateId);
     if (dialogTemplate == nullptr || !DialogRun::make(*this))
         return false;
+    m_ending = false;
     DialogRun::initialise(*this);
     if (exists() && (dialogTemplate->style & WS_VISIBLE))
         showWindow(SW_SHOW);

@@ -24,6 +24,8 @@ public:
     // Ends a modal run with the result once the current handler has returned.
     void endDialog(int result);
     bool isModalRunning() const;
+    // endDialog has been called and the run has not returned yet.
+    bool isEnding() const { return m_ending; }
 
     // Runs doDataExchange; false if the dialog has no window.
     bool updateData(bool saveAndValidate = true);

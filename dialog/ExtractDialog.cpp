@@ -1,0 +1,250 @@
+#include "dialog/ExtractDialog.h"
+
+#include "dialog/BrushSizeTable.h"
+#include "dialog/DisplayTables.h"
+#include "dialog/MemberListener.h"
+#include "resources/RegisterResources.h"
+#include "resources/ResourceIds.h"
+#include "segment/Marks.h"
+#include "segment/Segmenter.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Styles.h"
+#include "platform/ui/SystemMetrics.h"
+
+#include <algorithm>
+#include <new>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kStartMargin = 20;
+
+}  // namespace
+
+VELMORA_MESSAGE_MAP(ExtractDialog, ui::Dialog, ui::wmSize<&ExtractDialog::onSize>(),
+                    ui::wmEraseBkgnd<&ExtractDialog::onEraseBkgnd>(),
+                    ui::cbnSelChange<ExtractDialog::kHighlightColorCombo, &ExtractDialog::onHighlightColor>(),
+                    ui::cbnSelChange<ExtractDialog::kDisplayCombo, &ExtractDialog::onDisplay>(),
+                    ui::cbnSelChange<ExtractDialog::kFillColorCombo, &ExtractDialog::onFillColor>(),
+                    ui::cbnSelChange<ExtractDialog::kShowCombo, &ExtractDialog::onShowMode>(),
+                    ui::bnClicked<1064, &ExtractDialog::onEraserTool>(),
+                    ui::bnClicked<1063, &ExtractDialog::onFillTool>(),
+                    ui::bnClicked<1069, &ExtractDialog::onHandTool>(),
+                    ui::bnClicked<ExtractDialog::kSegmentButton, &ExtractDialog::onSegment>(),
+                    ui::bnClicked<1068, &ExtractDialog::onZoomTool>(),
+                    ui::bnClicked<1062, &ExtractDialog::onHighlighterTool>(),
+                    ui::wmMouseMove<&ExtractDialog::onMouseMove>(),
+                    ui::bnClicked<ExtractDialog::kShowFillCheck, &ExtractDialog::onShowOverlay>(),
+                    ui::bnClicked<ExtractDialog::kShowHighlightCheck, &ExtractDialog::onShowOverlay>(),
+                    ui::wmTimer<&ExtractDialog::onTimer>(),
+                    ui::bnClicked<1067, &ExtractDialog::onBoundaryBrushTool>(),
+                    ui::bnClicked<1065, &ExtractDialog::onHardBrushTool>(),
+                    ui::bnClicked<1066, &ExtractDialog::onSoftBrushTool>(),
+                    ui::wmGetMinMaxInfo<&ExtractDialog::onGetMinMaxInfo>(),
+                    ui::cbnSelChange<ExtractDialog::kBrushSizeCombo, &ExtractDialog::onBrushSize>(),
+                    ui::bnClicked<ExtractDialog::kInvertMaskCheck, &ExtractDialog::onInvertMask>(),
+                    ui::bnClicked<ExtractDialog::kWithSmoothingCheck, &ExtractDialog::onWithSmoothing>(),
+                    ui::wmNotifyExRange<ui::TTN_NEEDTEXTW, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
+                    ui::wmNotifyExRange<ui::TTN_NEEDTEXTA, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>())
+
+ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
+    res::registerResources();
+    const int screenWidth = ui::getSystemMetrics(ui::SM_CXFULLSCREEN);
+    const int screenHeight = ui::getSystemMetrics(ui::SM_CYFULLSCREEN);
+    m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
+    // The listeners in their fixed order; one whose allocation fails stays null and its event does nothing.
+    m_listeners = {
+        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftUp>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightUp>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onViewMouseMove>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this),
+    };
+}
+
+ExtractDialog::~ExtractDialog() {
+    for (ViewListener* listener : m_listeners)
+        delete listener;
+}
+
+void ExtractDialog::setEngine(Segmenter* engine) {
+    m_engine = engine;
+    m_engineSeeded = false;
+    if (m_engine != nullptr)
+        m_engine->setChangeListener(m_listeners[6]);
+}
+
+void ExtractDialog::attach(ColorImage* source, Raster* labels) {
+    m_sourceImage = source;
+    m_labelImage = labels;
+    rebuildImages();
+}
+
+void ExtractDialog::rebuildImages() {
+    const ColorImage& source = *m_sourceImage;
+    m_markedImage.copyFrom(source);
+    m_markMap.create(source.width, source.height, FormatGray, Depth8, m_markedImage.rowOrder);
+    for (std::int32_t y = 0; y < m_markMap.height; ++y)
+        std::fill_n(m_markMap.rows[y], m_markMap.width, MarkNone);
+    m_seedMap.copyFrom(m_markMap);
+    m_labelImage->create(source.width, source.height, FormatGray, Depth8, source.rowOrder);
+    m_extractedImage.copyFrom(source);
+}
+
+void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
+    ui::Window* const controls[] = {
+        &m_linkLabel,          &m_showLabel,         &m_highlightLabel,      &m_fillLabel,       &m_displayLabel,
+        &m_brushSizeLabel,     &m_boundaryBrushButton, &m_hardBrushButton,   &m_softBrushButton, &m_showHighlightCheck,
+        &m_showFillCheck,      &m_showCombo,         &m_highlightColorCombo, &m_fillColorCombo,  &m_displayCombo,
+        &m_brushSizeCombo,     &m_lowerSeparator,    &m_upperSeparator,      &m_okButton,        &m_cancelButton,
+        &m_zoomButton,         &m_segmentButton,     &m_handButton,          &m_fillButton,      &m_eraserButton,
+        &m_highlighterButton,
+    };
+    static constexpr int kIds[] = {1091, 1085, 1082, 1083, 1086, 1020, 1067, 1065, 1066, 1077, 1078, 1075, 1071,
+                                   1072, 1076, 1070, 1080, 1079, ui::IDOK, ui::IDCANCEL, 1068, 3, 1069, 1063, 1064, 1062};
+    for (std::size_t i = 0; i < std::size(kIds); ++i)
+        ui::ddxControl(exchange, kIds[i], *controls[i]);
+    ui::ddxCheck(exchange, kShowHighlightCheck, m_showHighlight);
+    ui::ddxCheck(exchange, kShowFillCheck, m_showFill);
+    ui::ddxText(exchange, kHintLine, m_hintText);
+    ui::ddxCheck(exchange, kInvertMaskCheck, m_invertMask);
+    ui::ddxCheck(exchange, kWithSmoothingCheck, m_withSmoothing);
+    if (exchange.saving()) {
+        m_composer.setShowHighlight(m_showHighlight != 0);
+        m_composer.setShowFill(m_showFill != 0);
+    }
+}
+
+bool ExtractDialog::onInitDialog() {
+    m_initialised = false;
+    m_firstSizePending = true;
+    m_viewFitted = false;
+    m_handOverride = false;
+    m_altDown = false;
+    m_shiftPreview = false;
+    m_haveHighlight = false;
+    m_showMode = 0;
+    m_workflowStep = 0;
+    m_hintIndex = HintWorkflow;
+    m_hoverTool = ToolNone;
+    m_tool = ToolHighlighter;
+    m_timerStarted = false;
+
+    Dialog::onInitDialog();
+
+    ui::Rect frame = getDlgItem(kViewFrame)->getWindowRect();
+    screenToClient(frame);
+    m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, frame, this, &m_markedImage);
+    m_view.m_leftDownListener = m_listeners[0];
+    m_view.m_rightDownListener = m_listeners[1];
+    m_view.m_leftUpListener = m_listeners[2];
+    m_view.m_rightUpListener = m_listeners[3];
+    m_view.m_moveListener = m_listeners[4];
+    m_view.m_paintListener = m_listeners[5];
+
+    setButtonIcon(m_highlighterButton, res::kHighlighterIcon);
+    setButtonIcon(m_fillButton, res::kFillDisabledIcon);
+    setButtonIcon(m_eraserButton, res::kEraserDisabledIcon);
+    setButtonIcon(m_zoomButton, res::kZoomIcon);
+    setButtonIcon(m_handButton, res::kHandIcon);
+    setIcon(ui::loadIcon(res::kDialogIcon), true);
+
+    fillCombos();
+    onHighlighterTool();
+    enableToolTips(true);
+    armHoverControls();
+
+    for (ToolId tool : {ToolFill, ToolEraser, ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
+        toolButton(tool).enableWindow(false);
+    for (ToolId tool : {ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
+        setButtonIcon(toolButton(tool), kTools[tool].disabledIcon);
+    m_segmentButton.enableWindow(false);
+    m_okButton.enableWindow(false);
+
+    configureLinkLabel();
+    setHint(HintWorkflow);
+    initLayout(AnchorLayout::kSizeGripOption);
+    publishRunState();
+
+    m_initialised = true;
+    postMessage(ui::WM_SIZE, 0, 0);
+    return true;
+}
+
+void ExtractDialog::fillCombos() {
+    auto refill = [](ui::ComboBox& combo, auto items, int selection) {
+        combo.setWindowPos(ui::ZOrder::Top, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE);
+        combo.resetContent();
+        for (const auto& item : items) {
+            const int index = combo.addString(item.text);
+            combo.setItemData(index, static_cast<std::intptr_t>(item.data));
+        }
+        combo.setCurSel(selection);
+    };
+    std::array<ComboItem, kBrushSizes.size()> sizes{};
+    for (std::size_t i = 0; i < kBrushSizes.size(); ++i)
+        sizes[i] = {kBrushSizes[i].text, kBrushSizes[i].radius};
+    refill(m_brushSizeCombo, sizes, kOpeningBrushSize);
+    refill(m_highlightColorCombo, kOverlayColors, kOpeningHighlightColor);
+    onHighlightColor();
+    refill(m_fillColorCombo, kOverlayColors, kOpeningFillColor);
+    onFillColor();
+    refill(m_showCombo, kShowItems, kShowOriginal);
+    m_showCombo.enableWindow(false);
+    m_showLabel.enableWindow(false);
+    refill(m_displayCombo, kDisplayItems, kOpeningDisplay);
+    onDisplay();
+}
+
+void ExtractDialog::armHoverControls() {
+    ViewListener* hover = m_listeners[7];
+    HoverReporter* const controls[] = {
+        &m_highlighterButton, &m_fillButton,      &m_eraserButton,        &m_hardBrushButton, &m_softBrushButton,
+        &m_boundaryBrushButton, &m_zoomButton,    &m_handButton,          &m_okButton,        &m_cancelButton,
+        &m_segmentButton,     &m_showHighlightCheck, &m_showFillCheck,    &m_brushSizeCombo,  &m_highlightColorCombo,
+        &m_fillColorCombo,    &m_showCombo,       &m_displayCombo,        &m_brushSizeLabel,  &m_highlightLabel,
+        &m_fillLabel,         &m_showLabel,       &m_displayLabel,
+    };
+    for (HoverReporter* control : controls)
+        control->setListener(hover);
+}
+
+void ExtractDialog::configureLinkLabel() {
+    m_linkLabel.setUrl(res::makerUrl());
+    m_linkLabel.enableTip(true);
+    m_linkLabel.setTipText("Click Here to go to Kiv");
+    m_linkLabel.setTipBackColour(0xFFFFFF);
+    m_linkLabel.setTipTextColour(0x000000);
+    m_linkLabel.setLinkColour(0xFF0000);
+    m_linkLabel.setHoverColour(0x0000FF);
+    m_linkLabel.setVisitedColour(0x000D00);
+}
+
+HoverButton& ExtractDialog::toolButton(ToolId tool) {
+    HoverButton* const buttons[] = {&m_highlighterButton, &m_fillButton,      &m_eraserButton,
+                                    &m_zoomButton,        &m_handButton,      &m_hardBrushButton,
+                                    &m_softBrushButton,   &m_boundaryBrushButton};
+    return *buttons[tool];
+}
+
+void ExtractDialog::setButtonIcon(ui::Button& button, int iconId) { button.setIcon(ui::loadIcon(iconId)); }
+
+void ExtractDialog::enableTool(ToolId tool, bool enable) {
+    HoverButton& button = toolButton(tool);
+    button.enableWindow(enable);
+    setButtonIcon(button, enable ? kTools[tool].normalIcon : kTools[tool].disabledIcon);
+}
+
+void ExtractDialog::publishRunState() {
+    publish("runActive", m_running && m_timerStarted);
+    publish("generations", m_generations);
+    publish("pendingCount", std::int64_t{m_engine != nullptr ? m_engine->pendingCount() : 0});
+}
+
+}  // namespace velmora

@@ -1,0 +1,297 @@
+#pragma once
+
+#include "dialog/AnchorLayout.h"
+#include "dialog/EtchedLine.h"
+#include "dialog/HintTable.h"
+#include "dialog/HoverButton.h"
+#include "dialog/HoverComboBox.h"
+#include "dialog/HoverStatic.h"
+#include "dialog/LinkLabel.h"
+#include "dialog/PreviewComposer.h"
+#include "dialog/ToolTable.h"
+#include "image/ColorImage.h"
+#include "image/Raster.h"
+#include "image/ViewListener.h"
+#include "platform/gdi/Color.h"
+#include "platform/ui/Dialog.h"
+#include "view/ImageView.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+namespace gdi {
+class DeviceContext;
+}
+namespace ui {
+class Cursor;
+}
+class Segmenter;
+
+// The modal editing dialog: the user marks the object's outline and inside, runs the segmentation,
+// watches it converge, refines it with the brushes and leaves with OK or Cancel. One object serves
+// run after run (setEngine, attach, doModal); what no run resets keeps its value between runs.
+//
+// Its behaviour is split by concern over several files: state and wiring (this class's own file),
+// tools and mouse dispatch, strokes and marks, the segment run, the preview, keys and hints,
+// layout, and leaving.
+class ExtractDialog : public ui::Dialog {
+public:
+    // Control ids of template 140 that the behaviour refers to.
+    static constexpr int kSegmentButton = 3;
+    static constexpr int kViewFrame = 1087;
+    static constexpr int kHintLine = 1088;
+    static constexpr int kShowHighlightCheck = 1077;
+    static constexpr int kShowFillCheck = 1078;
+    static constexpr int kInvertMaskCheck = 1092;
+    static constexpr int kWithSmoothingCheck = 1093;
+    static constexpr int kBrushSizeCombo = 1070;
+    static constexpr int kHighlightColorCombo = 1071;
+    static constexpr int kFillColorCombo = 1072;
+    static constexpr int kShowCombo = 1075;
+    static constexpr int kDisplayCombo = 1076;
+    static constexpr int kShowLabel = 1085;
+
+    static constexpr std::uintptr_t kGenerationTimer = 16851;
+    // A run that OK ends before any Segment seeded the engine is taken at most this far.
+    static constexpr int kMaxGenerationsOnOk = 100000;
+
+    ExtractDialog();
+    ~ExtractDialog() override;
+
+    // The run's engine; its label changes reach the preview from now on. Not owned.
+    void setEngine(Segmenter* engine);
+    // The run's working image and the raster that will hold the engine's labels; neither owned,
+    // both must outlive the run.
+    void attach(ColorImage* source, Raster* labels);
+
+    // Keys as the application's message filter hands them over: WM_KEYDOWN and WM_KEYUP, and
+    // every WM_SYSKEYDOWN and WM_SYSKEYUP whatever the key.
+    void onKey(int virtualKey, bool down);
+    void onAltKey(bool down);
+
+    // What the user sees and what the run hands over, for the run sequence and for tests.
+    const ColorImage& markedImage() const { return m_markedImage; }
+    const ColorImage& extractedImage() const { return m_extractedImage; }
+    const ColorImage& markMap() const { return m_markMap; }
+    const ImageView& view() const { return m_view; }
+    const std::string& hintText() const { return m_hintText; }
+    ToolId tool() const { return m_tool; }
+    int pressure() const { return m_pressure; }
+    int workflowStep() const { return m_workflowStep; }
+    bool running() const { return m_running; }
+
+    bool onInitDialog() override;
+    void onOK() override;
+    void onCancel() override;
+
+    VELMORA_DECLARE_MESSAGE_MAP()
+
+protected:
+    void doDataExchange(ui::DataExchange& exchange) override;
+
+private:
+    // --- State and wiring
+    void configureLinkLabel();
+    void fillCombos();
+    void armHoverControls();
+    HoverButton& toolButton(ToolId tool);
+    void setButtonIcon(ui::Button& button, int iconId);
+    void enableTool(ToolId tool, bool enable);
+    void publishRunState();
+
+    // --- Tools and the view's mouse dispatch
+    void onHighlighterTool();
+    void onFillTool();
+    void onEraserTool();
+    void onZoomTool();
+    void onHandTool();
+    void onHardBrushTool();
+    void onSoftBrushTool();
+    void onBoundaryBrushTool();
+    void clickTool(ToolId tool);
+    const ui::Cursor* toolCursor(ToolId tool) const;
+    void applyToolCursor(const ui::Cursor* cursor);
+    void selectTool(ToolId tool);
+    void onViewLeftDown(int x, int y);
+    void onViewRightDown(int x, int y);
+    void onViewLeftUp(int x, int y);
+    void onViewRightUp(int x, int y);
+    void onViewMouseMove(int flags, int x, int y);
+    void strokeStep(const ImageView::ImagePoint& point);
+    void onViewPaint(gdi::DeviceContext* dc);
+    void drawBrushOutline(gdi::DeviceContext& dc);
+    void beginBusy();
+    void endStroke() { m_stroking = false; }
+    int brushRadius() const;
+    void beginPan(double x, double y);
+    void endPan() { m_panning = false; }
+    void panTo(double x, double y);
+
+    // --- Strokes and marks
+    void beginStroke(double x, double y, int button);
+    void continueStroke(double x, double y);
+    void paintDab(std::int32_t x, std::int32_t y, int button);
+    template <typename PixelAction>
+    void forEachDabPixel(std::int32_t x, std::int32_t y, PixelAction action);
+    void highlightDab(std::int32_t x, std::int32_t y);
+    void eraseDab(std::int32_t x, std::int32_t y);
+    void clearFill();
+    void fillRegion(std::int32_t row, std::int32_t column);
+    void afterFill(bool filled);
+    bool markContains(std::uint8_t value) const;
+    void restorePixel(std::int32_t row, std::int32_t column, ColorImage& image) const;
+
+    // --- Segment and the timer-driven run
+    void onSegment();
+    void onTimer(std::uintptr_t id);
+    void seedEngine();
+    void evolveOnce();
+    void finishUnseededRun();
+
+    // --- Preview and display options
+    void onHighlightColor();
+    void onFillColor();
+    void onDisplay();
+    void onShowMode();
+    void onShowOverlay();
+    void onInvertMask();
+    void onWithSmoothing();
+    void onBrushSize();
+    bool chooseComboColor(ui::ComboBox& combo, int& acceptedSelection, gdi::ColorRef& color);
+    void composeMarked();
+    void composeExtracted();
+    void composeShown();
+    void onLabelChanged(int row, int column, int label);
+    void focusToolButton();
+    void setShowOverlayCheck(int id, bool checked);
+    void enableBrushTools(bool enable);
+
+    // --- Keys, hints and hover
+    void setHint(HintId index);
+    void setHoverTool(int tool);
+    void onControlHover(int controlId);
+    void onMouseMove(unsigned flags, ui::Point point);
+    bool onToolTipText(unsigned id, ui::NotifyHeader* header, ui::LResult* result);
+    void flipShowPreview();
+    void restoreToolCursorAfterSpace();
+    HoverReporter* hoverControlOfHint(HintId hint);
+
+    // --- Layout
+    void initLayout(int options);
+    void onSize(unsigned type, int cx, int cy);
+    void firstSizeStep();
+    void normalSizeStep();
+    void chooseOpeningZoom(bool fitFirst);
+    void onGetMinMaxInfo(ui::MinMaxInfo* info);
+    bool onEraseBkgnd(gdi::DeviceContext* dc);
+
+    // --- Leaving
+    void reset();
+    void rebuildImages();
+
+    // Controls, in declaration order.
+    LinkLabel m_linkLabel;
+    HoverStatic m_showLabel;
+    HoverStatic m_highlightLabel;
+    HoverStatic m_fillLabel;
+    HoverStatic m_displayLabel;
+    HoverStatic m_brushSizeLabel;
+    HoverButton m_boundaryBrushButton;
+    HoverButton m_hardBrushButton;
+    HoverButton m_softBrushButton;
+    HoverButton m_showHighlightCheck;
+    HoverButton m_showFillCheck;
+    HoverComboBox m_showCombo;
+    HoverComboBox m_highlightColorCombo;
+    HoverComboBox m_fillColorCombo;
+    HoverComboBox m_displayCombo;
+    HoverComboBox m_brushSizeCombo;
+    EtchedLine m_lowerSeparator;
+    EtchedLine m_upperSeparator;
+    HoverButton m_okButton;
+    HoverButton m_cancelButton;
+    HoverButton m_zoomButton;
+    HoverButton m_segmentButton;
+    HoverButton m_handButton;
+    HoverButton m_fillButton;
+    HoverButton m_eraserButton;
+    HoverButton m_highlighterButton;
+
+    AnchorLayout m_layout;
+    std::string m_hintText;
+    ColorImage m_markedImage;
+    ColorImage m_markMap;
+    ColorImage m_seedMap;
+    ColorImage m_extractedImage;
+    ImageView m_view;
+    PreviewComposer m_composer;
+
+    // Exchanged with the check boxes and kept between runs.
+    int m_showHighlight = 1;
+    int m_showFill = 1;
+    int m_invertMask = 0;
+    int m_withSmoothing = 0;
+
+    ToolId m_tool = ToolHighlighter;
+    int m_pressure = 3;
+    bool m_handOverride = false;
+    bool m_altDown = false;
+    bool m_shiftPreview = false;
+    int m_hoverTool = ToolNone;
+    HintId m_hintIndex = HintWorkflow;
+    bool m_hoverHintShown = false;
+    int m_workflowStep = 0;
+    bool m_haveHighlight = false;
+    bool m_segmented = false;
+    // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a new
+    // engine and by Reset, so that OK without it seeds the engine from the marks on show.
+    bool m_engineSeeded = false;
+    const ui::Cursor* m_savedCursor = nullptr;
+    bool m_restoreCursorPending = false;
+    bool m_cursorOutsideView = false;
+    bool m_stroking = false;
+    std::int32_t m_lastX = 0;
+    std::int32_t m_lastY = 0;
+    int m_strokeButton = 0;
+    int m_strokeRadius = 0;
+    int m_strokeRadiusSq = 0;
+    int m_strokeStep = 1;
+    bool m_lastPointOutside = false;
+    bool m_strokeBroken = false;
+    bool m_panning = false;
+    double m_panOriginX = 0;
+    double m_panOriginY = 0;
+
+    ColorImage* m_sourceImage = nullptr;
+    Raster* m_labelImage = nullptr;
+    Segmenter* m_engine = nullptr;
+
+    gdi::ColorRef m_highlightColor = 0;
+    gdi::ColorRef m_fillColor = 0;
+    gdi::ColorRef m_backgroundColor = 0;
+    int m_highlightColorSel = 1;
+    int m_fillColorSel = 2;
+    int m_displaySel = 0;
+    int m_showMode = 0;
+
+    bool m_running = false;
+    // The generation timer runs for this run's window (a new window has none until Segment).
+    bool m_timerStarted = false;
+    int m_tickCount = 0;
+    std::int64_t m_generations = 0;
+
+    static constexpr int kListenerCount = 8;
+    std::array<ViewListener*, kListenerCount> m_listeners{};
+
+    double m_minTrackWidth = 0;
+    double m_minTrackHeight = 0;
+    ui::Rect m_startRect;
+    bool m_firstSizePending = true;
+    bool m_viewFitted = false;
+    bool m_initialised = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,191 @@
+// The keyboard, the hint line, the tool buttons' hover icons and the tooltips.
+
+#include "dialog/ExtractDialog.h"
+
+#include "dialog/DisplayTables.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ToolTip.h"
+#include "resources/ResourceIds.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFirstKey = 16;
+constexpr int kLastKey = 90;
+constexpr int kHighestPressure = 10;
+
+}  // namespace
+
+void ExtractDialog::onKey(int virtualKey, bool down) {
+    if (!down) {
+        if (virtualKey == static_cast<int>(ui::VK_SHIFT) && m_shiftPreview && m_showCombo.isWindowEnabled()) {
+            m_shiftPreview = false;
+            flipShowPreview();
+        } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
+            m_handOverride = false;
+            endPan();
+            restoreToolCursorAfterSpace();
+        }
+        focusToolButton();
+        return;
+    }
+    if (virtualKey < kFirstKey || virtualKey > kLastKey)
+        return;
+    if (virtualKey == static_cast<int>(ui::VK_SHIFT)) {
+        if (!m_shiftPreview && m_showCombo.isWindowEnabled()) {
+            m_shiftPreview = true;
+            flipShowPreview();
+        }
+    } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
+        if (!m_handOverride) {
+            applyToolCursor(ui::loadCursor(res::kHandCursor));
+            m_handOverride = true;
+        }
+    } else if (virtualKey == '0') {
+        m_pressure = kHighestPressure;
+    } else if (virtualKey >= '1' && virtualKey <= '9') {
+        m_pressure = virtualKey - '0';
+    } else if (const ToolId tool = toolOfKey(virtualKey); tool != ToolNone) {
+        if (toolButton(tool).isWindowEnabled() && m_tool != tool)
+            clickTool(tool);
+    }
+}
+
+// Shows the other of the two images without touching the brushes.
+void ExtractDialog::flipShowPreview() {
+    m_showCombo.setCurSel(m_showMode != kShowExtracted ? kShowExtracted : kShowOriginal);
+    onShowMode();
+}
+
+// NOTE: unlike a tool click, the Zoom cursor here ignores Alt.
+void ExtractDialog::restoreToolCursorAfterSpace() {
+    const ui::Cursor* cursor = toolCursor(m_tool);
+    if (m_tool == ToolZoom)
+        cursor = ui::loadCursor(m_view.isAtMaxZoom() ? res::kZoomLimitCursor : res::kZoomInCursor);
+    applyToolCursor(cursor);
+}
+
+void ExtractDialog::onAltKey(bool down) {
+    if (down == m_altDown)
+        return;
+    m_altDown = down;
+    if (m_tool == ToolZoom) {
+        const bool atLimit = down ? m_view.isAtMinZoom() : m_view.isAtMaxZoom();
+        applyToolCursor(ui::loadCursor(atLimit  ? res::kZoomLimitCursor
+                                       : down ? res::kZoomOutCursor
+                                              : res::kZoomInCursor));
+    }
+    m_cancelButton.setWindowText(down ? "Reset" : "Cancel");
+}
+
+HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) {
+    switch (kHints[hint].control) {
+    case 1062: return &m_highlighterButton;
+    case 1063: return &m_fillButton;
+    case 1064: return &m_eraserButton;
+    case 1065: return &m_hardBrushButton;
+    case 1066: return &m_softBrushButton;
+    case 1067: return &m_boundaryBrushButton;
+    case 1068: return &m_zoomButton;
+    case 1069: return &m_handButton;
+    case kBrushSizeCombo: return &m_brushSizeCombo;
+    case kHighlightColorCombo: return &m_highlightColorCombo;
+    case kFillColorCombo: return &m_fillColorCombo;
+    case kShowCombo: return &m_showCombo;
+    case kDisplayCombo: return &m_displayCombo;
+    case ui::IDOK: return &m_okButton;
+    case ui::IDCANCEL: return &m_cancelButton;
+    case kSegmentButton: return &m_segmentButton;
+    case kShowFillCheck: return &m_showFillCheck;
+    case kShowHighlightCheck: return &m_showHighlightCheck;
+    default: return nullptr;
+    }
+}
+
+// A control's hint leaves the hint line and re-arms its control together.
+void ExtractDialog::setHint(HintId index) {
+    if (index != HintWorkflow)
+        m_hoverHintShown = true;
+    if (m_hintIndex != HintWorkflow && m_hintIndex != index)
+        if (HoverReporter* control = hoverControlOfHint(m_hintIndex))
+            control->arm();
+    m_hintText = std::string(velmora::hintText(index, m_workflowStep));
+    m_hintIndex = index;
+    updateData(false);
+}
+
+void ExtractDialog::setHoverTool(int tool) {
+    if (m_hoverTool == ToolNone) {
+        m_hoverTool = tool;
+        if (tool >= 0 && tool < ToolNone)
+            setButtonIcon(toolButton(static_cast<ToolId>(tool)), kTools[tool].hoverIcon);
+        return;
+    }
+    const auto lit = static_cast<ToolId>(m_hoverTool);
+    setButtonIcon(toolButton(lit), lit == m_tool ? kTools[lit].selectedIcon : kTools[lit].normalIcon);
+    m_hoverTool = ToolNone;
+}
+
+void ExtractDialog::onControlHover(int controlId) {
+    const ui::Window* control = getDlgItem(controlId);
+    if (control == nullptr || !control->isWindowEnabled())
+        return;
+    setHint(hintOfControl(controlId));
+    setHoverTool(toolOfControl(controlId));
+}
+
+// The pointer over the dialog itself, outside every child window.
+void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
+    if (m_hoverHintShown) {
+        m_hoverHintShown = false;
+        setHoverTool(ToolNone);
+        setHint(HintWorkflow);
+    }
+    m_panning = false;
+    if (m_stroking)
+        m_strokeBroken = true;
+    if (flags == 0)
+        m_stroking = false;
+    if (!m_cursorOutsideView) {
+        m_cursorOutsideView = true;
+        m_view.invalidate(false);
+    }
+    defaultProc();
+}
+
+bool ExtractDialog::onToolTipText(unsigned, ui::NotifyHeader* header, ui::LResult* result) {
+    if (header == nullptr)
+        return false;
+    const bool wide = header->code == ui::TTN_NEEDTEXTW;
+    const unsigned flags = wide ? reinterpret_cast<ui::ToolTipTextW*>(header)->flags
+                                : reinterpret_cast<ui::ToolTipTextA*>(header)->flags;
+    int id = static_cast<int>(header->idFrom);
+    if (flags & ui::TTF_IDISHWND) {
+        const auto* control = reinterpret_cast<const ui::Window*>(header->idFrom);
+        id = control != nullptr ? control->getDlgCtrlID() : 0;
+    }
+    const std::string_view text = tooltipOfControl(id);
+    constexpr std::size_t kRoom = 79;
+    const std::size_t length = std::min(text.size(), kRoom);
+    if (wide) {
+        auto* tip = reinterpret_cast<ui::ToolTipTextW*>(header);
+        // The texts are ASCII.
+        std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), tip->text,
+                       [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); });
+        tip->text[length] = 0;
+    } else {
+        auto* tip = reinterpret_cast<ui::ToolTipTextA*>(header);
+        std::copy_n(text.begin(), length, tip->text);
+        tip->text[length] = 0;
+    }
+    *result = 0;
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,163 @@
+// Strokes, the highlighter and eraser dabs, and the fill with its workflow steps.
+
+#include "dialog/ExtractDialog.h"
+
+#include "dialog/StrokePath.h"
+#include "segment/Marks.h"
+#include "segment/Segmenter.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+void ExtractDialog::beginStroke(double x, double y, int button) {
+    m_stroking = true;
+    m_lastX = static_cast<std::int32_t>(x);
+    m_lastY = static_cast<std::int32_t>(y);
+    m_strokeButton = button;
+    m_strokeRadius = brushRadius();
+    const double bound = (m_strokeRadius + 0.5) * (m_strokeRadius + 0.5);
+    m_strokeRadiusSq = static_cast<int>(bound);
+    paintDab(m_lastX, m_lastY, m_strokeButton);
+    m_view.invalidate(false);
+}
+
+void ExtractDialog::continueStroke(double x, double y) {
+    if (!m_stroking)
+        return;
+    const StrokeSegment segment = strokeTo({m_lastX, m_lastY}, x, y, m_strokeStep);
+    if (segment.dabs.empty())
+        return;
+    for (const DabPoint& dab : segment.dabs)
+        paintDab(dab.x, dab.y, m_strokeButton);
+    m_lastX = segment.last.x;
+    m_lastY = segment.last.y;
+    m_view.invalidate(false);
+}
+
+void ExtractDialog::paintDab(std::int32_t x, std::int32_t y, int button) {
+    switch (m_tool) {
+    case ToolHighlighter:
+        highlightDab(x, y);
+        break;
+    case ToolEraser:
+        eraseDab(x, y);
+        break;
+    case ToolHardBrush:
+        if (m_engine != nullptr)
+            m_engine->hardBrush(x, y, button, m_strokeRadius);
+        break;
+    case ToolSoftBrush:
+        if (m_engine != nullptr)
+            m_engine->softBrush(x, y, button, m_strokeRadius);
+        break;
+    case ToolBoundaryBrush:
+        if (m_engine != nullptr)
+            m_engine->boundaryBrush(x, y, m_strokeRadius, m_pressure);
+        break;
+    default:
+        break;
+    }
+}
+
+// Every pixel of the stroke's disc around (x, y) that lies on the image, as (row, column).
+template <typename PixelAction>
+void ExtractDialog::forEachDabPixel(std::int32_t x, std::int32_t y, PixelAction action) {
+    const std::int64_t radius = m_strokeRadius;
+    const std::int64_t top = std::max<std::int64_t>(std::int64_t{y} - radius, 0);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + radius, m_markedImage.height - 1);
+    const std::int64_t left = std::max<std::int64_t>(std::int64_t{x} - radius, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + radius, m_markedImage.width - 1);
+    for (std::int64_t row = top; row <= bottom; ++row) {
+        const std::int64_t dy = row - y;
+        for (std::int64_t column = left; column <= right; ++column) {
+            const std::int64_t dx = column - x;
+            if (dy * dy + dx * dx <= m_strokeRadiusSq)
+                action(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column));
+        }
+    }
+}
+
+void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
+    ColorImage& shown = m_showMode == 1 ? m_extractedImage : m_markedImage;
+    forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
+        m_composer.highlightPixel(*m_sourceImage, row, column, shown);
+        m_markMap.rows[row][column] = MarkHighlight;
+    });
+    if (!m_showHighlight) {
+        m_showHighlight = 1;
+        m_composer.setShowHighlight(true);
+    }
+    if (!m_haveHighlight) {
+        m_haveHighlight = true;
+        enableTool(ToolFill, true);
+        enableTool(ToolEraser, true);
+        m_workflowStep = 1;
+        setHint(HintWorkflow);
+    }
+    if (m_workflowStep != 1) {
+        m_workflowStep = 1;
+        setHint(HintWorkflow);
+    }
+}
+
+// The source pixel back into the image: what an unmarked pixel looks like.
+void ExtractDialog::restorePixel(std::int32_t row, std::int32_t column, ColorImage& image) const {
+    const std::size_t at = static_cast<std::size_t>(column) * 3;
+    std::copy_n(m_sourceImage->rows[row] + at, 3, image.rows[row] + at);
+}
+
+void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
+    forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
+        restorePixel(row, column, m_markedImage);
+        m_markMap.rows[row][column] = MarkNone;
+    });
+}
+
+void ExtractDialog::clearFill() {
+    for (std::int32_t row = 0; row < m_markMap.height; ++row) {
+        std::uint8_t* marks = m_markMap.rows[row];
+        for (std::int32_t column = 0; column < m_markMap.width; ++column) {
+            if (marks[column] == MarkFill) {
+                marks[column] = MarkNone;
+                restorePixel(row, column, m_markedImage);
+            }
+        }
+    }
+    m_segmentButton.enableWindow(false);
+}
+
+bool ExtractDialog::markContains(std::uint8_t value) const { return velmora::markContains(m_markMap, value); }
+
+void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
+    const FillResult result = fillMarkRegion(m_markMap, row, column);
+    if (result == FillResult::Nothing)
+        return;
+    composeMarked();
+    afterFill(result == FillResult::Filled);
+}
+
+// The workflow after a fill. OK comes with Segment whenever a fill is ready (the step-2 hint offers
+// it); OK then seeds the engine itself.
+void ExtractDialog::afterFill(bool filled) {
+    if (filled) {
+        m_showFill = 1;
+        m_composer.setShowFill(true);
+    }
+    const bool ready = filled ? markContains(MarkNone) : markContains(MarkFill);
+    if (ready) {
+        m_segmentButton.enableWindow(true);
+        m_okButton.enableWindow(true);
+        if (m_workflowStep == 2)
+            return;
+        m_workflowStep = 2;
+    } else {
+        m_segmentButton.enableWindow(false);
+        if (!m_segmented)
+            m_okButton.enableWindow(false);
+        m_workflowStep = filled ? 4 : 1;
+    }
+    setHint(HintWorkflow);
+}
+
+}  // namespace velmora

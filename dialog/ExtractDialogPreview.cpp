@@ -1,0 +1,134 @@
+// The preview: composition of the shown image and the display options.
+
+#include "dialog/ExtractDialog.h"
+
+#include "dialog/DisplayTables.h"
+#include "platform/ui/ColorPicker.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/Messages.h"
+#include "segment/Segmenter.h"
+
+namespace velmora {
+
+// The colour of a list's selection; "other..." asks the picker and, when it is cancelled, shows
+// the last accepted item again. False when nothing changed.
+bool ExtractDialog::chooseComboColor(ui::ComboBox& combo, int& acceptedSelection, gdi::ColorRef& color) {
+    const int selection = combo.getCurSel();
+    const std::intptr_t data = combo.getItemData(selection);
+    if (data == kPickColor) {
+        gdi::ColorRef chosen = 0;
+        if (!ui::chooseColor(nullptr, chosen)) {
+            combo.setCurSel(acceptedSelection);
+            return false;
+        }
+        color = chosen;
+    } else {
+        color = static_cast<gdi::ColorRef>(data);
+    }
+    acceptedSelection = selection;
+    return true;
+}
+
+void ExtractDialog::onHighlightColor() {
+    chooseComboColor(m_highlightColorCombo, m_highlightColorSel, m_highlightColor);
+    m_composer.setHighlightColor(m_highlightColor);
+    composeShown();
+    focusToolButton();
+}
+
+void ExtractDialog::onFillColor() {
+    chooseComboColor(m_fillColorCombo, m_fillColorSel, m_fillColor);
+    m_composer.setFillColor(m_fillColor);
+    composeShown();
+    focusToolButton();
+}
+
+void ExtractDialog::onDisplay() {
+    const int selection = m_displayCombo.getCurSel();
+    if (m_displayCombo.getItemData(selection) == kAdaptiveDisplay) {
+        m_displaySel = selection;
+        m_composer.setAdaptiveBackground();
+    } else if (chooseComboColor(m_displayCombo, m_displaySel, m_backgroundColor)) {
+        m_composer.setSolidBackground(m_backgroundColor);
+    }
+    if (m_showMode == kShowExtracted)
+        composeExtracted();
+    focusToolButton();
+}
+
+void ExtractDialog::onShowMode() {
+    m_showMode = static_cast<int>(m_showCombo.getItemData(m_showCombo.getCurSel()));
+    m_view.setImage(m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
+    // Shift's temporary flip leaves the brushes as they are.
+    if (!m_shiftPreview) {
+        const bool extracted = m_showMode == kShowExtracted;
+        enableBrushTools(extracted);
+        if (!extracted && (m_tool == ToolHardBrush || m_tool == ToolSoftBrush || m_tool == ToolBoundaryBrush))
+            onHighlighterTool();
+    }
+    focusToolButton();
+    composeShown();
+}
+
+void ExtractDialog::enableBrushTools(bool enable) {
+    for (ToolId tool : {ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
+        enableTool(tool, enable);
+}
+
+void ExtractDialog::onShowOverlay() {
+    updateData(true);
+    composeShown();
+}
+
+void ExtractDialog::onInvertMask() {
+    updateData(true);
+    m_composer.invertMask();
+    if (m_showMode == kShowExtracted)
+        composeExtracted();
+}
+
+void ExtractDialog::onWithSmoothing() {
+    updateData(true);
+    if (m_engine != nullptr)
+        m_engine->setSmoothing(m_withSmoothing != 0);
+}
+
+void ExtractDialog::onBrushSize() { focusToolButton(); }
+
+void ExtractDialog::composeMarked() {
+    m_composer.composeMarked(*m_sourceImage, m_markMap, m_markedImage);
+    m_view.invalidate(false);
+}
+
+void ExtractDialog::composeExtracted() {
+    m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage);
+}
+
+void ExtractDialog::composeShown() {
+    if (m_showMode == kShowExtracted)
+        composeExtracted();
+    else
+        composeMarked();
+}
+
+void ExtractDialog::onLabelChanged(int row, int column, int label) {
+    if (row < 0 || column < 0 || row >= m_extractedImage.height || column >= m_extractedImage.width)
+        return;
+    m_composer.updateExtractedPixel(*m_sourceImage, m_markMap, row, column, static_cast<std::uint8_t>(label),
+                                    m_extractedImage);
+}
+
+void ExtractDialog::focusToolButton() {
+    if (m_tool < ToolNone)
+        toolButton(m_tool).setFocus();
+}
+
+// Sets the box as code does, then has its click handled after the current handler, as the
+// user's click would be.
+void ExtractDialog::setShowOverlayCheck(int id, bool checked) {
+    HoverButton& box = id == kShowHighlightCheck ? m_showHighlightCheck : m_showFillCheck;
+    box.setCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+    postMessage(ui::WM_COMMAND, ui::makeWParam(static_cast<std::uint32_t>(id), ui::BN_CLICKED), 0);
+}
+
+}  // namespace velmora

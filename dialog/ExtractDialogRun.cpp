@@ -1,0 +1,91 @@
+// Segment and the timer-driven run.
+
+#include "dialog/ExtractDialog.h"
+
+#include "dialog/DisplayTables.h"
+#include "platform/ui/Cursor.h"
+#include "segment/Marks.h"
+#include "segment/Segmenter.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::uint32_t kFastPeriod = 3;
+constexpr std::uint32_t kSlowPeriod = 100;
+// The period is chosen again on every third tick.
+constexpr int kRateCheckTicks = 2;
+constexpr int kSegmentedStep = 3;
+
+}  // namespace
+
+void ExtractDialog::onSegment() {
+    beginBusy();
+    seedEngine();
+    m_showCombo.enableWindow(true);
+    m_showLabel.enableWindow(true);
+    m_segmentButton.enableWindow(false);
+    m_showCombo.setCurSel(kShowExtracted);
+    onShowMode();
+    setShowOverlayCheck(kShowHighlightCheck, false);
+    setShowOverlayCheck(kShowFillCheck, false);
+    setTimer(kGenerationTimer, kFastPeriod);
+    m_timerStarted = true;
+    m_engine->setSmoothing(m_withSmoothing != 0);
+    evolveOnce();
+    m_running = true;
+    m_segmented = true;
+    m_workflowStep = kSegmentedStep;
+    setHint(HintWorkflow);
+    // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.
+    setShowOverlayCheck(kShowFillCheck, false);
+    setShowOverlayCheck(kShowHighlightCheck, false);
+    m_okButton.enableWindow(true);
+    m_restoreCursorPending = true;
+    publishRunState();
+}
+
+// The marks become seeds, and the engine starts afresh on them.
+void ExtractDialog::seedEngine() {
+    deriveSeeds(m_markMap, m_seedMap);
+    m_engine->setLabelRaster(m_labelImage);
+    m_engine->initialize(m_sourceImage);
+    m_engine->applySeeds(m_seedMap);
+    m_engineSeeded = true;
+}
+
+void ExtractDialog::evolveOnce() {
+    m_engine->evolve();
+    ++m_generations;
+}
+
+void ExtractDialog::onTimer(std::uintptr_t id) {
+    if (!m_running)
+        return;
+    if (id == kGenerationTimer) {
+        evolveOnce();
+        if (++m_tickCount > kRateCheckTicks) {
+            m_tickCount = 0;
+            setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);
+        }
+        if (m_showMode == kShowExtracted)
+            m_view.invalidate(false);
+        publishRunState();
+    }
+    defaultProc();
+}
+
+// OK before any Segment of this engine: the mask is still the segmentation of the marks on show.
+void ExtractDialog::finishUnseededRun() {
+    if (m_engine == nullptr || m_engineSeeded)
+        return;
+    seedEngine();
+    m_engine->setSmoothing(m_withSmoothing != 0);
+    for (int generation = 0; generation < kMaxGenerationsOnOk; ++generation) {
+        evolveOnce();
+        if (m_engine->pendingCount() == 0)
+            break;
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,262 @@
+// Tool selection, the view's mouse dispatch and the brush outline.
+
+#include "dialog/ExtractDialog.h"
+
+#include "platform/gdi/Arc.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Pen.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Resources.h"
+#include "resources/ResourceIds.h"
+#include "segment/Marks.h"
+
+namespace velmora {
+
+namespace {
+
+bool paintsStrokes(ToolId tool) {
+    return tool == ToolHighlighter || tool == ToolEraser || tool == ToolHardBrush || tool == ToolSoftBrush ||
+           tool == ToolBoundaryBrush;
+}
+
+bool isBrush(ToolId tool) { return tool == ToolHardBrush || tool == ToolSoftBrush || tool == ToolBoundaryBrush; }
+
+}  // namespace
+
+void ExtractDialog::onHighlighterTool() { clickTool(ToolHighlighter); }
+void ExtractDialog::onFillTool() { clickTool(ToolFill); }
+void ExtractDialog::onEraserTool() { clickTool(ToolEraser); }
+void ExtractDialog::onZoomTool() { clickTool(ToolZoom); }
+void ExtractDialog::onHandTool() { clickTool(ToolHand); }
+void ExtractDialog::onHardBrushTool() { clickTool(ToolHardBrush); }
+void ExtractDialog::onSoftBrushTool() { clickTool(ToolSoftBrush); }
+void ExtractDialog::onBoundaryBrushTool() { clickTool(ToolBoundaryBrush); }
+
+void ExtractDialog::clickTool(ToolId tool) {
+    applyToolCursor(toolCursor(tool));
+    selectTool(tool);
+}
+
+const ui::Cursor* ExtractDialog::toolCursor(ToolId tool) const {
+    if (tool == ToolZoom) {
+        if (m_view.isAtMaxZoom())
+            return ui::loadCursor(res::kZoomLimitCursor);
+        return ui::loadCursor(m_altDown ? res::kZoomOutCursor : res::kZoomInCursor);
+    }
+    const int cursor = kTools[tool].cursor;
+    return cursor == kNoResource ? nullptr : ui::loadCursor(cursor);
+}
+
+// The view takes the cursor at once and shows or hides the brush outline.
+void ExtractDialog::applyToolCursor(const ui::Cursor* cursor) {
+    m_view.setToolCursor(cursor);
+    m_view.postMessage(ui::WM_SETCURSOR, 0, 0);
+    m_view.invalidate(true);
+}
+
+void ExtractDialog::selectTool(ToolId tool) {
+    if (m_tool < ToolNone) {
+        // NOTE: a tool whose button was just disabled keeps its disabled icon.
+        HoverButton& previous = toolButton(m_tool);
+        const int disabledIcon = kTools[m_tool].disabledIcon;
+        setButtonIcon(previous, !previous.isWindowEnabled() && disabledIcon != kNoResource ? disabledIcon
+                                                                                          : kTools[m_tool].normalIcon);
+    }
+    m_tool = tool;
+    if (m_tool < ToolNone)
+        setButtonIcon(toolButton(m_tool), kTools[m_tool].selectedIcon);
+    invalidate(true);
+}
+
+void ExtractDialog::onViewLeftDown(int x, int y) {
+    if (m_tool == ToolFill) {
+        x += res::kFillCursorOffset;
+        y += res::kFillCursorOffset;
+    }
+    const ImageView::ImagePoint point = m_view.windowToImage({x, y});
+    if (m_handOverride) {
+        beginPan(point.x, point.y);
+        return;
+    }
+    switch (m_tool) {
+    case ToolHighlighter:
+    case ToolEraser:
+        clearFill();
+        setShowOverlayCheck(kShowHighlightCheck, true);
+        beginStroke(point.x, point.y, 1);
+        break;
+    case ToolFill:
+        // The bucket's tip off the image (in the margin, or past the edge by the offset) fills nothing.
+        if (!point.insideX || !point.insideY)
+            break;
+        setShowOverlayCheck(kShowFillCheck, true);
+        beginBusy();
+        fillRegion(point.y, point.x);
+        m_restoreCursorPending = true;
+        break;
+    case ToolZoom:
+        m_view.zoomStep(!m_altDown, point.x, point.y);
+        if (m_view.isAtMaxZoom() || m_view.isAtMinZoom())
+            m_view.setToolCursor(ui::loadCursor(res::kZoomLimitCursor));
+        break;
+    case ToolHand:
+        beginPan(point.x, point.y);
+        break;
+    case ToolHardBrush:
+    case ToolSoftBrush:
+    case ToolBoundaryBrush:
+        beginStroke(point.x, point.y, 1);
+        break;
+    case ToolNone:
+        break;
+    }
+}
+
+void ExtractDialog::onViewRightDown(int x, int y) {
+    const ImageView::ImagePoint point = m_view.windowToImage({x, y});
+    if (isBrush(m_tool))
+        beginStroke(point.x, point.y, 0);
+}
+
+void ExtractDialog::onViewLeftUp(int, int) {
+    if (m_handOverride) {
+        endPan();
+        return;
+    }
+    switch (m_tool) {
+    case ToolHighlighter:
+    case ToolHardBrush:
+    case ToolSoftBrush:
+    case ToolBoundaryBrush:
+        endStroke();
+        break;
+    case ToolHand:
+        endPan();
+        break;
+    case ToolEraser:
+        endStroke();
+        if (!markContains(MarkHighlight)) {
+            m_haveHighlight = false;
+            enableTool(ToolFill, false);
+            enableTool(ToolEraser, false);
+            onHighlighterTool();
+            m_workflowStep = 0;
+            setHint(HintWorkflow);
+        }
+        break;
+    case ToolFill:
+    case ToolZoom:
+    case ToolNone:
+        break;
+    }
+}
+
+void ExtractDialog::onViewRightUp(int, int) {
+    if (isBrush(m_tool))
+        endStroke();
+}
+
+void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
+    const ImageView::ImagePoint point = m_view.windowToImage({x, y});
+    m_cursorOutsideView = false;
+    if (m_handOverride) {
+        if (flags == 0)
+            m_view.invalidate(false);
+        else if (m_panning)
+            panTo(point.x, point.y);
+        return;
+    }
+    if (flags == 0) {
+        // The brush outline follows the pointer.
+        m_view.invalidate(false);
+        return;
+    }
+    if (m_tool == ToolHand) {
+        if (m_panning)
+            panTo(point.x, point.y);
+    } else if (paintsStrokes(m_tool)) {
+        strokeStep(point);
+    }
+}
+
+// The first point off the image still joins the stroke; later ones are skipped, and the first
+// point back on the image restarts the stroke there.
+void ExtractDialog::strokeStep(const ImageView::ImagePoint& point) {
+    const bool inside = point.insideX && point.insideY;
+    if (!m_stroking) {
+        m_view.invalidate(false);
+        return;
+    }
+    if (!inside && m_lastPointOutside) {
+        m_strokeBroken = true;
+        m_view.invalidate(false);
+        return;
+    }
+    if (m_strokeBroken) {
+        m_strokeBroken = false;
+        m_lastX = point.x;
+        m_lastY = point.y;
+        m_view.invalidate(false);
+        return;
+    }
+    continueStroke(point.x, point.y);
+    m_lastPointOutside = !inside;
+}
+
+void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
+    if (m_restoreCursorPending) {
+        m_restoreCursorPending = false;
+        ui::setCursor(m_savedCursor);
+    }
+    if (dc == nullptr || m_cursorOutsideView || !paintsStrokes(m_tool) || m_handOverride)
+        return;
+    drawBrushOutline(*dc);
+}
+
+// A one-pixel XOR circle of the brush's radius plus one around the centre of the pixel under the
+// pointer, in place of the hidden system cursor.
+void ExtractDialog::drawBrushOutline(gdi::DeviceContext& dc) {
+    ui::Point pointer = ui::getCursorPos();
+    if (!getWindowRect().contains(pointer.x, pointer.y))
+        return;
+    m_view.screenToClient(pointer);
+    if (m_view.isOutsideView(pointer.x, pointer.y))
+        return;
+    const gdi::Pen pen{gdi::rgb(255, 255, 255)};
+    const gdi::Pen* previousPen = gdi::selectObject(dc, &pen);
+    const int previousMode = gdi::setROP2(dc, gdi::R2_XORPEN);
+    const ImageView::ImagePoint pixel = m_view.windowToImage(pointer);
+    const double rw = m_view.imageLengthToWindow(brushRadius() + 1);
+    const ui::Point centre = m_view.imageToWindow(pixel.x + 0.5, pixel.y + 0.5);
+    const auto left = static_cast<std::int32_t>(centre.x - rw);
+    const auto right = static_cast<std::int32_t>(centre.x + rw);
+    const auto top = static_cast<std::int32_t>(centre.y - rw);
+    const auto bottom = static_cast<std::int32_t>(centre.y + rw);
+    gdi::arc(dc, left, top, right, bottom, left, centre.y, right, centre.y);
+    gdi::arc(dc, left, top, right, bottom, right, centre.y, left, centre.y);
+    // NOTE: restored even when none was selected, since this pen lives only for this paint.
+    gdi::selectObject(dc, previousPen);
+    gdi::setROP2(dc, previousMode);
+}
+
+// The wait cursor until the next view paint puts the current one back.
+void ExtractDialog::beginBusy() {
+    m_savedCursor = ui::getCursor();
+    ui::setCursor(ui::loadSystemCursor(ui::IDC_WAIT));
+}
+
+int ExtractDialog::brushRadius() const {
+    return static_cast<int>(m_brushSizeCombo.getItemData(m_brushSizeCombo.getCurSel()));
+}
+
+void ExtractDialog::beginPan(double x, double y) {
+    m_panning = true;
+    m_panOriginX = x;
+    m_panOriginY = y;
+}
+
+void ExtractDialog::panTo(double x, double y) { m_view.pan(-(x - m_panOriginX), -(y - m_panOriginY)); }
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ImageData.h"
+
+#include <string>
+
+namespace velmora::ui {
+
+// Reads a PNG, JPEG, BMP or PPM file into opaque pixels. Empty on success, otherwise what
+// went wrong, to be shown after the file's name.
+std::string readImageFile(const std::string& path, ImageData& image);
+
+// True when the file name ends in .png or .ppm (any case): the formats writeImageFile can write.
+bool isWritableImageName(const std::string& path);
+
+// Writes the pixels' red, green and blue as PNG or PPM by the file name's ending, through a
+// temporary file renamed into place only when complete. Empty on success, otherwise the problem.
+std::string writeImageFile(const std::string& path, const ImageData& image);
+
+}  // namespace velmora::ui

@@ -1,0 +1,132 @@
+#include "DialogSession.h"
+#include "UiTestSupport.h"
+
+#include "dialog/HintTable.h"
+#include "image/HeapRaster.h"
+#include "image/PixelLayout.h"
+#include "resources/RegisterResources.h"
+#include "segment/Marks.h"
+#include "segment/Segmenter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using test::discOverlap;
+using test::maskBytes;
+using test::runDialog;
+
+constexpr std::int32_t kWidth = 64;
+constexpr std::int32_t kHeight = 48;
+constexpr std::int32_t kRadius = 14;
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kSegment = 3;
+constexpr int kFillTool = 1063;
+constexpr int kEraserTool = 1064;
+constexpr int kBrushes[] = {1065, 1066, 1067};
+constexpr int kHintLine = 1088;
+
+std::string workflowHint(int step) { return std::string(hintText(HintWorkflow, step)); }
+
+// The segmentation of the marks, computed apart from the dialog: seeds from the marks, the
+// engine run to rest, its mask.
+std::vector<std::uint8_t> segmentationOf(const ColorImage& source, const Raster& marks) {
+    ColorImage image;
+    image.copyFrom(source);
+    HeapRaster seeds;
+    seeds.create(marks.width, marks.height, FormatGray, Depth8, RowOrderTopDown);
+    deriveSeeds(marks, seeds);
+    HeapRaster labels;
+    labels.create(image.width, image.height, FormatGray, Depth8, RowOrderTopDown);
+    Segmenter engine;
+    engine.setLabelRaster(&labels);
+    engine.initialize(&image);
+    engine.applySeeds(seeds);
+    do
+        engine.evolve();
+    while (engine.pendingCount() != 0);
+    engine.exportMask(image);
+    return maskBytes(image);
+}
+
+class ExtractDialogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override {
+        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        source.copyFrom(image);
+    }
+
+    // Highlights the disc's outline and fills its inside. The bucket pours 15 window pixels right of
+    // and below the pointer, which at actual size is the disc's centre, 32,24.
+    static void markTheDisc(DialogSession& session) {
+        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9");
+    }
+
+    ColorImage image;
+    ColorImage source;
+    ExtractApp app;
+};
+
+TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
+    runDialog(app, image, [](DialogSession& session) {
+        for (int id : {1062, 1068, 1069, kCancel, 1070, 1071, 1072, 1076, 1077, 1078, 1092, 1093})
+            EXPECT_TRUE(session.enabled(id)) << id;
+        for (int id : {kFillTool, kEraserTool, 1065, 1066, 1067, kSegment, kOk, 1075, 1085})
+            EXPECT_FALSE(session.enabled(id)) << id;
+        EXPECT_EQ(session.selection(1070), 3);
+        EXPECT_EQ(session.selection(1071), 1);
+        EXPECT_EQ(session.selection(1072), 2);
+        EXPECT_EQ(session.selection(1075), 0);
+        EXPECT_EQ(session.selection(1076), 0);
+        EXPECT_TRUE(session.checked(1077));
+        EXPECT_TRUE(session.checked(1078));
+        EXPECT_EQ(session.text(kCancel), "Cancel");
+        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
+    });
+}
+
+TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks) {
+    std::vector<std::uint8_t> expected;
+    const bool ok = runDialog(app, image, [&](DialogSession& session) {
+        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
+        EXPECT_TRUE(session.enabled(kFillTool));
+        EXPECT_TRUE(session.enabled(kEraserTool));
+        EXPECT_FALSE(session.enabled(kSegment));
+        EXPECT_EQ(session.text(kHintLine), workflowHint(1));
+
+        session.play("click 1063\npress 17,9\nrelease 17,9");
+        EXPECT_TRUE(session.enabled(kSegment));
+        EXPECT_TRUE(session.enabled(kOk));
+        EXPECT_EQ(session.text(kHintLine), workflowHint(2));
+        expected = segmentationOf(source, session.dialog().markMap());
+
+        session.play("click 3\nwait rest");
+        EXPECT_FALSE(session.enabled(kSegment));
+        EXPECT_TRUE(session.enabled(1075));
+        EXPECT_EQ(session.selection(1075), 1);
+        for (int brush : kBrushes)
+            EXPECT_TRUE(session.enabled(brush)) << brush;
+        EXPECT_FALSE(session.checked(1077));
+        EXPECT_FALSE(session.checked(1078));
+        EXPECT_EQ(session.text(kHintLine), workflowHint(3));
+        session.play("click 1");
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(maskBytes(image), expected);
+    EXPECT_GT(discOverlap(image, kRadius), 0.95);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,168 @@
+#include "tools/dialog/DialogTool.h"
+
+#include "automation/ModalScript.h"
+#include "automation/Script.h"
+#include "dialog/ExtractApp.h"
+#include "image/ColorImage.h"
+#include "image/PixelLayout.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ImageData.h"
+#include "platform/ui/ImageFiles.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+namespace velmora::dialogtool {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kCancelled = 1;
+constexpr int kBadInput = 2;
+
+struct Options {
+    std::string image;
+    std::string script;
+    std::string mask;
+};
+
+const char* const kUsage = "usage: velmora-dialog IMAGE [--script FILE] [-o MASK]";
+
+std::optional<Options> parse(const std::vector<std::string>& arguments, std::string& problem) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--script" || argument == "-o") {
+            if (i + 1 >= arguments.size()) {
+                problem = argument + " needs a file";
+                return std::nullopt;
+            }
+            (argument == "-o" ? options.mask : options.script) = arguments[++i];
+        } else if (!argument.empty() && argument[0] == '-') {
+            problem = "unknown option " + argument;
+            return std::nullopt;
+        } else if (options.image.empty()) {
+            options.image = argument;
+        } else {
+            problem = "more than one image";
+            return std::nullopt;
+        }
+    }
+    if (options.image.empty()) {
+        problem = kUsage;
+        return std::nullopt;
+    }
+    return options;
+}
+
+bool readText(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return !file.bad();
+}
+
+// Blue, green, red bytes from the opaque pixels; false when the image cannot be held.
+bool toWorkingImage(const ui::ImageData& pixels, ColorImage& image) {
+    image.create(pixels.width, pixels.height, FormatBgr, Depth8, RowOrderTopDown);
+    if (!image.isValid())
+        return false;
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        const std::uint32_t* in = pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width;
+        std::uint8_t* out = image.rows[y];
+        for (std::int32_t x = 0; x < image.width; ++x, out += 3) {
+            out[0] = static_cast<std::uint8_t>(in[x]);
+            out[1] = static_cast<std::uint8_t>(in[x] >> 8);
+            out[2] = static_cast<std::uint8_t>(in[x] >> 16);
+        }
+    }
+    return true;
+}
+
+ui::ImageData maskPixels(const ColorImage& mask) {
+    ui::ImageData pixels;
+    pixels.width = mask.width;
+    pixels.height = mask.height;
+    pixels.pixels.resize(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height));
+    for (std::int32_t y = 0; y < mask.height; ++y) {
+        const std::uint8_t* in = mask.rows[y];
+        std::uint32_t* out = pixels.pixels.data() + static_cast<std::size_t>(y) * mask.width;
+        for (std::int32_t x = 0; x < mask.width; ++x)
+            out[x] = in[static_cast<std::size_t>(x) * 3] != 0 ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+    return pixels;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+    std::string problem;
+    const std::optional<Options> options = parse(arguments, problem);
+    if (!options) {
+        errors << "velmora-dialog: " << problem << "\n";
+        return kBadInput;
+    }
+    if (!options->mask.empty() && !ui::isWritableImageName(options->mask)) {
+        errors << "velmora-dialog: " << options->mask << ": the mask must end in .png or .ppm\n";
+        return kBadInput;
+    }
+    std::vector<automation::Action> actions;
+    if (!options->script.empty()) {
+        std::string text;
+        if (!readText(options->script, text)) {
+            errors << "velmora-dialog: " << options->script << ": cannot read the script\n";
+            return kBadInput;
+        }
+        automation::ParsedScript parsed = automation::parseScript(text);
+        if (const auto* failure = std::get_if<std::string>(&parsed)) {
+            errors << "velmora-dialog: " << options->script << ":" << *failure << "\n";
+            return kBadInput;
+        }
+        actions = std::move(std::get<std::vector<automation::Action>>(parsed));
+    }
+    if (!ui::ensureGuiApplication()) {
+        errors << "velmora-dialog: no window system to show the dialog on\n";
+        return kBadInput;
+    }
+    ui::ImageData pixels;
+    if (const std::string reason = ui::readImageFile(options->image, pixels); !reason.empty()) {
+        errors << "velmora-dialog: " << options->image << ": " << reason << "\n";
+        return kBadInput;
+    }
+    ColorImage working;
+    if (!toWorkingImage(pixels, working)) {
+        errors << "velmora-dialog: " << options->image << ": the image is too large to work on\n";
+        return kBadInput;
+    }
+    pixels = {};
+
+    ExtractApp app;
+    std::optional<automation::ModalScript> script;
+    if (!options->script.empty()) {
+        script.emplace(app.dialog(), std::move(actions));
+        script->armForNextRun();
+    }
+    const bool ok = app.runExtraction(working);
+    if (script && !script->problem().empty()) {
+        errors << "velmora-dialog: " << options->script << ":" << script->problem() << "\n";
+        return kBadInput;
+    }
+    if (!ok) {
+        out << "cancelled\n";
+        return kCancelled;
+    }
+    if (!options->mask.empty()) {
+        if (const std::string reason = ui::writeImageFile(options->mask, maskPixels(working)); !reason.empty()) {
+            errors << "velmora-dialog: " << options->mask << ": " << reason << "\n";
+            return kBadInput;
+        }
+    }
+    return kOk;
+}
+
+}  // namespace velmora::dialogtool
