@@ -48,7 +48,8 @@ VELMORA_MESSAGE_MAP(ExtractDialog, ui::Dialog, ui::wmSize<&ExtractDialog::onSize
                     ui::bnClicked<ExtractDialog::kInvertMaskCheck, &ExtractDialog::onInvertMask>(),
                     ui::bnClicked<ExtractDialog::kWithSmoothingCheck, &ExtractDialog::onWithSmoothing>(),
                     ui::wmNotifyExRange<ui::TTN_NEEDTEXTW, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
-                    ui::wmNotifyExRange<ui::TTN_NEEDTEXTA, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>())
+                    ui::wmNotifyExRange<ui::TTN_NEEDTEXTA, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
+                    ui::wmDestroy<&ExtractDialog::onDestroy>())
 
 ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
     res::registerResources();
@@ -175,6 +176,15 @@ bool ExtractDialog::onInitDialog() {
     m_initialised = true;
     postMessage(ui::WM_SIZE, 0, 0);
     return true;
+}
+
+// The run's windows are gone: the next run's window gets no layout work before its own
+// initialisation, and no timer until its own Segment.
+void ExtractDialog::onDestroy() {
+    m_initialised = false;
+    m_timerStarted = false;
+    m_layout.clear();
+    defaultProc();
 }
 
 void ExtractDialog::fillCombos() {

@@ -101,6 +101,7 @@ private:
     void setButtonIcon(ui::Button& button, int iconId);
     void enableTool(ToolId tool, bool enable);
     void publishRunState();
+    void onDestroy();
 
     // --- Tools and the view's mouse dispatch
     void onHighlighterTool();

@@ -56,6 +56,8 @@ std::vector<std::uint8_t> segmentationOf(const ColorImage& source, const Raster&
     return maskBytes(image);
 }
 
+bool markContainsValue(const Raster& marks, std::uint8_t value) { return markContains(marks, value); }
+
 class ExtractDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -126,6 +128,108 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
     EXPECT_GT(discOverlap(image, kRadius), 0.95);
+}
+
+TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
+    runDialog(app, image, [&](DialogSession& session) {
+        // Three quarters of the ring: the fill runs round the open end to every unmarked pixel.
+        std::string arc = test::ringPoints(kWidth, kHeight, kRadius);
+        arc = arc.substr(0, arc.size() * 3 / 4);
+        arc = arc.substr(0, arc.rfind(' '));
+        session.play("stroke" + arc + "\nclick 1063\npress 17,9\nrelease 17,9");
+        EXPECT_EQ(session.text(kHintLine), workflowHint(4));
+        EXPECT_FALSE(session.enabled(kSegment));
+        EXPECT_FALSE(session.enabled(kOk));
+        EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkNone));
+    });
+}
+
+TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRelease) {
+    runDialog(app, image, [&](DialogSession& session) {
+        session.play("stroke 30,20 34,20\nclick 1064\nselect 1070 9\npress 32,20\nmove 33,20");
+        EXPECT_TRUE(session.enabled(kEraserTool)) << "not during the stroke";
+        session.play("release 33,20");
+        EXPECT_FALSE(session.enabled(kFillTool));
+        EXPECT_FALSE(session.enabled(kEraserTool));
+        EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
+        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+    });
+}
+
+TEST_F(ExtractDialogTest, CancelWithAltHeldResetsAndTheDialogStaysOpen) {
+    const bool ok = runDialog(app, image, [&](DialogSession& session) {
+        markTheDisc(session);
+        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown Alt");
+        EXPECT_EQ(session.text(kCancel), "Reset");
+        session.play("click 2");
+        ASSERT_TRUE(session.dialog().isModalRunning());
+        EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkHighlight));
+        EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkFill));
+        for (int id : {kFillTool, kEraserTool, 1065, 1066, 1067, kSegment, kOk, 1075, 1085})
+            EXPECT_FALSE(session.enabled(id)) << id;
+        EXPECT_EQ(session.selection(1071), 1);
+        EXPECT_EQ(session.selection(1076), 0);
+        EXPECT_EQ(session.selection(1075), 0);
+        EXPECT_TRUE(session.checked(1093)) << "the check boxes keep their state";
+        EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
+        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_FALSE(session.dialog().running());
+        EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
+        session.play("keyup Alt");
+        EXPECT_EQ(session.text(kCancel), "Cancel");
+        session.play("click 2");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(maskBytes(image), maskBytes(source)) << "Cancel leaves the image as it was";
+}
+
+TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
+    std::vector<std::uint8_t> expected;
+    const bool ok = runDialog(app, image, [&](DialogSession& session) {
+        markTheDisc(session);
+        expected = segmentationOf(source, session.dialog().markMap());
+        ASSERT_TRUE(session.enabled(kOk)) << "a fill ready for Segment offers OK";
+        session.play("click 1");
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(maskBytes(image), expected);
+    EXPECT_GT(discOverlap(image, kRadius), 0.95);
+}
+
+TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
+    const bool ok = runDialog(app, image, [&](DialogSession& session) {
+        markTheDisc(session);
+        session.play("click 3\nwait rest\nclick 1065\nselect 1070 2\nrstroke 30,24 34,24\nwait rest\n"
+                     "click 1066\nstroke 5,5 6,5\nwait rest");
+        EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
+        session.play("click 1");
+    });
+    ASSERT_TRUE(ok);
+    // The hard brush's right button made a background hole in the object for good.
+    EXPECT_EQ(image.rows[24][32 * 3], 0);
+    EXPECT_EQ(image.rows[20][32 * 3], 255);
+}
+
+TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure) {
+    runDialog(app, image, [&](DialogSession& session) {
+        markTheDisc(session);
+        session.play("click 3\nwait rest\ncheck 1092\nkey 7\nclick 2");
+    });
+    test::makeDiscScene(image, kWidth, kHeight, kRadius);
+    runDialog(app, image, [&](DialogSession& session) {
+        EXPECT_FALSE(session.checked(1077));
+        EXPECT_FALSE(session.checked(1078));
+        EXPECT_TRUE(session.checked(1092));
+        EXPECT_EQ(session.dialog().pressure(), 7);
+        EXPECT_FALSE(session.enabled(kFillTool));
+        EXPECT_FALSE(session.enabled(kOk));
+        EXPECT_EQ(session.selection(1070), 3);
+        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(kCancel), "Cancel");
+        EXPECT_FALSE(session.dialog().view().image() == nullptr);
+        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
+        EXPECT_TRUE(session.enabled(kFillTool)) << "the first highlight enables Fill again";
+    });
 }
 
 }  // namespace

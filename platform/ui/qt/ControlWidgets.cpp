@@ -48,8 +48,13 @@ Qt::Alignment staticAlignment(std::uint32_t style) {
 
 QWidget* makeButton(std::uint32_t style, QWidget* parent) {
     const std::uint32_t type = style & BS_TYPEMASK;
-    if (type == BS_GROUPBOX)
-        return new QGroupBox(parent);
+    if (type == BS_GROUPBOX) {
+        // A group box is only a frame: the pointer reaches the controls it overlaps and the window
+        // behind it.
+        auto* box = new QGroupBox(parent);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
     QAbstractButton* button = nullptr;
     if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX) {
         button = new QCheckBox(parent);
