@@ -36,7 +36,8 @@ void ModalScript::playWhenOpen() {
     SessionPlayer player(m_dialog);
     m_problem = player.play(m_actions);
     if (m_problem.empty() && m_dialog.isModalRunning() && !hasDisplay())
-        m_problem = "the script ended with the dialog still open";
+        m_problem = std::to_string(m_actions.empty() ? 0 : m_actions.back().line) +
+                    ": the script ended with the dialog still open";
     if (!m_problem.empty() && m_dialog.isModalRunning())
         m_dialog.endDialog(ui::IDCANCEL);
 }

@@ -17,7 +17,8 @@ public:
 
     void armForNextRun();
 
-    // After the run: "LINE: problem", "the script ended with the dialog still open", or empty.
+    // After the run: "LINE: problem" (for a dialog left open headless, the script's last line), or
+    // empty.
     const std::string& problem() const { return m_problem; }
 
 private:

@@ -1,0 +1,144 @@
+#include "DialogSession.h"
+#include "UiTestSupport.h"
+
+#include "dialog/HintTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ControlMessages.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/ToolTip.h"
+#include "resources/RegisterResources.h"
+#include "resources/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using test::runDialog;
+using ui::test::settle;
+using ui::test::toolkitWindow;
+using ui::test::windowPoint;
+
+class ExtractDialogLayoutTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override { test::makeDiscScene(image, 64, 48, 14); }
+
+    static ui::Rect placeOf(ExtractDialog& dialog, int id) {
+        ui::Rect rect = dialog.getDlgItem(id)->getWindowRect();
+        dialog.screenToClient(rect);
+        return rect;
+    }
+
+    static void moveOver(ExtractDialog& dialog, const ui::Window& window) {
+        const ui::Rect client = window.getClientRect();
+        QTest::mouseMove(toolkitWindow(dialog), windowPoint(window, {client.right / 2, client.bottom / 2}));
+        settle();
+    }
+
+    ColorImage image;
+    ExtractApp app;
+};
+
+TEST_F(ExtractDialogLayoutTest, OpensOnTheScreenLessAMarginAndCannotShrinkBelowItsTemplate) {
+    runDialog(app, image, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        const ui::Rect window = dialog.getWindowRect();
+        EXPECT_EQ(window, (ui::Rect{20, 20, ui::getSystemMetrics(ui::SM_CXFULLSCREEN) - 20,
+                                   ui::getSystemMetrics(ui::SM_CYFULLSCREEN) - 20}));
+        ui::MinMaxInfo limits;
+        dialog.sendMessage(ui::WM_GETMINMAXINFO, 0, reinterpret_cast<ui::LParam>(&limits));
+        ui::Rect templateSize{0, 0, 500, 294};
+        dialog.mapDialogRect(templateSize);
+        const ui::Rect client = dialog.getClientRect();
+        EXPECT_EQ(limits.minTrackSize.x, templateSize.right + ui::width(window) - client.right);
+        EXPECT_EQ(limits.minTrackSize.y, templateSize.bottom + ui::height(window) - client.bottom);
+        EXPECT_EQ(dialog.view().scale(), 1.0) << "an image that fits is shown at actual size";
+    });
+}
+
+TEST_F(ExtractDialogLayoutTest, WideningMovesTheRightPanelAndStretchesTheViewAndHintLine) {
+    runDialog(app, image, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        constexpr int d = 37;
+        const int ids[] = {1, 2, 3, 1075, 1093, 1089, 1091, 1087, 1088, 1062, 1069, 1065};
+        std::vector<ui::Rect> before;
+        for (int id : ids)
+            before.push_back(placeOf(dialog, id));
+        const ui::Rect viewBefore = dialog.view().getWindowRect();
+        ui::Rect window = dialog.getWindowRect();
+        window.left -= 100;
+        window.right -= 100 - d;
+        dialog.moveWindow(window);
+        settle();
+        for (std::size_t i = 0; i < std::size(ids); ++i) {
+            ui::Rect expected = before[i];
+            const int id = ids[i];
+            if (id == 1087 || id == 1088) {
+                expected.right += d;
+            } else if (id != 1062 && id != 1069 && id != 1065) {
+                expected.left += d;
+                expected.right += d;
+            }
+            EXPECT_EQ(placeOf(dialog, id), expected) << id;
+        }
+        EXPECT_EQ(ui::width(dialog.view().getWindowRect()), ui::width(viewBefore) + d);
+    });
+}
+
+TEST_F(ExtractDialogLayoutTest, HoveringAControlShowsItsHintAndLightsAToolButton) {
+    runDialog(app, image, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        auto& zoom = static_cast<ui::Button&>(*dialog.getDlgItem(1068));
+        auto& hand = static_cast<ui::Button&>(*dialog.getDlgItem(1069));
+        moveOver(dialog, zoom);
+        EXPECT_EQ(session.text(1088), hintText(HintZoom, 0));
+        EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomHoverIcon));
+        // Straight onto the next button: its hint, but the light goes out without moving over.
+        moveOver(dialog, hand);
+        EXPECT_EQ(session.text(1088), hintText(HintHand, 0));
+        EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomIcon));
+        EXPECT_EQ(hand.getIcon(), ui::loadIcon(res::kHandIcon));
+        moveOver(dialog, *dialog.getDlgItem(1020));
+        EXPECT_EQ(session.text(1088), hintText(HintWorkflow, 0)) << "labels show the workflow hint";
+        moveOver(dialog, zoom);
+        EXPECT_EQ(session.text(1088), hintText(HintZoom, 0)) << "the button reports again";
+        QTest::mouseMove(toolkitWindow(dialog), windowPoint(dialog, {5, 400}));
+        settle();
+        EXPECT_EQ(session.text(1088), hintText(HintWorkflow, 0));
+        EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomIcon));
+        moveOver(dialog, *dialog.getDlgItem(1063));
+        EXPECT_EQ(session.text(1088), hintText(HintWorkflow, 0)) << "a disabled control has no hint";
+    });
+}
+
+TEST_F(ExtractDialogLayoutTest, OnlyTheToolButtonsAndCancelHaveTooltips) {
+    runDialog(app, image, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        const auto tipOf = [&](int id) {
+            ui::ToolTipTextW request;
+            request.header = {nullptr, reinterpret_cast<std::uintptr_t>(dialog.getDlgItem(id)), ui::TTN_NEEDTEXTW};
+            request.flags = ui::TTF_IDISHWND;
+            dialog.sendMessage(ui::WM_NOTIFY, 0, reinterpret_cast<ui::LParam>(&request));
+            return std::u16string(request.text);
+        };
+        EXPECT_EQ(tipOf(1062), u"Edge highlighter Tool (B)");
+        EXPECT_EQ(tipOf(1067), u"Boundary Brush Tool (T)");
+        EXPECT_EQ(tipOf(2), u"Hold down Alt to change to Reset");
+        EXPECT_EQ(tipOf(1), u"");
+        EXPECT_EQ(tipOf(1070), u"");
+    });
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,161 @@
+#include "DialogSession.h"
+#include "UiTestSupport.h"
+
+#include "resources/RegisterResources.h"
+#include "segment/Marks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using test::runDialog;
+
+constexpr std::int32_t kWidth = 64;
+constexpr std::int32_t kHeight = 48;
+constexpr std::int32_t kRadius = 14;
+
+using Bgr = std::array<int, 3>;
+
+Bgr pixelAt(const ColorImage& image, std::int32_t x, std::int32_t y) {
+    const std::uint8_t* p = image.rows[y] + static_cast<std::size_t>(x) * 3;
+    return {p[0], p[1], p[2]};
+}
+
+void setPixel(ColorImage& image, std::int32_t x, std::int32_t y, Bgr bgr) {
+    std::uint8_t* p = image.rows[y] + static_cast<std::size_t>(x) * 3;
+    for (int i = 0; i < 3; ++i)
+        p[i] = static_cast<std::uint8_t>(bgr[i]);
+}
+
+// Segments the disc and waits for rest: the extracted image is on show, without overlays.
+class ExtractDialogPreviewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override {
+        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        // Red 200, green 100, blue 50 on the background, where the lattice of the adaptive
+        // background passes and where it does not.
+        for (const auto& [x, y] : {std::pair{1, 2}, std::pair{3, 12}, std::pair{7, 7}})
+            setPixel(image, x, y, {50, 100, 200});
+        source.copyFrom(image);
+    }
+
+    void runSegmented(const std::function<void(DialogSession&)>& checks) {
+        runDialog(app, image, [&](DialogSession& session) {
+            session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
+                         "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest");
+            checks(session);
+        });
+    }
+
+    ColorImage image;
+    ColorImage source;
+    ExtractApp app;
+};
+
+TEST_F(ExtractDialogPreviewTest, TheAdaptiveBackgroundIsTheImageAtHalfContrastCrossedByLines) {
+    runSegmented([](DialogSession& session) {
+        const ColorImage& shown = session.dialog().extractedImage();
+        ASSERT_EQ(session.dialog().view().image(), &shown);
+        EXPECT_EQ(pixelAt(shown, 1, 2), (Bgr{153, 178, 228}));
+        EXPECT_EQ(pixelAt(shown, 3, 12), (Bgr{25, 50, 100}));
+        EXPECT_EQ(pixelAt(shown, 7, 7), (Bgr{25, 50, 100}));
+    });
+}
+
+TEST_F(ExtractDialogPreviewTest, ASolidMaskAndTheShownHighlightAddTheirTints) {
+    runSegmented([&](DialogSession& session) {
+        session.play("select 1076 1");
+        const ColorImage& shown = session.dialog().extractedImage();
+        EXPECT_EQ(pixelAt(shown, 1, 2), (Bgr{0, 0, 191}));
+        session.play("check 1077");
+        int highlightedBackground = 0;
+        const ColorImage& marks = session.dialog().markMap();
+        for (std::int32_t y = 0; y < kHeight; ++y)
+            for (std::int32_t x = 0; x < kWidth; ++x) {
+                if (marks.rows[y][x] != MarkHighlight)
+                    continue;
+                const Bgr s = pixelAt(source, x, y);
+                const Bgr object{static_cast<int>(s[0] * 0.75), static_cast<int>(s[1] * 0.75 + 63),
+                                 static_cast<int>(s[2] * 0.75)};
+                const Bgr seen = pixelAt(shown, x, y);
+                if (seen == Bgr{0, 63, 191})
+                    ++highlightedBackground;
+                else
+                    EXPECT_EQ(seen, object) << x << "," << y;
+            }
+        EXPECT_GT(highlightedBackground, 0);
+    });
+}
+
+TEST_F(ExtractDialogPreviewTest, InvertMaskSwapsWhatIsShownAsTheObject) {
+    runSegmented([&](DialogSession& session) {
+        session.play("check 1092");
+        const ColorImage& shown = session.dialog().extractedImage();
+        EXPECT_EQ(pixelAt(shown, 1, 2), pixelAt(source, 1, 2));
+        const Bgr centre = pixelAt(source, 32, 24);
+        EXPECT_EQ(pixelAt(shown, 32, 24), (Bgr{centre[0] / 2 + 128, centre[1] / 2 + 128, centre[2] / 2 + 128}));
+        session.play("check 1092");
+        EXPECT_EQ(pixelAt(shown, 32, 24), centre);
+    });
+}
+
+TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsTheLastChoice) {
+    runSegmented([&](DialogSession& session) {
+        session.play("select 1075 0\npicker 40,80,120\nselect 1071 3\ncheck 1077");
+        EXPECT_EQ(session.selection(1071), 3);
+        const ColorImage& marked = session.dialog().markedImage();
+        const ColorImage& marks = session.dialog().markMap();
+        for (std::int32_t x = 0; x < kWidth; ++x)
+            if (marks.rows[24][x] == MarkHighlight) {
+                const Bgr s = pixelAt(source, x, 24);
+                EXPECT_EQ(pixelAt(marked, x, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 30),
+                                                      static_cast<int>(s[1] * 0.75 + 20),
+                                                      static_cast<int>(s[2] * 0.75 + 10)}));
+                break;
+            }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            session.play("picker cancel\nselect 1072 3");
+            EXPECT_EQ(session.selection(1072), 2);
+        }
+    });
+}
+
+TEST_F(ExtractDialogPreviewTest, ShowingTheOriginalTakesTheBrushesAwayButShiftOnlyFlipsTheView) {
+    runSegmented([&](DialogSession& session) {
+        session.play("click 1066\nkeydown Shift");
+        EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage());
+        EXPECT_TRUE(session.enabled(1066));
+        EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
+        session.play("keyup Shift");
+        EXPECT_EQ(session.dialog().view().image(), &session.dialog().extractedImage());
+        session.play("select 1075 0");
+        EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
+        for (int brush : {1065, 1066, 1067})
+            EXPECT_FALSE(session.enabled(brush)) << brush;
+    });
+}
+
+TEST_F(ExtractDialogPreviewTest, UncheckingShowFillTakesTheFillColourOffTheMarkedImage) {
+    runDialog(app, image, [&](DialogSession& session) {
+        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9");
+        const ColorImage& marked = session.dialog().markedImage();
+        const Bgr s = pixelAt(source, 32, 24);
+        EXPECT_EQ(pixelAt(marked, 32, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 63), static_cast<int>(s[1] * 0.75),
+                                               static_cast<int>(s[2] * 0.75)}));
+        session.play("check 1078");
+        EXPECT_EQ(pixelAt(marked, 32, 24), s);
+    });
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,130 @@
+#include "TempDir.h"
+#include "UiTestSupport.h"
+
+#include "platform/ui/ImageData.h"
+#include "platform/ui/ImageFiles.h"
+#include "tools/dialog/DialogTool.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using testing::TempDir;
+using testing::writeFile;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr int kRadius = 14;
+
+bool inDisc(int x, int y) { return std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) < kRadius; }
+
+// An orange disc on a blue-grey ground, and the script that marks and segments it: the ring over
+// its outline, the bucket poured 15 pixels below and right of the pointer, onto the centre.
+std::string writeScene(const TempDir& dir) {
+    ui::ImageData scene{kWidth, kHeight, {}};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            scene.pixels.push_back(inDisc(x, y) ? 0xFFE08C32u : 0xFF466E96u + static_cast<std::uint32_t>((x * 3 + y) % 7));
+    const std::string path = dir.file("scene.png");
+    EXPECT_EQ(ui::writeImageFile(path, scene), "");
+    return path;
+}
+
+const std::string kMarkAndSegment =
+    "stroke 46,24 44,31 39,36 32,38 25,36 20,31 18,24 20,17 25,12 32,10 39,12 44,17 46,24\n"
+    "click 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest\n";
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string errors;
+};
+
+Outcome runTool(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int code = dialogtool::run(arguments, out, errors);
+    return {code, out.str(), errors.str()};
+}
+
+class DialogToolTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::test::startGui(); }
+
+    std::string script(const std::string& text, const std::string& name = "session.txt") {
+        const std::string path = dir.file(name);
+        writeFile(path, text);
+        return path;
+    }
+
+    TempDir dir;
+    std::string scene = writeScene(dir);
+};
+
+TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
+    for (const std::string name : {"mask.png", "mask.ppm"}) {
+        const std::string mask = dir.file(name);
+        const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
+        ASSERT_EQ(outcome.code, 0) << outcome.errors;
+        ui::ImageData written;
+        ASSERT_EQ(ui::readImageFile(mask, written), "");
+        ASSERT_EQ(written.width, kWidth);
+        ASSERT_EQ(written.height, kHeight);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t pixel = written.pixels[static_cast<std::size_t>(y * kWidth + x)] & 0xFFFFFF;
+                ASSERT_TRUE(pixel == 0 || pixel == 0xFFFFFF) << name << " " << x << "," << y;
+                wrong += (pixel != 0) != inDisc(x, y);
+            }
+        EXPECT_LT(wrong, 20) << name;
+    }
+}
+
+TEST_F(DialogToolTest, CancelSaysSoAndWritesNothing) {
+    const std::string mask = dir.file("mask.png");
+    const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 2\n"), "-o", mask});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.out, "cancelled\n");
+    EXPECT_FALSE(std::filesystem::exists(mask));
+}
+
+TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
+    const std::string mask = dir.file("mask.png");
+    writeFile(dir.file("broken.png"), "not an image");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string start;
+    };
+    const std::vector<Case> cases{
+        {{dir.file("missing.png"), "-o", mask}, "velmora-dialog: " + dir.file("missing.png") + ": "},
+        {{dir.file("broken.png"), "-o", mask}, "velmora-dialog: " + dir.file("broken.png") + ": "},
+        {{scene, "-o", dir.file("mask.jpg")}, "velmora-dialog: " + dir.file("mask.jpg") + ": "},
+        {{scene, "--script", script("click 1\nsqueeze 3\n", "malformed.txt"), "-o", mask},
+         "velmora-dialog: " + dir.file("malformed.txt") + ":2: "},
+        {{scene, "--script", script(kMarkAndSegment, "open.txt"), "-o", mask},
+         "velmora-dialog: " + dir.file("open.txt") + ":6: the script ended with the dialog still open"},
+        {{scene, "--script", script("click 2\nclick 1\n", "closed.txt"), "-o", mask},
+         "velmora-dialog: " + dir.file("closed.txt") + ":2: the dialog has closed"},
+        {{scene, "--script", dir.file("absent.txt")}, "velmora-dialog: " + dir.file("absent.txt") + ": "},
+        {{scene, "--frobnicate"}, "velmora-dialog: unknown option"},
+        {{}, "velmora-dialog: usage:"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runTool(c.arguments);
+        EXPECT_EQ(outcome.code, 2) << c.start;
+        EXPECT_EQ(outcome.errors.rfind(c.start, 0), 0u) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+        EXPECT_FALSE(std::filesystem::exists(mask)) << c.start;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
