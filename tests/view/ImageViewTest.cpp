@@ -93,6 +93,25 @@ TEST_F(ImageViewTest, SmallImageIsCentredAndConvertedThroughTheMargins) {
     EXPECT_DOUBLE_EQ(m_view.imageLengthToWindow(10), 10.0);
 }
 
+// At actual size every view point over the image names its own pixel: no row or column is lost
+// to rounding (a cached reciprocal would turn 31 / 48 * 48 into 30).
+TEST_F(ImageViewTest, AtActualSizeEveryPixelIsReachedFromItsOwnViewPoint) {
+    for (const auto& [width, height] : {std::pair{64, 48}, std::pair{99, 77}, std::pair{301, 203}}) {
+        makeImage(width, height);
+        makeView(1644, 956);
+        m_view.zoomToActualSize();
+        ASSERT_EQ(m_view.scale(), 1.0);
+        const ui::Point origin = m_view.imageToWindow(0.5, 0.5);
+        for (std::int32_t i = 0; i < std::max(width, height); ++i) {
+            const ImageView::ImagePoint point = m_view.windowToImage({origin.x + std::min(i, width - 1),
+                                                                      origin.y + std::min(i, height - 1)});
+            ASSERT_EQ(point.x, std::min(i, width - 1)) << width << "x" << height;
+            ASSERT_EQ(point.y, std::min(i, height - 1)) << width << "x" << height;
+        }
+        m_view.destroyWindow();
+    }
+}
+
 TEST_F(ImageViewTest, ImageAsWideAsTheViewShowsNoBarAndScalesByViewWidthPlusOne) {
     makeImage(400, 100);
     makeView(400, 300);
