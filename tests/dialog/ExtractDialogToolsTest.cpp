@@ -1,0 +1,94 @@
+#include "DialogSession.h"
+#include "UiTestSupport.h"
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
+#include "resources/RegisterResources.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using test::runDialog;
+
+class ExtractDialogToolsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override { test::makeDiscScene(image, 64, 48, 14); }
+
+    // The view points around the pointer's pixel where the back buffer differs from the image on
+    // show; each must be the image's pixel inverted, as the XOR pen leaves it.
+    static int outlinePixels(DialogSession& session, ui::Point pixel, double minDistance, double maxDistance) {
+        const ImageView& view = session.dialog().view();
+        const gdi::Bitmap* buffer = view.backDC()->selectedBitmap();
+        const ColorImage& shown = *view.image();
+        const ui::Point centre = view.imageToWindow(pixel.x + 0.5, pixel.y + 0.5);
+        int count = 0;
+        for (std::int32_t y = centre.y - 10; y <= centre.y + 10; ++y)
+            for (std::int32_t x = centre.x - 10; x <= centre.x + 10; ++x) {
+                const ImageView::ImagePoint at = view.windowToImage({x, y});
+                const std::uint8_t* seen = buffer->pictureRow(y) + 3 * x;
+                const std::uint8_t* image = shown.rows[at.y] + 3 * at.x;
+                if (seen[0] == image[0] && seen[1] == image[1] && seen[2] == image[2])
+                    continue;
+                ++count;
+                const double distance = std::hypot(x - centre.x, y - centre.y);
+                EXPECT_GE(distance, minDistance) << x << "," << y;
+                EXPECT_LE(distance, maxDistance) << x << "," << y;
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_EQ(seen[i], 255 - image[i]) << x << "," << y;
+            }
+        return count;
+    }
+
+    ColorImage image;
+    ExtractApp app;
+};
+
+TEST_F(ExtractDialogToolsTest, TheBrushOutlineIsAnXorCircleOfTheRadiusPlusOne) {
+    runDialog(app, image, [&](DialogSession& session) {
+        session.play("move 32,24\nwait 20");
+        // The circle is inscribed in a box from trunc(centre - r) to trunc(centre + r), right and
+        // bottom excluded, so it lies within a pixel and a half of r.
+        EXPECT_GT(outlinePixels(session, {32, 24}, 3.5, 6.0), 20) << "size 9: radius 4, outline at 5";
+        session.play("select 1070 0\nmove 30,20\nwait 20");
+        EXPECT_EQ(outlinePixels(session, {30, 20}, 0.0, 1.5), 4) << "size 1: outline at 1, two pixels across";
+        session.play("click 1068\nmove 32,24\nwait 20");
+        EXPECT_EQ(outlinePixels(session, {32, 24}, 0, 0), 0) << "the Zoom tool has its own cursor";
+    });
+}
+
+TEST_F(ExtractDialogToolsTest, ZoomClicksStepAtThePixelAndAltZoomsOut) {
+    runDialog(app, image, [&](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("click 1068\npress 20,10\nrelease 20,10");
+        EXPECT_GT(view.scale(), 1.0);
+        const double zoomed = view.scale();
+        session.play("keydown Alt\npress 20,10\nrelease 20,10\nkeyup Alt");
+        EXPECT_LT(view.scale(), zoomed);
+    });
+}
+
+TEST_F(ExtractDialogToolsTest, TheHandDragsTheImageAlong) {
+    test::makeDiscScene(image, 200, 150, 40);
+    runDialog(app, image, [&](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("click 1068");
+        while (!view.isAtMaxZoom())
+            session.play("press 100,75\nrelease 100,75");
+        ASSERT_GT(view.displayWidth(), ui::width(view.viewRect())) << "only a larger image pans";
+        const double centreX = view.centreX();
+        session.play("click 1069\nstroke 100,75 98,75 96,75");
+        EXPECT_NEAR(view.centreX(), centreX + 4, 0.5) << "the grabbed pixel follows the pointer";
+    });
+}
+
+}  // namespace
+}  // namespace velmora
