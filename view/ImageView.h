@@ -43,6 +43,8 @@ public:
     bool isOutsideView(std::int32_t x, std::int32_t y) const;
 
     void setToolCursor(const ui::Cursor* cursor) { m_toolCursor = cursor; }
+    // The cursor over the image; null hides the pointer.
+    const ui::Cursor* toolCursor() const { return m_toolCursor; }
     void zoomStep(bool zoomIn, std::int32_t x, std::int32_t y);
     bool isAtMaxZoom() const;
     bool isAtMinZoom() const;

@@ -2,6 +2,7 @@
 
 #include "segment/Marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -53,6 +54,18 @@ std::vector<Pixel> outlineRing(const scene::Scene& scene, int count) {
         }
     }
     return ring;
+}
+
+std::vector<Pixel> spreadOut(const std::vector<Pixel>& ring, double spacing) {
+    std::vector<Pixel> spread;
+    for (const Pixel candidate : ring) {
+        const bool apart = std::all_of(spread.begin(), spread.end(), [&](const Pixel taken) {
+            return std::hypot(candidate.x - taken.x, candidate.y - taken.y) >= spacing;
+        });
+        if (apart)
+            spread.push_back(candidate);
+    }
+    return spread;
 }
 
 bool bandCoversOutline(const scene::Scene& scene, const Raster& markMap) {

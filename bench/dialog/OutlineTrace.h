@@ -21,6 +21,9 @@ std::vector<Pixel> outlineRing(const scene::Scene& scene, int count);
 // The object's centroid.
 Pixel objectCentre(const scene::Scene& scene);
 
+// Points of the ring, in its order, each at least `spacing` from every one taken before.
+std::vector<Pixel> spreadOut(const std::vector<Pixel>& ring, double spacing);
+
 // Whether every pixel beside the true outline (one with a 4-neighbour of the other kind) is
 // highlighted in the mark map, so that a fill inside cannot leak out.
 bool bandCoversOutline(const scene::Scene& scene, const Raster& markMap);

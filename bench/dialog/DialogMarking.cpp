@@ -1,0 +1,87 @@
+#include "bench/dialog/DialogMarking.h"
+
+#include "resources/ResourceIds.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace velmora::bench {
+
+namespace {
+
+constexpr std::int32_t kWidth = 4240;
+constexpr std::int32_t kHeight = 2832;
+constexpr int kRingRays = 2000;
+// More than a radius-25 dab's diameter, so that no two dabs share a pixel.
+constexpr double kSpotSpacing = 64;
+constexpr int kFillTool = 1063;
+constexpr int kHighlighterTool = 1062;
+
+void fillInside(DialogDriver& driver, const BenchScene& scene) {
+    driver.play("click " + std::to_string(kFillTool));
+    // The bucket pours the fill cursor's offset right of and below the pointer.
+    ui::Point client = viewPointOf(driver, objectCentre(scene.picture));
+    client.x -= res::kFillCursorOffset;
+    client.y -= res::kFillCursorOffset;
+    driver.hoverView(client);
+    driver.postViewClick(client);
+    driver.deliverUntilMarker();
+    const FillShares shares = fillShares(scene.picture, driver.dialog().markMap());
+    if (shares.object < 0.5 || shares.background != 0)
+        fail("the fill did not stay inside the object");
+    if (!driver.dialog().getDlgItem(ExtractDialog::kSegmentButton)->isWindowEnabled())
+        fail("Segment is not enabled after the fill");
+}
+
+}  // namespace
+
+BenchScene::BenchScene()
+    : picture(scene::makeScene(kWidth, kHeight, 1)),
+      ring(outlineRing(picture, kRingRays)),
+      spots(spreadOut(ring, kSpotSpacing)) {
+    if (!scene::loadColorImage(picture, image))
+        fail("cannot hold the scene's image");
+}
+
+const BenchScene& BenchScene::instance() {
+    static const BenchScene scene;
+    return scene;
+}
+
+ui::Point viewPointOf(const DialogDriver& driver, Pixel pixel) {
+    ui::Point client;
+    if (!driver.viewPointOf(pixel.x, pixel.y, client))
+        fail("the view does not show pixel " + std::to_string(pixel.x) + "," + std::to_string(pixel.y));
+    return client;
+}
+
+void markObject(DialogDriver& driver, const BenchScene& scene) {
+    driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " 9");
+    std::vector<ui::Point> stroke;
+    for (const Pixel pixel : scene.ring) {
+        const ui::Point client = viewPointOf(driver, pixel);
+        if (stroke.empty() || !(stroke.back() == client))
+            stroke.push_back(client);
+    }
+    stroke.push_back(stroke.front());
+    driver.hoverView(stroke.front());
+    driver.strokeView(stroke);
+    if (!bandCoversOutline(scene.picture, driver.dialog().markMap()))
+        fail("the highlight stroke leaves part of the outline bare");
+    fillInside(driver, scene);
+}
+
+void markAgain(DialogDriver& driver, const BenchScene& scene) {
+    driver.play("click " + std::to_string(kHighlighterTool));
+    const ui::Point client = viewPointOf(driver, scene.ring.front());
+    driver.hoverView(client);
+    driver.postViewClick(client);
+    driver.deliverUntilMarker();
+    fillInside(driver, scene);
+}
+
+void segmentToRest(DialogDriver& driver) {
+    driver.play("click " + std::to_string(ExtractDialog::kSegmentButton) + "\nwait rest");
+}
+
+}  // namespace velmora::bench

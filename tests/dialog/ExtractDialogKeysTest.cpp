@@ -1,0 +1,127 @@
+#include "DialogSession.h"
+#include "UiTestSupport.h"
+
+#include "platform/ui/Cursor.h"
+#include "resources/RegisterResources.h"
+#include "resources/ResourceIds.h"
+#include "segment/Marks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using test::runDialog;
+
+constexpr std::int32_t kWidth = 64;
+constexpr std::int32_t kHeight = 48;
+constexpr std::int32_t kRadius = 14;
+
+class ExtractDialogKeysTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
+
+    static void segmentTheDisc(DialogSession& session) {
+        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
+                     "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest");
+    }
+
+    ColorImage image;
+    ExtractApp app;
+};
+
+TEST_F(ExtractDialogKeysTest, ToolLettersSelectOnlyToolsThatAreAvailable) {
+    runDialog(app, image, [](DialogSession& session) {
+        struct Step {
+            std::string key;
+            ToolId tool;
+        };
+        const Step opening[] = {{"G", ToolHighlighter}, {"E", ToolHighlighter}, {"C", ToolHighlighter},
+                                {"S", ToolHighlighter}, {"T", ToolHighlighter}, {"Z", ToolZoom},
+                                {"H", ToolHand},        {"B", ToolHighlighter}};
+        for (const Step& step : opening) {
+            session.play("key " + step.key);
+            EXPECT_EQ(session.dialog().tool(), step.tool) << step.key;
+        }
+        segmentTheDisc(session);
+        const Step segmented[] = {{"C", ToolHardBrush}, {"S", ToolSoftBrush}, {"T", ToolBoundaryBrush},
+                                  {"E", ToolEraser},    {"G", ToolFill},      {"B", ToolHighlighter}};
+        for (const Step& step : segmented) {
+            session.play("key " + step.key);
+            EXPECT_EQ(session.dialog().tool(), step.tool) << step.key;
+        }
+    });
+}
+
+TEST_F(ExtractDialogKeysTest, DigitsSetThePressureWithZeroForTen) {
+    runDialog(app, image, [](DialogSession& session) {
+        EXPECT_EQ(session.dialog().pressure(), 3);
+        for (int digit = 0; digit <= 9; ++digit) {
+            session.play("key " + std::to_string(digit));
+            EXPECT_EQ(session.dialog().pressure(), digit == 0 ? 10 : digit);
+        }
+    });
+}
+
+TEST_F(ExtractDialogKeysTest, ShiftFlipsTheViewOnlyOnceThereIsASegmentation) {
+    runDialog(app, image, [](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("keydown Shift");
+        EXPECT_EQ(view.image(), &session.dialog().markedImage());
+        session.play("keyup Shift");
+        segmentTheDisc(session);
+        session.play("keydown Shift");
+        EXPECT_EQ(view.image(), &session.dialog().markedImage());
+        session.play("keyup Shift");
+        EXPECT_EQ(view.image(), &session.dialog().extractedImage());
+    });
+}
+
+TEST_F(ExtractDialogKeysTest, AltTurnsCancelIntoResetUntilAnySystemKeyIsReleased) {
+    runDialog(app, image, [](DialogSession& session) {
+        session.play("keydown Alt");
+        EXPECT_EQ(session.text(2), "Reset");
+        session.play("keyup Alt");
+        EXPECT_EQ(session.text(2), "Cancel");
+        session.play("keydown Alt\nkey Z");
+        EXPECT_EQ(session.text(2), "Cancel") << "the Z released under Alt is a system key";
+        EXPECT_EQ(session.dialog().tool(), ToolHighlighter) << "letters under Alt select nothing";
+        session.play("keyup Alt");
+    });
+}
+
+TEST_F(ExtractDialogKeysTest, NoKeyClosesTheDialog) {
+    runDialog(app, image, [](DialogSession& session) {
+        segmentTheDisc(session);
+        session.play("key Enter\nkey Escape\nkey Tab\nkeydown Alt\nkey F4\nkeyup Alt\nkey Space");
+        EXPECT_TRUE(session.dialog().isModalRunning());
+        EXPECT_FALSE(session.dialog().isEnding());
+    });
+}
+
+TEST_F(ExtractDialogKeysTest, SpaceHoldsTheHandForEveryToolAndGivesTheToolItsCursorBack) {
+    test::makeDiscScene(image, 200, 150, 40);
+    runDialog(app, image, [](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("click 1068");
+        while (!view.isAtMaxZoom())
+            session.play("press 100,75\nrelease 100,75");
+        session.play("click 1062");
+        const double centreX = view.centreX();
+        session.play("keydown Space\nstroke 100,75 98,75 96,75\nkeyup Space");
+        EXPECT_NEAR(view.centreX(), centreX + 4, 0.5);
+        EXPECT_FALSE(markContains(session.dialog().markMap(), MarkHighlight)) << "the hand paints nothing";
+        session.play("click 1068\nkeydown Space\nkeyup Space");
+        EXPECT_EQ(session.dialog().view().toolCursor(), ui::loadCursor(res::kZoomLimitCursor));
+    });
+}
+
+}  // namespace
+}  // namespace velmora
