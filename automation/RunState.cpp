@@ -1,7 +1,5 @@
 #include "automation/RunState.h"
 
-#include "platform/ui/Inspection.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QVariant>
@@ -13,12 +11,9 @@ namespace {
 
 constexpr int kRestBoundMilliseconds = 60000;
 
-QVariant published(const ui::Window& dialog, const char* name) {
-    const QWidget* widget = ui::toolkitWidget(dialog);
-    return widget ? widget->property(name) : QVariant();
-}
+QVariant published(const QWidget& dialog, const char* name) { return dialog.property(name); }
 
-bool atRest(const ui::Window& dialog, std::int64_t generationsBefore) {
+bool atRest(const QWidget& dialog, std::int64_t generationsBefore) {
     if (!published(dialog, "runActive").toBool())
         return true;
     return publishedGenerations(dialog) > generationsBefore && published(dialog, "pendingCount").toLongLong() == 0;
@@ -26,9 +21,9 @@ bool atRest(const ui::Window& dialog, std::int64_t generationsBefore) {
 
 }  // namespace
 
-std::int64_t publishedGenerations(const ui::Window& dialog) { return published(dialog, "generations").toLongLong(); }
+std::int64_t publishedGenerations(const QWidget& dialog) { return published(dialog, "generations").toLongLong(); }
 
-std::string waitForRest(const ui::Window& dialog, std::int64_t generationsBefore) {
+std::string waitForRest(const QWidget& dialog, std::int64_t generationsBefore) {
     const QDeadlineTimer bound(kRestBoundMilliseconds);
     while (!atRest(dialog, generationsBefore)) {
         if (bound.hasExpired())

@@ -2,27 +2,35 @@
 
 #include "automation/RunState.h"
 #include "automation/ToolkitInput.h"
-#include "platform/ui/ColorPicker.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/Inspection.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include <variant>
 
 namespace velmora::automation {
 
-SessionPlayer::SessionPlayer(ui::Window& dialog) : m_dialog(dialog) {}
+namespace {
 
-SessionPlayer::~SessionPlayer() {
-    if (m_installedPicker)
-        ui::setColorPicker({});
-}
+// How often an armed answer looks for the colour picker to open.
+constexpr int kPickerPollMilliseconds = 5;
+
+}  // namespace
+
+SessionPlayer::SessionPlayer(QWidget* dialog) : m_dialog(dialog) {}
+
+SessionPlayer::SessionPlayer(const ui::Window& dialog) : m_window(&dialog) {}
+
+QWidget* SessionPlayer::dialog() const { return m_window != nullptr ? ui::toolkitWidget(*m_window) : m_dialog.data(); }
+
+SessionPlayer::~SessionPlayer() { delete m_pickerWatch; }
 
 std::string SessionPlayer::play(std::string_view script) {
     const ParsedScript parsed = parseScript(script);
@@ -43,11 +51,11 @@ std::string SessionPlayer::play(const std::vector<Action>& actions) {
 std::string SessionPlayer::perform(const Action& action) {
     if (dialogWindow() == nullptr)
         return "the dialog is not open";
-    if (const auto* dialog = dynamic_cast<const ui::Dialog*>(&m_dialog); dialog != nullptr && dialog->isEnding())
+    if (dialog()->property(ui::kDialogEndingProperty).toBool())
         return "the dialog has closed";
     // `wait rest` asks for a generation since the action before it began.
     const std::int64_t generationsBefore = m_generationsBefore;
-    m_generationsBefore = publishedGenerations(m_dialog);
+    m_generationsBefore = publishedGenerations(*dialog());
     switch (action.kind) {
     case ActionKind::Click:
     case ActionKind::Check: return clickControl(action.id);
@@ -64,7 +72,7 @@ std::string SessionPlayer::perform(const Action& action) {
     }
     case ActionKind::KeyDown: return keyEvent(action, true);
     case ActionKind::KeyUp: return keyEvent(action, false);
-    case ActionKind::WaitRest: return waitForRest(m_dialog, generationsBefore);
+    case ActionKind::WaitRest: return waitForRest(*dialog(), generationsBefore);
     case ActionKind::WaitMilliseconds: {
         const QDeadlineTimer until(action.milliseconds);
         while (!until.hasExpired())
@@ -77,31 +85,42 @@ std::string SessionPlayer::perform(const Action& action) {
     return {};
 }
 
+// The next colour picker that opens is answered as a user would: the colour set and OK, or Cancel.
 void SessionPlayer::answerNextPicker(const Action& action) {
-    m_installedPicker = true;
-    ui::setColorPicker([cancels = action.pickerCancels, answer = action.color](ui::Window*, gdi::ColorRef& color) {
-        const bool chosen = !cancels;
-        const gdi::ColorRef chosenColor = answer;
-        // Only the next picker is answered; this ends the function being run, so nothing captured
-        // is read after it.
-        ui::setColorPicker({});
-        if (chosen)
-            color = chosenColor;
-        return chosen;
-    });
+    m_pickerCancels = action.pickerCancels;
+    m_pickerColor = action.color;
+    if (m_pickerWatch == nullptr) {
+        m_pickerWatch = new QTimer;
+        m_pickerWatch->setInterval(kPickerPollMilliseconds);
+        QObject::connect(m_pickerWatch, &QTimer::timeout, [this] { answerPickerIfOpen(); });
+    }
+    m_pickerWatch->start();
+}
+
+void SessionPlayer::answerPickerIfOpen() {
+    auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    if (picker == nullptr || !picker->isVisible())
+        return;
+    m_pickerWatch->stop();
+    if (m_pickerCancels) {
+        picker->reject();
+        return;
+    }
+    picker->setCurrentColor(QColor(static_cast<int>(m_pickerColor & 0xFF), static_cast<int>((m_pickerColor >> 8) & 0xFF),
+                                   static_cast<int>((m_pickerColor >> 16) & 0xFF)));
+    picker->accept();
 }
 
 std::string SessionPlayer::shot(const std::string& file) {
-    QWidget* widget = ui::toolkitWidget(m_dialog);
     deliverQueued();
-    if (!widget->window()->grab().save(QString::fromStdString(file), "PNG"))
+    if (!dialog()->window()->grab().save(QString::fromStdString(file), "PNG"))
         return "cannot write " + file;
     return {};
 }
 
 QWindow* SessionPlayer::dialogWindow() const {
-    QWidget* widget = ui::toolkitWidget(m_dialog);
-    return widget ? widget->window()->windowHandle() : nullptr;
+    const QWidget* widget = dialog();
+    return widget != nullptr && widget->isVisible() ? widget->window()->windowHandle() : nullptr;
 }
 
 }  // namespace velmora::automation

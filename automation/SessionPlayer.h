@@ -4,6 +4,8 @@
 #include "platform/ui/Window.h"
 
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <Qt>
 
 #include <cstdint>
@@ -11,15 +13,20 @@
 #include <string_view>
 #include <vector>
 
+class QTimer;
 class QWindow;
 
 namespace velmora::automation {
 
 // Plays a session script into a dialog through the toolkit's input events, as a user's input
-// arrives: mouse events on the dialog's toolkit window, keys through the application.
+// arrives: mouse events on the dialog's toolkit window, keys through the application. It knows the
+// dialog only through its widgets (controls by their id as object name) and the values it
+// publishes, so the dialog may live in another module, a plug-in's.
 class SessionPlayer {
 public:
-    explicit SessionPlayer(ui::Window& dialog);
+    // The dialog's top-level widget.
+    explicit SessionPlayer(QWidget* dialog);
+    explicit SessionPlayer(const ui::Window& dialog);
     ~SessionPlayer();
     SessionPlayer(const SessionPlayer&) = delete;
     SessionPlayer& operator=(const SessionPlayer&) = delete;
@@ -31,23 +38,30 @@ public:
 private:
     // A problem, or empty.
     std::string perform(const Action& action);
+    QWidget* control(int id) const;
     std::string clickControl(int id);
     std::string selectItem(int id, int index);
     std::string pointerEvents(const Action& action);
     std::string keyEvent(const Action& action, bool press);
     std::string shot(const std::string& file);
     void answerNextPicker(const Action& action);
+    void answerPickerIfOpen();
 
+    // The dialog's widget now: a window of this module is looked up on every use, since it may be
+    // made after the player.
+    QWidget* dialog() const;
     QWindow* dialogWindow() const;
-    // The point in the dialog's toolkit window over a client point of `window`.
-    QPoint windowPoint(const ui::Window& window, ui::Point client) const;
     void click(QPoint point);
 
-    ui::Window& m_dialog;
+    QPointer<QWidget> m_dialog;
+    const ui::Window* m_window = nullptr;
     Qt::MouseButtons m_buttons;
     Qt::KeyboardModifiers m_modifiers;
     std::int64_t m_generationsBefore = 0;
-    bool m_installedPicker = false;
+    // The answer for the next colour picker that opens, while one is armed.
+    QTimer* m_pickerWatch = nullptr;
+    bool m_pickerCancels = false;
+    gdi::ColorRef m_pickerColor = 0;
 };
 
 }  // namespace velmora::automation

@@ -1,12 +1,13 @@
 #include "automation/SessionPlayer.h"
 
 #include "automation/ToolkitInput.h"
-#include "platform/ui/Inspection.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QString>
+#include <QWidget>
 #include <QWindow>
 
 namespace velmora::automation {
@@ -26,28 +27,32 @@ void SessionPlayer::click(QPoint point) {
     deliverQueued();
 }
 
+// A control carries its dialog id as its object name.
+QWidget* SessionPlayer::control(int id) const {
+    for (QWidget* widget : dialog()->findChildren<QWidget*>(QString::number(id)))
+        if (widget->window() == dialog()->window())
+            return widget;
+    return nullptr;
+}
+
 // A disabled control is clicked all the same: what it does with the click is the user's result.
 std::string SessionPlayer::clickControl(int id) {
-    const ui::Window* control = m_dialog.getDlgItem(id);
-    if (control == nullptr)
+    const QWidget* widget = control(id);
+    if (widget == nullptr)
         return "no control " + std::to_string(id);
-    const ui::Rect rect = control->getClientRect();
-    click(windowPoint(*control, {rect.right / 2, rect.bottom / 2}));
+    click(widget->mapTo(widget->window(), widget->rect().center()));
     return {};
 }
 
 // As a user does: a click opens the list, the arrow keys move to the item and Enter picks it.
 std::string SessionPlayer::selectItem(int id, int index) {
-    const ui::Window* control = m_dialog.getDlgItem(id);
-    if (control == nullptr)
-        return "no control " + std::to_string(id);
-    auto* combo = qobject_cast<QComboBox*>(ui::toolkitWidget(*control));
+    auto* combo = qobject_cast<QComboBox*>(control(id));
     if (combo == nullptr)
         return "control " + std::to_string(id) + " is not a drop-down list";
     if (index >= combo->count())
         return "control " + std::to_string(id) + " has no item " + std::to_string(index);
     const std::string problem = clickControl(id);
-    if (!problem.empty() || !control->isWindowEnabled())
+    if (!problem.empty() || !combo->isEnabled())
         return problem;
     QWidget* popup = combo->view()->window();
     const QDeadlineTimer bound(kOpenBoundMilliseconds);

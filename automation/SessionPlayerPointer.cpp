@@ -2,22 +2,16 @@
 
 #include "automation/ToolkitInput.h"
 #include "automation/ViewPoints.h"
-#include "platform/ui/Inspection.h"
 
 #include <QWidget>
 #include <QWindow>
 
 namespace velmora::automation {
 
-QPoint SessionPlayer::windowPoint(const ui::Window& window, ui::Point client) const {
-    window.clientToScreen(client);
-    return ui::toolkitWidget(m_dialog)->window()->mapFromGlobal(QPoint(client.x, client.y));
-}
-
 // Strokes, presses, moves and releases over the view. Every event of the action is queued before
 // any is delivered, so that no timer runs between them.
 std::string SessionPlayer::pointerEvents(const Action& action) {
-    const ui::Window* view = findImageView(m_dialog);
+    const QWidget* view = findImageView(*dialog());
     if (view == nullptr)
         return "the dialog shows no image view";
     std::vector<QPoint> points;
@@ -25,7 +19,7 @@ std::string SessionPlayer::pointerEvents(const Action& action) {
         const std::optional<ui::Point> client = viewPointOfPixel(*view, pixel);
         if (!client)
             return "no view point shows pixel " + std::to_string(pixel.x) + "," + std::to_string(pixel.y);
-        points.push_back(windowPoint(*view, *client));
+        points.push_back(clientToWindow(*view, *client));
     }
     QWindow& window = *dialogWindow();
     const auto post = [&](QEvent::Type type, QPoint point, Qt::MouseButton button) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Inspection.h"
 
 #include <QVariant>
+#include <QPoint>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,10 +15,6 @@ namespace velmora::automation {
 
 namespace {
 
-bool publishesImageView(const ui::Window& window) {
-    const QWidget* widget = ui::toolkitWidget(window);
-    return widget != nullptr && widget->property("imageView").toBool();
-}
 
 std::int64_t integer(const ui::InspectionValue& value) {
     const auto* held = std::get_if<std::int64_t>(&value);
@@ -29,20 +26,21 @@ constexpr std::int32_t kSearchRadius = 2;
 
 }  // namespace
 
-ui::Window* findImageView(const ui::Window& dialog) {
-    for (ui::Window* child : dialog.children()) {
-        if (publishesImageView(*child))
-            return child;
-        if (ui::Window* below = findImageView(*child))
-            return below;
-    }
+QWidget* findImageView(const QWidget& dialog) {
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (widget->property("imageView").toBool())
+            return widget;
     return nullptr;
 }
 
-std::optional<ui::Point> viewPointOfPixel(const ui::Window& view, ui::Point pixel) {
-    const QWidget* widget = ui::toolkitWidget(view);
-    if (widget == nullptr)
-        return std::nullopt;
+QPoint clientToWindow(const QWidget& window, ui::Point client) {
+    const auto* area = qobject_cast<const QWidget*>(window.property(ui::kClientAreaProperty).value<QObject*>());
+    const QWidget& origin = area != nullptr ? *area : window;
+    return origin.mapTo(origin.window(), QPoint(client.x, client.y));
+}
+
+std::optional<ui::Point> viewPointOfPixel(const QWidget& view, ui::Point pixel) {
+    const QWidget* widget = &view;
     const ui::InspectionFunction toImage = ui::inspectedFunction(*widget, "windowToImage");
     const ui::InspectionFunction toWindow = ui::inspectedFunction(*widget, "imageToWindow");
     if (!toImage || !toWindow)

@@ -5,6 +5,7 @@
 #include "ComboBox.h"
 #include "ControlMessages.h"
 #include "DialogUnits.h"
+#include "Inspection.h"
 #include "Font.h"
 #include "Resources.h"
 #include "ScrollBar.h"
@@ -179,6 +180,7 @@ bool Dialog::create(Window* parent) {
 void Dialog::endDialog(int result) {
     m_result = result;
     m_ending = true;
+    publish(kDialogEndingProperty, true);
     DialogData* data = dataOf(*this);
     if (data != nullptr && data->loop != nullptr)
         data->loop->exit();

@@ -13,7 +13,15 @@ namespace velmora::ui {
 // (whose object name is the window's id), or null without a window.
 QWidget* toolkitWidget(const Window& window);
 
-// The function published under `name` on that widget; empty when there is none.
+// The function published under `name` on that widget; empty when there is none. Works across
+// modules (a host's automation reading a plug-in's windows): the property holds the function's
+// address, and both sides are built from these same headers.
 InspectionFunction inspectedFunction(const QObject& object, std::string_view name);
+
+// A dialog publishes this as true once endDialog has been called.
+inline constexpr char kDialogEndingProperty[] = "dialogEnding";
+
+// The property of a window's widget that holds its client-area widget (a QObject*).
+inline constexpr char kClientAreaProperty[] = "clientArea";
 
 }  // namespace velmora::ui

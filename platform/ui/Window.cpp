@@ -1,4 +1,5 @@
 #include "Window.h"
+#include "Inspection.h"
 
 #include "Application.h"
 #include "Font.h"
@@ -71,6 +72,8 @@ WindowImpl& attachWindow(Window& window, WindowKind kind, QWidget* frame, QWidge
     impl.style = style;
     impl.exStyle = exStyle;
     frame->setObjectName(QString::number(id));
+    // Automation, possibly in another module, maps client points through this.
+    frame->setProperty(kClientAreaProperty, QVariant::fromValue(static_cast<QObject*>(client)));
     for (QWidget* widget : {frame, client}) {
         registerWidget(widget, window);
         widget->setMouseTracking(true);

@@ -3,9 +3,10 @@
 #include "qt/QtConvert.h"
 #include "qt/WindowImpl.h"
 
+#include <QString>
 #include <QVariant>
 
-Q_DECLARE_METATYPE(velmora::ui::InspectionFunction)
+#include <cstring>
 
 namespace velmora::ui {
 
@@ -27,9 +28,21 @@ void Window::publish(std::string_view name, const InspectionValue& value) {
     impl->frame->setProperty(std::string(name).c_str(), variant);
 }
 
+namespace {
+
+// Marks the property as a published function, not a value a window published under that name.
+constexpr char kFunctionPrefix[] = "function:";
+
+}  // namespace
+
 void Window::publishFunction(std::string_view name, InspectionFunction function) {
-    if (WindowImpl* impl = liveImpl(*this))
-        impl->frame->setProperty(std::string(name).c_str(), QVariant::fromValue(std::move(function)));
+    WindowImpl* impl = liveImpl(*this);
+    if (impl == nullptr)
+        return;
+    auto& stored = impl->inspectionFunctions[std::string(name)];
+    stored = std::make_unique<InspectionFunction>(std::move(function));
+    const auto address = static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(stored.get()));
+    impl->frame->setProperty(std::string(name).c_str(), QString(kFunctionPrefix) + QString::number(address));
 }
 
 QWidget* toolkitWidget(const Window& window) {
@@ -38,8 +51,14 @@ QWidget* toolkitWidget(const Window& window) {
 }
 
 InspectionFunction inspectedFunction(const QObject& object, std::string_view name) {
-    const QVariant variant = object.property(std::string(name).c_str());
-    return variant.metaType() == QMetaType::fromType<InspectionFunction>() ? variant.value<InspectionFunction>() : InspectionFunction{};
+    const QString held = object.property(std::string(name).c_str()).toString();
+    if (!held.startsWith(kFunctionPrefix))
+        return {};
+    bool ok = false;
+    const qulonglong address = held.mid(static_cast<qsizetype>(std::strlen(kFunctionPrefix))).toULongLong(&ok);
+    if (!ok || address == 0)
+        return {};
+    return *reinterpret_cast<const InspectionFunction*>(static_cast<std::uintptr_t>(address));
 }
 
 }  // namespace velmora::ui

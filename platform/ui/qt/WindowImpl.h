@@ -68,6 +68,8 @@ struct WindowImpl {
 
     ScrollBarState bars[2];
     std::map<std::uintptr_t, QTimer*> timers;
+    // Published functions; the frame's properties hold their addresses.
+    std::map<std::string, std::unique_ptr<InspectionFunction>> inspectionFunctions;
     bool toolTipsEnabled = false;
 
     // The message being handled, for defaultProc, and whether its default processing ran.
