@@ -1,11 +1,13 @@
 #include "automation/ModalScript.h"
 
 #include "automation/SessionPlayer.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/Inspection.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QVariant>
 
 namespace velmora::automation {
 
@@ -16,10 +18,14 @@ constexpr int kOpenPollMilliseconds = 5;
 // (its first layout among it) has run.
 constexpr int kOpeningRounds = 8;
 
+bool stillOpen(const QWidget* dialog) {
+    return dialog != nullptr && dialog->isVisible() && !dialog->property(ui::kDialogEndingProperty).toBool();
+}
+
 }  // namespace
 
-ModalScript::ModalScript(ui::Dialog& dialog, std::vector<Action> actions)
-    : m_dialog(dialog), m_actions(std::move(actions)) {}
+ModalScript::ModalScript(std::function<QWidget*()> findDialog, std::vector<Action> actions)
+    : m_findDialog(std::move(findDialog)), m_actions(std::move(actions)) {}
 
 void ModalScript::armForNextRun() {
     m_problem.clear();
@@ -27,19 +33,25 @@ void ModalScript::armForNextRun() {
 }
 
 void ModalScript::playWhenOpen() {
-    if (!m_dialog.isModalRunning()) {
+    QPointer<QWidget> dialog = m_findDialog();
+    if (dialog == nullptr) {
         QTimer::singleShot(kOpenPollMilliseconds, [this] { playWhenOpen(); });
         return;
     }
     for (int round = 0; round < kOpeningRounds; ++round)
         QCoreApplication::processEvents();
-    SessionPlayer player(m_dialog);
+    SessionPlayer player(dialog.data());
     m_problem = player.play(m_actions);
-    if (m_problem.empty() && m_dialog.isModalRunning() && !hasDisplay())
+    if (m_problem.empty() && stillOpen(dialog) && !hasDisplay())
         m_problem = std::to_string(m_actions.empty() ? 0 : m_actions.back().line) +
                     ": the script ended with the dialog still open";
-    if (!m_problem.empty() && m_dialog.isModalRunning())
-        m_dialog.endDialog(ui::IDCANCEL);
+    if (!m_problem.empty() && stillOpen(dialog))
+        dialog->close();
+}
+
+QWidget* ModalScript::modalWindowPublishing(const char* name) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->isVisible() && modal->property(name).isValid() ? modal : nullptr;
 }
 
 bool hasDisplay() {

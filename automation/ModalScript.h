@@ -1,19 +1,24 @@
 #pragma once
 
 #include "automation/Script.h"
-#include "platform/ui/Dialog.h"
 
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace velmora::automation {
 
-// Plays a script into a dialog's modal run as soon as the run has opened. Arm it before doModal.
+// Plays a script into a modal dialog as soon as its run has opened; arm it before the run starts.
 // When the script stops on a problem, or ends headless with the dialog still open, the dialog is
-// cancelled; with a display, a dialog the script leaves open is left to the user.
+// closed as its close button would; with a display, a dialog the script leaves open is left to the
+// user.
 class ModalScript {
 public:
-    ModalScript(ui::Dialog& dialog, std::vector<Action> actions);
+    // `findDialog` gives the dialog's top-level widget once its modal run is open, else null.
+    ModalScript(std::function<QWidget*()> findDialog, std::vector<Action> actions);
 
     void armForNextRun();
 
@@ -21,10 +26,14 @@ public:
     // empty.
     const std::string& problem() const { return m_problem; }
 
+    // The modal window on show that publishes `name`, as the editing dialog publishes its run
+    // state; null when there is none.
+    static QWidget* modalWindowPublishing(const char* name);
+
 private:
     void playWhenOpen();
 
-    ui::Dialog& m_dialog;
+    std::function<QWidget*()> m_findDialog;
     std::vector<Action> m_actions;
     std::string m_problem;
 };

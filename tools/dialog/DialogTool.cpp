@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageData.h"
 #include "platform/ui/ImageFiles.h"
+#include "platform/ui/Inspection.h"
 
 #include <fstream>
 #include <optional>
@@ -144,7 +145,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     ExtractApp app;
     std::optional<automation::ModalScript> script;
     if (!options->script.empty()) {
-        script.emplace(app.dialog(), std::move(actions));
+        ExtractDialog& dialog = app.dialog();
+        script.emplace([&dialog] { return dialog.isModalRunning() ? ui::toolkitWidget(dialog) : nullptr; },
+                       std::move(actions));
         script->armForNextRun();
     }
     const bool ok = app.runExtraction(working);
