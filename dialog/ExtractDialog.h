@@ -165,6 +165,7 @@ private:
     void composeMarked();
     void composeExtracted();
     void composeShown();
+    void recordShownComposition(int mode);
     void onLabelChanged(int row, int column, int label);
     void focusToolButton();
     void setShowOverlayCheck(int id, bool checked);
@@ -229,6 +230,18 @@ private:
     ColorImage m_extractedImage;
     ImageView m_view;
     PreviewComposer m_composer;
+    // What the image on show was last composed with, while it still is exactly that composition, so
+    // that a click that changes nothing shown (such as the posted clicks of Segment and of a
+    // stroke's start) costs no composition.
+    struct ShownComposition {
+        bool valid = false;
+        int mode = 0;
+        bool highlight = false;
+        bool fill = false;
+    };
+    ShownComposition m_shownComposition;
+    // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
+    bool m_fillMarked = false;
 
     // Exchanged with the check boxes and kept between runs.
     int m_showHighlight = 1;

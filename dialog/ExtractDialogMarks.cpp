@@ -84,6 +84,10 @@ void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
         m_composer.highlightPixel(*m_sourceImage, row, column, shown);
         m_markMap.rows[row][column] = MarkHighlight;
     });
+    // The extracted image's background is not the source, and a hidden highlight was not drawn
+    // elsewhere: the image is no longer what a composition gives.
+    if (m_showMode == 1 || !m_shownComposition.highlight)
+        m_shownComposition.valid = false;
     if (!m_showHighlight) {
         m_showHighlight = 1;
         m_composer.setShowHighlight(true);
@@ -108,6 +112,9 @@ void ExtractDialog::restorePixel(std::int32_t row, std::int32_t column, ColorIma
 }
 
 void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
+    // The extracted image keeps the erased highlight until it is composed again.
+    if (m_showMode == 1)
+        m_shownComposition.valid = false;
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         restorePixel(row, column, m_markedImage);
         m_markMap.rows[row][column] = MarkNone;
@@ -115,6 +122,12 @@ void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
 }
 
 void ExtractDialog::clearFill() {
+    m_segmentButton.enableWindow(false);
+    if (!m_fillMarked)
+        return;
+    m_fillMarked = false;
+    if (m_showMode == 1)
+        m_shownComposition.valid = false;
     for (std::int32_t row = 0; row < m_markMap.height; ++row) {
         std::uint8_t* marks = m_markMap.rows[row];
         for (std::int32_t column = 0; column < m_markMap.width; ++column) {
@@ -124,7 +137,6 @@ void ExtractDialog::clearFill() {
             }
         }
     }
-    m_segmentButton.enableWindow(false);
 }
 
 bool ExtractDialog::markContains(std::uint8_t value) const { return velmora::markContains(m_markMap, value); }
@@ -133,6 +145,8 @@ void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
     const FillResult result = fillMarkRegion(m_markMap, row, column);
     if (result == FillResult::Nothing)
         return;
+    if (result == FillResult::Filled)
+        m_fillMarked = true;
     composeMarked();
     afterFill(result == FillResult::Filled);
 }

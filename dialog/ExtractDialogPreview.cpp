@@ -77,6 +77,10 @@ void ExtractDialog::enableBrushTools(bool enable) {
 
 void ExtractDialog::onShowOverlay() {
     updateData(true);
+    const ShownComposition& shown = m_shownComposition;
+    if (shown.valid && shown.mode == m_showMode && shown.highlight == (m_showHighlight != 0) &&
+        shown.fill == (m_showFill != 0))
+        return;
     composeShown();
 }
 
@@ -98,10 +102,21 @@ void ExtractDialog::onBrushSize() { focusToolButton(); }
 void ExtractDialog::composeMarked() {
     m_composer.composeMarked(*m_sourceImage, m_markMap, m_markedImage);
     m_view.invalidate(false);
+    recordShownComposition(kShowOriginal);
 }
 
 void ExtractDialog::composeExtracted() {
     m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage);
+    recordShownComposition(kShowExtracted);
+}
+
+// Composing the image that is not on show means the marks changed under the one that is.
+void ExtractDialog::recordShownComposition(int mode) {
+    if (mode != m_showMode) {
+        m_shownComposition.valid = false;
+        return;
+    }
+    m_shownComposition = {true, mode, m_composer.showHighlight(), m_composer.showFill()};
 }
 
 void ExtractDialog::composeShown() {
