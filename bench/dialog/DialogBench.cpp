@@ -1,8 +1,8 @@
-// The editing dialog itself, driven headless through the toolkit's input on the 12-megapixel
-// photo-like scene: Segment until the dialog is idle again, and one radius-25 dab of each tool.
+// The editing dialog itself, run modally and driven headless through the toolkit's input on the
+// 12-megapixel photo-like scene: Segment until the dialog is idle again, and one radius-25 dab of
+// each marking and refinement tool.
 #include "bench/dialog/DialogDriver.h"
 #include "bench/dialog/DialogMarking.h"
-#include "automation/ViewPoints.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace velmora::bench {
 
@@ -17,7 +18,10 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kShowChecks[] = {ExtractDialog::kShowHighlightCheck, ExtractDialog::kShowFillCheck};
+constexpr int kPostedChecks = 4;
+constexpr int kSegmentRepetitions = 7;
+constexpr int kDabIterations = 32;
+constexpr int kDabRepetitions = 5;
 
 ProbeApp& probeApp() {
     static ProbeApp app;
@@ -25,97 +29,113 @@ ProbeApp& probeApp() {
 }
 
 bool isShowCheckClick(const ProbeApp::Stamp& stamp) {
+    const int id = ui::loWord(stamp.wParam);
     return stamp.message == ui::WM_COMMAND && ui::hiWord(stamp.wParam) == ui::BN_CLICKED &&
-           std::find(std::begin(kShowChecks), std::end(kShowChecks), ui::loWord(stamp.wParam)) != std::end(kShowChecks);
+           (id == ExtractDialog::kShowHighlightCheck || id == ExtractDialog::kShowFillCheck);
 }
 
-bool isGenerationTick(const ProbeApp::Stamp& stamp) {
-    return stamp.message == ui::WM_TIMER && stamp.wParam == ExtractDialog::kGenerationTimer;
-}
-
-// What one Segment click took, in milliseconds from the press.
-struct SegmentTimes {
-    double idle = 0;      // every posted message handled: the queue holds only the timer
-    double handler = 0;   // the click's own handler, up to the first posted check-box click
-    double firstTick = 0; // the first generation tick, after the toolkit's paints
+// One click of the left button, in milliseconds from the press.
+struct ClickTimes {
+    double idle = 0;     // every posted message handled: the queue holds at most the timer
+    double handler = 0;  // the press's and release's handlers, up to the first posted check-box click
     int checkClicks = 0;
 };
 
-SegmentTimes timeSegmentClick(DialogDriver& driver) {
-    ProbeApp& app = driver.app();
-    driver.hoverControl(ExtractDialog::kSegmentButton);
-    app.watch();
-    const BenchClock::time_point start = BenchClock::now();
-    driver.postControlClick(ExtractDialog::kSegmentButton);
-    driver.deliverUntilMarker();
-    driver.deliverUntilTick();
-    SegmentTimes times;
+ClickTimes clickTimes(const ProbeApp& app, BenchClock::time_point start) {
+    ClickTimes times;
     times.idle = Milliseconds(app.markerTime() - start).count();
-    bool tickSeen = false;
-    for (const ProbeApp::Stamp& stamp : app.seen()) {
-        const double at = Milliseconds(stamp.at - start).count();
+    times.handler = times.idle;
+    for (const ProbeApp::Stamp& stamp : app.seen())
         if (isShowCheckClick(stamp) && ++times.checkClicks == 1)
-            times.handler = at;
-        if (isGenerationTick(stamp) && !tickSeen) {
-            tickSeen = true;
-            times.firstTick = at;
-            if (stamp.at < app.markerTime())
-                fail("a generation tick ran before the posted clicks");
-        }
-    }
+            times.handler = Milliseconds(stamp.at - start).count();
     return times;
 }
 
-// reuse:0 is the run's first Segment, on a new engine; reuse:1 a second Segment in the same run.
-void segmentToIdle(benchmark::State& state) {
+void addCounters(benchmark::State& state, const ClickTimes& sum) {
+    state.counters["handler_ms"] = benchmark::Counter(sum.handler, benchmark::Counter::kAvgIterations);
+    state.counters["posted_ms"] = benchmark::Counter(sum.idle - sum.handler, benchmark::Counter::kAvgIterations);
+}
+
+// From the press on Segment until the dialog is idle: the click's handler (marks to seeds, engine
+// initialisation, seeding with its label updates of the preview, the first generation, the
+// preview's composition) and the four check-box clicks it posts, each composing the preview again.
+// first_tick_ms runs on to the first generation tick, past the toolkit's paints.
+void segmentToIdle(benchmark::State& state, bool reuseEngine) {
     const BenchScene& scene = BenchScene::instance();
     ColorImage image;
     image.copyFrom(scene.image);
-    const bool reuse = state.range(0) != 0;
-    SegmentTimes sum;
+    ClickTimes sum;
+    double firstTick = 0;
     for (auto _ : state) {
         runInDialog(probeApp(), image, [&](ExtractDialog&) {
             DialogDriver driver(probeApp());
             markObject(driver, scene);
-            if (reuse) {
+            if (reuseEngine) {
                 segmentToRest(driver);
                 markAgain(driver, scene);
             }
-            const SegmentTimes times = timeSegmentClick(driver);
-            if (times.checkClicks != 4)
-                fail("Segment posted " + std::to_string(times.checkClicks) + " check-box clicks, not 4");
+            driver.hoverControl(ExtractDialog::kSegmentButton);
+            ProbeApp& app = driver.app();
+            app.watch();
+            const BenchClock::time_point start = BenchClock::now();
+            driver.postControlClick(ExtractDialog::kSegmentButton);
+            driver.deliverUntilMarker();
+            driver.deliverUntilTick();
+            const ClickTimes times = clickTimes(app, start);
+            if (times.checkClicks != kPostedChecks)
+                fail("Segment posted " + std::to_string(times.checkClicks) + " check-box clicks");
+            const auto tick = std::find_if(app.seen().begin(), app.seen().end(), isGenerationTick);
+            if (tick->at < app.markerTime())
+                fail("a generation tick ran before the posted clicks");
             state.SetIterationTime(times.idle / 1e3);
             sum.idle += times.idle;
             sum.handler += times.handler;
-            sum.firstTick += times.firstTick;
+            firstTick += Milliseconds(tick->at - start).count();
         });
     }
-    state.counters["handler_ms"] = benchmark::Counter(sum.handler, benchmark::Counter::kAvgIterations);
-    state.counters["posted_ms"] = benchmark::Counter(sum.idle - sum.handler, benchmark::Counter::kAvgIterations);
-    state.counters["first_tick_ms"] = benchmark::Counter(sum.firstTick, benchmark::Counter::kAvgIterations);
+    addCounters(state, sum);
+    state.counters["first_tick_ms"] = benchmark::Counter(firstTick, benchmark::Counter::kAvgIterations);
 }
 
-enum DabTool { Highlighter = 1062, HardBrush = 1065, SoftBrush = 1066, BoundaryBrush = 1067 };
+enum Tool { Highlighter = 1062, HardBrush = 1065, SoftBrush = 1066, BoundaryBrush = 1067 };
 
-// One press and release of the left button on the outline, until every message it caused has
-// been handled: the dab, its pixel updates of the shown image, and whatever it posted. The paint
-// that shows the result is timed apart, as paint_ms. Every dab lands on pixels no earlier dab
-// touched; one that a generation tick interrupts is done again on the next spot.
-void dab(benchmark::State& state) {
+// The dialog's image view, as a window to paint at once.
+ui::Window* shownView(const ExtractDialog& dialog) {
+    for (ui::Window* child : dialog.children())
+        if (child == &dialog.view())
+            return child;
+    fail("the dialog shows no image view");
+}
+
+bool pressReachedView(const ProbeApp& app, const ui::Window& view) {
+    return std::any_of(app.seen().begin(), app.seen().end(), [&view](const ProbeApp::Stamp& stamp) {
+        return stamp.message == ui::WM_LBUTTONDOWN && stamp.window == &view;
+    });
+}
+
+// One press and release of the left button on the true outline, until every message it caused
+// has been handled: the dab with its pixel updates of the shown image, and what it posted. The
+// highlighter dabs before Segment and before any fill, on a band already painted; the brushes
+// after Segment, on the resting engine. The paint that then shows the result is timed apart, as
+// paint_ms. Every dab lands on pixels no earlier dab touched; one that a generation tick
+// interrupts is done again on the next spot.
+void dab(benchmark::State& state, Tool tool, const std::string& pressureKey) {
     const BenchScene& scene = BenchScene::instance();
     ColorImage image;
     image.copyFrom(scene.image);
-    const auto tool = static_cast<int>(state.range(0));
+    ClickTimes sum;
     double paint = 0;
     runInDialog(probeApp(), image, [&](ExtractDialog& dialog) {
         DialogDriver driver(probeApp());
-        markObject(driver, scene);
-        if (tool != Highlighter)
+        if (tool == Highlighter) {
+            paintBand(driver, scene);
+        } else {
+            markObject(driver, scene);
             segmentToRest(driver);
-        driver.play("click " + std::to_string(tool));
-        ui::Window* view = automation::findImageView(dialog);
-        if (view == nullptr)
-            fail("the dialog shows no image view");
+        }
+        driver.play("click " + std::to_string(tool) + (pressureKey.empty() ? "" : "\nkey " + pressureKey));
+        ui::Window* view = shownView(dialog);
+        ProbeApp& app = driver.app();
         std::size_t next = 0;
         for (auto _ : state) {
             for (;;) {
@@ -124,54 +144,66 @@ void dab(benchmark::State& state) {
                 const ui::Point client = viewPointOf(driver, scene.spots[next++]);
                 driver.hoverView(client);
                 view->updateWindow();
-                driver.app().watch();
+                app.watch();
                 const BenchClock::time_point start = BenchClock::now();
                 driver.postViewClick(client);
                 driver.deliverUntilMarker();
-                const BenchClock::time_point handled = driver.app().markerTime();
-                const auto& seen = driver.app().seen();
-                if (std::any_of(seen.begin(), seen.end(), isGenerationTick))
+                if (!pressReachedView(app, *view))
+                    fail("the press did not reach the view");
+                if (std::any_of(app.seen().begin(), app.seen().end(), isGenerationTick))
                     continue;
+                const ClickTimes times = clickTimes(app, start);
                 view->updateWindow();
-                paint += Milliseconds(BenchClock::now() - handled).count();
-                state.SetIterationTime(std::chrono::duration<double>(handled - start).count());
+                paint += Milliseconds(BenchClock::now() - app.markerTime()).count();
+                state.SetIterationTime(times.idle / 1e3);
+                sum.idle += times.idle;
+                sum.handler += times.handler;
                 break;
             }
         }
     });
+    addCounters(state, sum);
     state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(segmentToIdle)
-    ->ArgName("reuse")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(dab)
-    ->ArgName("tool")
-    ->Arg(Highlighter)
-    ->Arg(HardBrush)
-    ->Arg(SoftBrush)
-    ->Arg(BoundaryBrush)
-    ->UseManualTime()
-    ->Iterations(32)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+void registerSegment(const char* name, bool reuseEngine) {
+    benchmark::RegisterBenchmark(name, segmentToIdle, reuseEngine)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(kSegmentRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void registerDab(const char* name, Tool tool, const std::string& pressureKey = {}) {
+    benchmark::RegisterBenchmark(name, dab, tool, pressureKey)
+        ->UseManualTime()
+        ->Iterations(kDabIterations)
+        ->Repetitions(kDabRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+void registerBenchmarks() {
+    registerSegment("SegmentToIdle/engine:new", false);
+    registerSegment("SegmentToIdle/engine:reused", true);
+    registerDab("HighlighterDab/radius:25", Highlighter);
+    registerDab("HardBrushDab/radius:25", HardBrush);
+    registerDab("SoftBrushDab/radius:25", SoftBrush);
+    registerDab("BoundaryBrushDab/radius:25/pressure:3", BoundaryBrush);
+    registerDab("BoundaryBrushDab/radius:25/pressure:10", BoundaryBrush, "0");
+}
 
 }  // namespace
 
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
-    // Headless unless told otherwise, so that the dialog has the same size everywhere.
+    // Headless unless told otherwise, so that the dialog and its view have the same size everywhere.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!velmora::ui::ensureGuiApplication())
         velmora::bench::fail("no toolkit application");
+    velmora::bench::registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;

@@ -37,6 +37,18 @@ QPoint toolkitPoint(const ExtractDialog& dialog, const ui::Window& window, ui::P
     return dialogWidget(dialog).mapFromGlobal(QPoint(client.x, client.y));
 }
 
+const ui::Window& controlOf(const ExtractDialog& dialog, int id) {
+    const ui::Window* control = dialog.getDlgItem(id);
+    if (control == nullptr)
+        fail("no control " + std::to_string(id));
+    return *control;
+}
+
+ui::Point centreOf(const ui::Window& control) {
+    const ui::Rect rect = control.getClientRect();
+    return {rect.right / 2, rect.bottom / 2};
+}
+
 void deliverUntil(const std::function<bool()>& done) {
     const QDeadlineTimer bound(kBoundMilliseconds);
     while (!done()) {
@@ -88,14 +100,10 @@ void DialogDriver::hoverView(ui::Point client) {
 }
 
 void DialogDriver::hoverControl(int id) {
-    const ui::Window* control = m_dialog.getDlgItem(id);
-    if (control == nullptr)
-        fail("no control " + std::to_string(id));
-    const ui::Rect rect = control->getClientRect();
+    const ui::Window& control = controlOf(m_dialog, id);
     QWindow& window = *dialogWidget(m_dialog).windowHandle();
-    automation::postMouseEvent(window, QEvent::MouseMove,
-                               toolkitPoint(m_dialog, *control, {rect.right / 2, rect.bottom / 2}), Qt::NoButton,
-                               Qt::NoButton, {});
+    automation::postMouseEvent(window, QEvent::MouseMove, toolkitPoint(m_dialog, control, centreOf(control)),
+                               Qt::NoButton, Qt::NoButton, {});
     automation::deliverQueued();
 }
 
@@ -124,11 +132,8 @@ void DialogDriver::postButton(const ui::Window& target, ui::Point client) {
 void DialogDriver::postViewClick(ui::Point client) { postButton(m_dialog.view(), client); }
 
 void DialogDriver::postControlClick(int id) {
-    const ui::Window* control = m_dialog.getDlgItem(id);
-    if (control == nullptr)
-        fail("no control " + std::to_string(id));
-    const ui::Rect rect = control->getClientRect();
-    postButton(*control, {rect.right / 2, rect.bottom / 2});
+    const ui::Window& control = controlOf(m_dialog, id);
+    postButton(control, centreOf(control));
 }
 
 void DialogDriver::deliverUntilMarker() {
@@ -136,12 +141,7 @@ void DialogDriver::deliverUntilMarker() {
 }
 
 void DialogDriver::deliverUntilTick() {
-    deliverUntil([this] {
-        const auto& seen = m_app.seen();
-        return std::any_of(seen.begin(), seen.end(), [](const ProbeApp::Stamp& stamp) {
-            return stamp.message == ui::WM_TIMER && stamp.wParam == ExtractDialog::kGenerationTimer;
-        });
-    });
+    deliverUntil([this] { return std::any_of(m_app.seen().begin(), m_app.seen().end(), isGenerationTick); });
 }
 
 bool DialogDriver::viewPointOf(double x, double y, ui::Point& client) const {

@@ -1,8 +1,8 @@
 #include "bench/dialog/DialogMarking.h"
 
+#include "platform/ui/ControlMessages.h"
 #include "resources/ResourceIds.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace velmora::bench {
@@ -16,27 +16,14 @@ constexpr int kRingRays = 2000;
 constexpr double kSpotSpacing = 64;
 constexpr int kFillTool = 1063;
 constexpr int kHighlighterTool = 1062;
-
-void fillInside(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("click " + std::to_string(kFillTool));
-    // The bucket pours the fill cursor's offset right of and below the pointer.
-    ui::Point client = viewPointOf(driver, objectCentre(scene.picture));
-    client.x -= res::kFillCursorOffset;
-    client.y -= res::kFillCursorOffset;
-    driver.hoverView(client);
-    driver.postViewClick(client);
-    driver.deliverUntilMarker();
-    const FillShares shares = fillShares(scene.picture, driver.dialog().markMap());
-    if (shares.object < 0.5 || shares.background != 0)
-        fail("the fill did not stay inside the object");
-    if (!driver.dialog().getDlgItem(ExtractDialog::kSegmentButton)->isWindowEnabled())
-        fail("Segment is not enabled after the fill");
-}
+// The brush-size item "51": radius 25.
+constexpr int kSize51 = 9;
 
 }  // namespace
 
 BenchScene::BenchScene()
     : picture(scene::makeScene(kWidth, kHeight, 1)),
+      centre(objectCentre(picture)),
       ring(outlineRing(picture, kRingRays)),
       spots(spreadOut(ring, kSpotSpacing)) {
     if (!scene::loadColorImage(picture, image))
@@ -55,8 +42,26 @@ ui::Point viewPointOf(const DialogDriver& driver, Pixel pixel) {
     return client;
 }
 
-void markObject(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " 9");
+void fillInside(DialogDriver& driver, const BenchScene& scene) {
+    driver.play("click " + std::to_string(kFillTool));
+    // The bucket pours the fill cursor's offset right of and below the pointer.
+    ui::Point client = viewPointOf(driver, scene.centre);
+    client.x -= res::kFillCursorOffset;
+    client.y -= res::kFillCursorOffset;
+    driver.hoverView(client);
+    driver.postViewClick(client);
+    driver.deliverUntilMarker();
+    const FillShares shares = fillShares(scene.picture, driver.dialog().markMap());
+    if (shares.object < 0.5 || shares.background != 0)
+        fail("the fill did not stay inside the object");
+    if (!driver.dialog().getDlgItem(ExtractDialog::kSegmentButton)->isWindowEnabled())
+        fail("Segment is not enabled after the fill");
+}
+
+void paintBand(DialogDriver& driver, const BenchScene& scene) {
+    driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " " + std::to_string(kSize51));
+    if (driver.dialog().getDlgItem(ExtractDialog::kBrushSizeCombo)->sendMessage(ui::CB_GETCURSEL) != kSize51)
+        fail("the brush size is not 51");
     std::vector<ui::Point> stroke;
     for (const Pixel pixel : scene.ring) {
         const ui::Point client = viewPointOf(driver, pixel);
@@ -68,6 +73,10 @@ void markObject(DialogDriver& driver, const BenchScene& scene) {
     driver.strokeView(stroke);
     if (!bandCoversOutline(scene.picture, driver.dialog().markMap()))
         fail("the highlight stroke leaves part of the outline bare");
+}
+
+void markObject(DialogDriver& driver, const BenchScene& scene) {
+    paintBand(driver, scene);
     fillInside(driver, scene);
 }
 

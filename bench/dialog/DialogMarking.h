@@ -14,6 +14,7 @@ namespace velmora::bench {
 struct BenchScene {
     scene::Scene picture;
     ColorImage image;
+    Pixel centre;              // the object's centroid, inside it
     std::vector<Pixel> ring;   // dense, in order around the object
     std::vector<Pixel> spots;  // spread out: radius-25 dabs on two of them share no pixel
 
@@ -23,9 +24,12 @@ private:
     BenchScene();
 };
 
-// What a user does before Segment, through the dialog's input: brush size "51", one highlighter
-// stroke through view points around the outline, the bucket inside. Checks that the band covers
-// the true outline and that the fill stays inside.
+// Brush size "51" and one highlighter stroke through view points around the outline, through the
+// dialog's input; checks that the band covers the true outline.
+void paintBand(DialogDriver& driver, const BenchScene& scene);
+// The bucket inside the band; checks that the fill stays inside the object.
+void fillInside(DialogDriver& driver, const BenchScene& scene);
+// What a user does before Segment: the band, then the fill.
 void markObject(DialogDriver& driver, const BenchScene& scene);
 
 // After a Segment: a highlighter dab on the band (which clears the fill) and the bucket inside

@@ -33,8 +33,12 @@ bool ProbeApp::preTranslateMessage(ui::Message& message) {
         return true;
     }
     if (m_watching)
-        m_seen.push_back({message.message, message.wParam, now});
+        m_seen.push_back({message.window, message.message, message.wParam, now});
     return ExtractApp::preTranslateMessage(message);
+}
+
+bool isGenerationTick(const ProbeApp::Stamp& stamp) {
+    return stamp.message == ui::WM_TIMER && stamp.wParam == ExtractDialog::kGenerationTimer;
 }
 
 }  // namespace velmora::bench

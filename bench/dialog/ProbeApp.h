@@ -16,6 +16,7 @@ using BenchClock = std::chrono::steady_clock;
 class ProbeApp : public ExtractApp {
 public:
     struct Stamp {
+        const ui::Window* window = nullptr;
         unsigned message = 0;
         std::uintptr_t wParam = 0;
         BenchClock::time_point at;
@@ -42,5 +43,7 @@ private:
     std::intptr_t m_markersSeen = 0;
     BenchClock::time_point m_markerTime;
 };
+
+bool isGenerationTick(const ProbeApp::Stamp& stamp);
 
 }  // namespace velmora::bench
