@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the benchmarks need (run as root).
 set -eu
-packages="cmake g++ make ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev fonts-dejavu-core libelf-dev"
+packages="cmake g++ make ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev fonts-dejavu-core libelf-dev pkg-config qt6-image-formats-plugins"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"

@@ -114,6 +114,8 @@ struct DialogRun {
         DialogData& dialogData = *data;
         impl.kindData = std::move(data);
         impl.text = dialogTemplate->caption;
+        // Automation tells a dialog of ours, and whether it is ending, by this.
+        dialog.publish(kDialogEndingProperty, false);
         frame->setPalette(systemPalette());
         frame->setFont(toQFont(impl.font));
         frame->setWindowTitle(toQString(impl.text));

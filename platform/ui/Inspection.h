@@ -18,7 +18,7 @@ QWidget* toolkitWidget(const Window& window);
 // address, and both sides are built from these same headers.
 InspectionFunction inspectedFunction(const QObject& object, std::string_view name);
 
-// A dialog publishes this as true once endDialog has been called.
+// Every dialog publishes this: false from its creation, true once endDialog has been called.
 inline constexpr char kDialogEndingProperty[] = "dialogEnding";
 
 // The property of a window's widget that holds its client-area widget (a QObject*).

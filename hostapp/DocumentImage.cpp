@@ -1,0 +1,131 @@
+#include "hostapp/DocumentImage.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstring>
+
+namespace velmora::hostapp {
+
+using pluginapi::ImageMode;
+
+namespace {
+
+// Large photos are what the filter is for; the toolkit's default stops at about 64 megapixels.
+constexpr int kAllocationLimitMegabytes = 8192;
+
+QString suffixOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).suffix().toLower(); }
+
+// The mode and depth an editor would give the file's pixels.
+Document documentOf(const QImage& image) {
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB: return {ImageMode::Bitmap, 1};
+    case QImage::Format_Indexed8: return {ImageMode::Indexed, 8};
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Alpha8: return {ImageMode::GrayScale, 8};
+    case QImage::Format_Grayscale16: return {ImageMode::GrayScale, 16};
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+    case QImage::Format_BGR30:
+    case QImage::Format_A2BGR30_Premultiplied:
+    case QImage::Format_RGB30:
+    case QImage::Format_A2RGB30_Premultiplied: return {ImageMode::Rgb, 16};
+    case QImage::Format_RGBX16FPx4:
+    case QImage::Format_RGBA16FPx4:
+    case QImage::Format_RGBA16FPx4_Premultiplied:
+    case QImage::Format_RGBX32FPx4:
+    case QImage::Format_RGBA32FPx4:
+    case QImage::Format_RGBA32FPx4_Premultiplied: return {ImageMode::Rgb, 32};
+    default: return {ImageMode::Rgb, 8};
+    }
+}
+
+QImage toQImage(const DocumentImage& image) {
+    const QImage::Format format = image.planes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    return QImage(image.pixels.data(), image.width, image.height, static_cast<qsizetype>(image.rowBytes()), format);
+}
+
+std::string save(const std::string& path, const QImage& image, const QByteArray& format) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString().toStdString();
+    QImageWriter writer(&file, format);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return writer.errorString().toStdString();
+    }
+    if (!file.commit())
+        return file.errorString().toStdString();
+    return {};
+}
+
+}  // namespace
+
+std::string readDocument(const std::string& path, DocumentImage& image) {
+    QImageReader reader(QString::fromStdString(path));
+    reader.setAllocationLimit(kAllocationLimitMegabytes);
+    reader.setAutoTransform(false);
+    const QImage read = reader.read();
+    if (read.isNull()) {
+        const std::string reason = reader.errorString().toStdString();
+        return reason.empty() ? "cannot read the image" : reason;
+    }
+    image.document = documentOf(read);
+    image.planes = read.hasAlphaChannel() ? 4 : 3;
+    const QImage pixels = read.convertToFormat(image.planes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (pixels.isNull())
+        return "not enough memory for the image";
+    image.width = pixels.width();
+    image.height = pixels.height();
+    image.pixels.resize(image.rowBytes() * static_cast<std::size_t>(image.height));
+    for (std::int32_t y = 0; y < image.height; ++y)
+        std::memcpy(image.row(y), pixels.constScanLine(y), image.rowBytes());
+    return {};
+}
+
+bool isWritableDocumentName(const std::string& path) {
+    const QString suffix = suffixOf(path);
+    return suffix == "png" || suffix == "jpg" || suffix == "jpeg" || suffix == "tif" || suffix == "tiff" ||
+           suffix == "bmp" || suffix == "ppm";
+}
+
+bool isLossyDocumentName(const std::string& path) {
+    const QString suffix = suffixOf(path);
+    return suffix == "jpg" || suffix == "jpeg";
+}
+
+std::string writeDocument(const std::string& path, const DocumentImage& image) {
+    if (!isWritableDocumentName(path))
+        return "the output must end in .png, .jpg, .tif, .bmp or .ppm";
+    QImage pixels = toQImage(image);
+    // Formats without transparency get the colours alone.
+    const QString suffix = suffixOf(path);
+    if (image.planes == 4 && suffix != "png" && suffix != "tif" && suffix != "tiff")
+        pixels = pixels.convertToFormat(QImage::Format_RGB888);
+    return save(path, pixels, suffix.toLatin1());
+}
+
+std::string writeCutout(const std::string& path, const DocumentImage& image, const std::vector<std::uint8_t>& alpha) {
+    QImage cutout(image.width, image.height, QImage::Format_RGBA8888);
+    if (cutout.isNull())
+        return "not enough memory for the cut-out";
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        const std::uint8_t* in = image.row(y);
+        std::uint8_t* out = cutout.scanLine(y);
+        for (std::int32_t x = 0; x < image.width; ++x, in += image.planes, out += 4) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            out[3] = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
+        }
+    }
+    return save(path, cutout, "png");
+}
+
+}  // namespace velmora::hostapp

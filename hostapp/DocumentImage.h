@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hostapp/Document.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora::hostapp {
+
+// An opened image as the host holds it: its mode and depth as read (for the filter's enable
+// check), and its pixels as 8-bit red, green, blue and, with transparency, alpha, rows packed.
+struct DocumentImage {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    int planes = 3;
+    Document document;
+    std::vector<std::uint8_t> pixels;
+
+    std::size_t rowBytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(planes); }
+    std::uint8_t* row(std::int32_t y) { return pixels.data() + static_cast<std::size_t>(y) * rowBytes(); }
+    const std::uint8_t* row(std::int32_t y) const { return pixels.data() + static_cast<std::size_t>(y) * rowBytes(); }
+};
+
+// PNG, JPEG, TIFF, BMP or PPM. Empty on success, otherwise the problem.
+std::string readDocument(const std::string& path, DocumentImage& image);
+
+// The formats the output can take, from the file name's ending.
+bool isWritableDocumentName(const std::string& path);
+// Whether that format loses detail (JPEG).
+bool isLossyDocumentName(const std::string& path);
+
+// Writes the document through a temporary file renamed into place once complete. Empty on success,
+// otherwise the problem.
+std::string writeDocument(const std::string& path, const DocumentImage& image);
+
+// The document's colours with `alpha` (one byte per pixel) as transparency, as PNG.
+std::string writeCutout(const std::string& path, const DocumentImage& image, const std::vector<std::uint8_t>& alpha);
+
+}  // namespace velmora::hostapp

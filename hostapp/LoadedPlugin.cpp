@@ -1,0 +1,23 @@
+#include "hostapp/LoadedPlugin.h"
+
+#include <dlfcn.h>
+
+namespace velmora::hostapp {
+
+std::unique_ptr<LoadedPlugin> LoadedPlugin::load(const std::string& path, const std::string& entryPoint,
+                                                 std::string& problem) {
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (module == nullptr) {
+        const char* reason = dlerror();
+        problem = std::string("cannot load the plug-in: ") + (reason != nullptr ? reason : "unknown reason");
+        return nullptr;
+    }
+    void* entry = dlsym(module, entryPoint.c_str());
+    if (entry == nullptr) {
+        problem = "the plug-in has no entry point " + entryPoint;
+        return nullptr;
+    }
+    return std::unique_ptr<LoadedPlugin>(new LoadedPlugin(reinterpret_cast<pluginapi::PluginEntry>(entry)));
+}
+
+}  // namespace velmora::hostapp

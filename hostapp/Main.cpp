@@ -1,0 +1,48 @@
+// filterhost: a substitute image editor for filter plug-ins.
+
+#include "hostapp/InfoCommand.h"
+#include "hostapp/RunCommand.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: filterhost info [--raw] PLUGIN\n"
+    "       filterhost about PLUGIN [--script FILE]\n"
+    "       filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] [--cutout FILE]\n";
+
+// Without any display the windows are made off screen, so that scripted sessions still run.
+void chooseHeadlessWithoutDisplay() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string command = arguments.front();
+    const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    if (command == "info")
+        return velmora::hostapp::runInfo(rest, std::cout, std::cerr);
+    if (command != "run" && command != "about") {
+        std::cerr << "filterhost: unknown command '" << command << "'\n" << kUsage;
+        return 2;
+    }
+    // As an editor's, the application exists before any plug-in is loaded.
+    chooseHeadlessWithoutDisplay();
+    QApplication application(argc, argv);
+    return command == "run" ? velmora::hostapp::runFilterCommand(rest, std::cout, std::cerr)
+                            : velmora::hostapp::runAboutCommand(rest, std::cout, std::cerr);
+}

@@ -1,0 +1,30 @@
+#include "hostapp/Printable.h"
+
+namespace velmora::hostapp {
+
+namespace {
+
+std::string escaped(std::string_view text, char alsoEscaped) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\' && c != alsoEscaped) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text) { return escaped(text, '\\'); }
+
+std::string quoted(std::string_view text) { return '"' + escaped(text, '"') + '"'; }
+
+}  // namespace velmora::hostapp

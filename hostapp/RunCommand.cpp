@@ -1,0 +1,197 @@
+#include "hostapp/RunCommand.h"
+
+#include "automation/ModalScript.h"
+#include "automation/Script.h"
+#include "hostapp/DocumentCheck.h"
+#include "hostapp/DocumentImage.h"
+#include "hostapp/FilterHost.h"
+#include "hostapp/LoadedPlugin.h"
+#include "hostapp/PluginFile.h"
+#include "hostapp/Printable.h"
+#include "hostapp/RunOptions.h"
+#include "platform/ui/Inspection.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+namespace velmora::hostapp {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 2;
+// The filter record's rectangles are 16-bit.
+constexpr std::int32_t kLargestSide = 32767;
+
+int refuse(std::ostream& errors, const std::string& subject, const std::string& problem) {
+    errors << "filterhost: " << printable(subject) << ": " << problem << '\n';
+    return kRefused;
+}
+
+// A script's problem: "FILE:LINE: ..." for a line, "FILE: ..." for the file.
+int refuseScript(std::ostream& errors, const std::string& path, const std::string& problem) {
+    const bool aLine = !problem.empty() && problem[0] >= '0' && problem[0] <= '9';
+    errors << "filterhost: " << printable(path) << (aLine ? ":" : ": ") << problem << '\n';
+    return kRefused;
+}
+
+// The script's actions, or a problem "LINE: ..." or a reading problem.
+bool readScript(const std::string& path, std::vector<automation::Action>& actions, std::string& problem) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        problem = "cannot read the script";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    automation::ParsedScript parsed = automation::parseScript(text.str());
+    if (const auto* failure = std::get_if<std::string>(&parsed)) {
+        problem = *failure;
+        return false;
+    }
+    actions = std::move(std::get<std::vector<automation::Action>>(parsed));
+    return true;
+}
+
+// The filter's answer in the area: white where the object is, black elsewhere; none when the area
+// holds anything else (the dialog was cancelled).
+std::optional<std::vector<std::uint8_t>> maskOf(const DocumentImage& image, const pluginapi::Rect16& area) {
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
+    for (std::int32_t y = area.top; y < area.bottom; ++y) {
+        const std::uint8_t* pixel = image.row(y) + static_cast<std::size_t>(area.left) * image.planes;
+        for (std::int32_t x = area.left; x < area.right; ++x, pixel += image.planes) {
+            if (pixel[0] != pixel[1] || pixel[1] != pixel[2] || (pixel[0] != 0 && pixel[0] != 255))
+                return std::nullopt;
+            alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)] = pixel[0];
+        }
+    }
+    return alpha;
+}
+
+std::optional<automation::ModalScript> scriptFor(const RunOptions& options, std::ostream& errors, bool& refused) {
+    refused = false;
+    if (options.script.empty()) {
+        if (!automation::hasDisplay()) {
+            refused = true;
+            refuse(errors, options.plugin, "no display to show the dialog on: give --script FILE");
+        }
+        return std::nullopt;
+    }
+    std::vector<automation::Action> actions;
+    std::string problem;
+    if (!readScript(options.script, actions, problem)) {
+        refused = true;
+        refuseScript(errors, options.script, problem);
+        return std::nullopt;
+    }
+    return std::optional<automation::ModalScript>(
+        std::in_place, [] { return automation::ModalScript::modalWindowPublishing("runActive"); }, std::move(actions));
+}
+
+std::unique_ptr<LoadedPlugin> openPlugin(const std::string& path, std::ostream& errors) {
+    std::string problem;
+    const std::optional<PluginFile> file = PluginFile::open(path, problem);
+    if (!file) {
+        refuse(errors, path, problem);
+        return nullptr;
+    }
+    std::unique_ptr<LoadedPlugin> plugin = LoadedPlugin::load(path, file->pipl().entryPoint, problem);
+    if (!plugin)
+        refuse(errors, path, problem);
+    return plugin;
+}
+
+}  // namespace
+
+int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+    std::string problem;
+    const RunOptions options = parseRunOptions(arguments, false, problem);
+    if (!problem.empty())
+        return refuse(errors, "run", problem);
+    if (!isWritableDocumentName(options.output))
+        return refuse(errors, options.output, "the output must end in .png, .jpg, .tif, .bmp or .ppm");
+    if (!options.cutout.empty() && !options.cutout.ends_with(".png"))
+        return refuse(errors, options.cutout, "the cut-out is written as PNG and must end in .png");
+    bool refused = false;
+    std::optional<automation::ModalScript> script = scriptFor(options, errors, refused);
+    if (refused)
+        return kRefused;
+
+    std::string fileProblem;
+    const std::optional<PluginFile> file = PluginFile::open(options.plugin, fileProblem);
+    if (!file)
+        return refuse(errors, options.plugin, fileProblem);
+    DocumentImage document;
+    if (const std::string reason = readDocument(options.input, document); !reason.empty())
+        return refuse(errors, options.input, reason);
+    if (document.width > kLargestSide || document.height > kLargestSide)
+        return refuse(errors, options.input, "wider or higher than 32767 pixels, more than a filter can be given");
+    if (const std::string reason = whyDisabled(file->pipl(), document.document); !reason.empty())
+        return refuse(errors, options.input, "the filter does not take this document: " + reason);
+    const pluginapi::Rect16 area = filterArea(options, document.width, document.height, problem);
+    if (!problem.empty())
+        return refuse(errors, "--rect", problem);
+    std::unique_ptr<LoadedPlugin> plugin = LoadedPlugin::load(options.plugin, file->pipl().entryPoint, problem);
+    if (!plugin)
+        return refuse(errors, options.plugin, problem);
+    const DocumentImage original = document;
+    FilterHost host(*plugin);
+    for (int run = 0; run < options.times; ++run) {
+        if (script)
+            script->armForNextRun();
+        const std::int16_t result = host.run(document, area);
+        if (script && !script->problem().empty())
+            return refuseScript(errors, options.script, script->problem());
+        if (result != pluginapi::noErr)
+            return refuse(errors, options.plugin,
+                          "the filter reported error " + std::to_string(result) +
+                              " (it could not exchange pixels with the host); nothing was written");
+    }
+    if (const std::string reason = writeDocument(options.output, document); !reason.empty())
+        return refuse(errors, options.output, reason);
+    out << "written " << options.output << '\n';
+    if (isLossyDocumentName(options.output))
+        out << "note: " << options.output << " is JPEG, which re-encodes the pixels with loss\n";
+    if (!options.cutout.empty()) {
+        const std::optional<std::vector<std::uint8_t>> mask = maskOf(document, area);
+        if (!mask) {
+            out << "note: no mask came back (the dialog was cancelled), so no cut-out was written\n";
+        } else if (const std::string reason = writeCutout(options.cutout, original, *mask); !reason.empty()) {
+            return refuse(errors, options.cutout, reason);
+        } else {
+            out << "written " << options.cutout << '\n';
+        }
+    }
+    return kDone;
+}
+
+int runAboutCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream& errors) {
+    std::string problem;
+    const RunOptions options = parseRunOptions(arguments, true, problem);
+    if (!problem.empty())
+        return refuse(errors, "about", problem);
+    std::optional<automation::ModalScript> script;
+    if (!options.script.empty()) {
+        std::vector<automation::Action> actions;
+        if (!readScript(options.script, actions, problem))
+            return refuseScript(errors, options.script, problem);
+        script.emplace([] { return automation::ModalScript::modalWindowPublishing(ui::kDialogEndingProperty); },
+                       std::move(actions));
+    } else if (!automation::hasDisplay()) {
+        return refuse(errors, options.plugin, "no display to show the About box on: give --script FILE");
+    }
+    std::unique_ptr<LoadedPlugin> plugin = openPlugin(options.plugin, errors);
+    if (!plugin)
+        return kRefused;
+    FilterHost host(*plugin);
+    if (script)
+        script->armForNextRun();
+    host.about();
+    if (script && !script->problem().empty())
+        return refuseScript(errors, options.script, script->problem());
+    return kDone;
+}
+
+}  // namespace velmora::hostapp

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pluginapi/FilterRecord.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::hostapp {
+
+struct RunOptions {
+    std::string plugin;
+    std::string input;
+    std::string output;
+    std::string script;
+    std::string cutout;
+    // X, Y, W, H as given; none for the whole document.
+    std::optional<std::vector<long>> rect;
+    int times = 1;
+};
+
+// The options of `run` (with `about` only PLUGIN and --script are allowed); empty `problem` on success.
+RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about, std::string& problem);
+
+// The filtered area in a document of that size: the whole document, or the rectangle when it lies
+// wholly inside. Empty `problem` on success.
+pluginapi::Rect16 filterArea(const RunOptions& options, std::int32_t width, std::int32_t height, std::string& problem);
+
+}  // namespace velmora::hostapp
