@@ -18,9 +18,9 @@ bool ExtractApp::runExtraction(ColorImage& workingImage) {
     return ok;
 }
 
+// Whatever dialog of ours is on show (the About box too), keys go to the editing dialog alone,
+// which may have no window: then only what needs none happens (the pressure keys).
 bool ExtractApp::preTranslateMessage(ui::Message& message) {
-    if (!m_dialog.isModalRunning())
-        return Application::preTranslateMessage(message);
     switch (message.message) {
     case ui::WM_KEYDOWN:
     case ui::WM_KEYUP:

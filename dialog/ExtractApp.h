@@ -7,8 +7,8 @@
 namespace velmora {
 
 // The application object of the extraction filter: it owns the one editing dialog that every run
-// reuses, and while the dialog runs it hands every key message to the dialog's key handlers and
-// consumes it, so that no key reaches a control. It can live in static storage.
+// reuses, and hands every key message of its modal loops to the dialog's key handlers and consumes
+// it, so that no key reaches a control or closes a dialog. It can live in static storage.
 class ExtractApp : public ui::Application {
 public:
     ExtractApp() = default;

@@ -1,0 +1,238 @@
+// filterhost loading the real module and playing sessions into its dialog, as a user runs it.
+
+#include "tests/tools/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using testing::TempDir;
+using testing::writeFile;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr int kRadius = 14;
+
+bool inDisc(int x, int y) { return std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) < kRadius; }
+
+QImage discScene(QImage::Format format) {
+    QImage scene(kWidth, kHeight, format);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            scene.setPixelColor(x, y, inDisc(x, y) ? QColor(224, 140, 50, 200) : QColor(70, 110 + (x * 3 + y) % 7, 150, 90));
+    return scene;
+}
+
+// The ring over the disc's outline in the filtered area's pixels, the bucket poured onto the centre
+// (15 pixels right of and below the pointer), Segment, rest, and then `ending`.
+std::string markAndSegment(int dx, int dy, const std::string& ending) {
+    std::ostringstream script;
+    script << "stroke";
+    for (int i = 0; i <= 24; ++i) {
+        const double angle = 2 * 3.14159265358979 * i / 24;
+        script << ' ' << static_cast<int>(kWidth / 2.0 + kRadius * std::cos(angle)) - dx << ','
+               << static_cast<int>(kHeight / 2.0 + kRadius * std::sin(angle)) - dy;
+    }
+    script << "\nclick 1063\npress " << 17 - dx << ',' << 9 - dy << "\nrelease " << 17 - dx << ',' << 9 - dy
+           << "\nclick 3\nwait rest\n"
+           << ending << '\n';
+    return script.str();
+}
+
+// The words of a command line, file names quoted.
+template <typename... Words>
+std::string words(const Words&... parts) {
+    std::ostringstream line;
+    ((line << parts << ' '), ...);
+    return line.str();
+}
+
+std::string quoted(const std::string& path) {
+    std::ostringstream text;
+    text << '\'' << path << '\'';
+    return text.str();
+}
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string errors;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class FilterhostTest : public ::testing::Test {
+protected:
+    Outcome filterhost(const std::string& arguments) {
+        std::ostringstream command;
+        command << "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" << quoted(dir.path().string()) << ' '
+                << quoted(VELMORA_FILTERHOST) << ' ' << arguments << " >" << quoted(dir.file("out.txt")) << " 2>"
+                << quoted(dir.file("errors.txt"));
+        const int status = std::system(command.str().c_str());
+        std::string errors;
+        std::istringstream lines(readAll(dir.file("errors.txt")));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.starts_with("This plugin does not support"))
+                errors += line + "\n";
+        return {WEXITSTATUS(status), readAll(dir.file("out.txt")), errors};
+    }
+    std::string file(const std::string& name, const std::string& text) {
+        writeFile(dir.file(name), text);
+        return quoted(dir.file(name));
+    }
+    std::string image(const std::string& name, const QImage& picture) {
+        EXPECT_TRUE(picture.save(QString::fromStdString(dir.file(name))));
+        return quoted(dir.file(name));
+    }
+    std::string output(const std::string& name) { return quoted(dir.file(name)); }
+    QImage read(const std::string& name) { return QImage(QString::fromStdString(dir.file(name))); }
+
+    TempDir dir;
+    const std::string plugin = quoted(VELMORA_PLUGIN_MODULE);
+};
+
+TEST_F(FilterhostTest, OkReplacesTheAreaWithABlackAndWhiteMaskAndCutsTheObjectOut) {
+    const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
+    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
+                                             file("s.txt", markAndSegment(0, 0, "click 1")), "--cutout", output("cut.png")));
+    ASSERT_EQ(outcome.code, 0) << outcome.errors;
+    const QImage mask = read("mask.png").convertToFormat(QImage::Format_RGB888);
+    const QImage cut = read("cut.png").convertToFormat(QImage::Format_RGBA8888);
+    const QImage scene = discScene(QImage::Format_RGB888);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QColor c = mask.pixelColor(x, y);
+            ASSERT_TRUE(c == QColor(0, 0, 0) || c == QColor(255, 255, 255)) << x << "," << y;
+            wrong += (c.red() == 255) != inDisc(x, y);
+            EXPECT_EQ(cut.pixelColor(x, y).alpha(), c.red()) << x << "," << y;
+            if (c.red() == 255) {
+                EXPECT_EQ(cut.pixelColor(x, y).rgb(), scene.pixelColor(x, y).rgb());
+            }
+        }
+    EXPECT_LT(wrong, 20);
+}
+
+TEST_F(FilterhostTest, ARectangleFiltersOnlyItsArea) {
+    const QImage scene = discScene(QImage::Format_RGB888);
+    const std::string input = image("scene.png", scene);
+    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--rect 2,3,60,44", "--script",
+                                             file("s.txt", markAndSegment(2, 3, "click 1"))));
+    ASSERT_EQ(outcome.code, 0) << outcome.errors;
+    const QImage result = read("mask.png").convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool inArea = x >= 2 && x < 62 && y >= 3 && y < 47;
+            if (!inArea) {
+                EXPECT_EQ(result.pixelColor(x, y), scene.pixelColor(x, y)) << x << "," << y;
+            } else if (std::hypot(x + 0.5 - 32, y + 0.5 - 24) < kRadius - 3) {
+                EXPECT_EQ(result.pixelColor(x, y), QColor(255, 255, 255)) << x << "," << y;
+            }
+        }
+}
+
+TEST_F(FilterhostTest, CancelWritesBackExactlyTheInputTransparencyIncluded) {
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGBA8888}) {
+        const QImage scene = discScene(format);
+        const std::string input = image("scene.png", scene);
+        const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("same.png"), "--times 2", "--script",
+                                                 file("s.txt", markAndSegment(0, 0, "click 2")), "--cutout",
+                                                 output("cut.png")));
+        ASSERT_EQ(outcome.code, 0) << outcome.errors;
+        EXPECT_EQ(read("same.png").convertToFormat(format), scene);
+        EXPECT_NE(outcome.out.find("no cut-out"), std::string::npos) << outcome.out;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("cut.png")));
+    }
+}
+
+TEST_F(FilterhostTest, OkLeavesTransparencyAlone) {
+    const QImage scene = discScene(QImage::Format_RGBA8888);
+    const std::string input = image("scene.png", scene);
+    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
+                                             file("s.txt", markAndSegment(0, 0, "click 1"))));
+    ASSERT_EQ(outcome.code, 0) << outcome.errors;
+    const QImage result = read("mask.png").convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            EXPECT_EQ(result.pixelColor(x, y).alpha(), scene.pixelColor(x, y).alpha()) << x << "," << y;
+}
+
+TEST_F(FilterhostTest, TheAboutBoxClosesOnAClickAndOnNoKey) {
+    const Outcome keys = filterhost(words("about", plugin, "--script",
+                                          file("keys.txt", "key Escape\nkey Enter\nkeydown Alt\nkey F4\nkeyup Alt\nwait 50")));
+    EXPECT_EQ(keys.code, 2);
+    EXPECT_NE(keys.errors.find(":6: the script ended with the dialog still open"), std::string::npos) << keys.errors;
+    const Outcome click = filterhost(words("about", plugin, "--script", file("click.txt", "key Escape\nclick 1029")));
+    EXPECT_EQ(click.code, 0) << click.errors;
+}
+
+TEST_F(FilterhostTest, RefusedDocumentsAndPlugInsAreOneLineAndWriteNothing) {
+    const std::string script = file("s.txt", "click 2");
+    const std::string rgb = image("rgb.png", discScene(QImage::Format_RGB888));
+    QImage grey = discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_Grayscale8);
+    QImage deep = discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_RGBX64);
+    QImage indexed = discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_Indexed8);
+    QImage wide(32768, 1, QImage::Format_RGB888);
+    wide.fill(Qt::gray);
+    writeFile(dir.file("not-a-plugin.8bf"), "just text");
+    struct Case {
+        std::string arguments;
+        std::string subject;
+    };
+    const std::vector<Case> cases{
+        {image("grey.png", grey), dir.file("grey.png")},
+        {image("deep.png", deep), dir.file("deep.png")},
+        {image("indexed.png", indexed), dir.file("indexed.png")},
+        {image("wide.png", wide), dir.file("wide.png")},
+        {quoted(dir.file("missing.png")), dir.file("missing.png")},
+        {words(rgb, "--rect 40,40,30,30"), "--rect"},
+        {words(rgb, "--rect 0,0,0,5"), "--rect"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = filterhost(words("run", plugin, c.arguments, "-o", output("x.png"), "--script", script));
+        EXPECT_EQ(outcome.code, 2) << c.arguments;
+        EXPECT_EQ(outcome.errors.rfind("filterhost: " + c.subject + ": ", 0), 0u) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("x.png"))) << c.arguments;
+    }
+    const std::vector<Case> plugins{
+        {words("run", quoted(dir.file("not-a-plugin.8bf")), rgb, "-o", output("x.png"), "--script", script),
+         dir.file("not-a-plugin.8bf")},
+        {words("run", quoted(dir.file("nothing.8bf")), rgb, "-o", output("x.png"), "--script", script),
+         dir.file("nothing.8bf")},
+        {words("run", plugin, rgb, "-o", output("x.gif"), "--script", script), dir.file("x.gif")},
+        {words("run", plugin, rgb, "-o", output("x.png")), VELMORA_PLUGIN_MODULE},
+    };
+    for (const Case& c : plugins) {
+        const Outcome outcome = filterhost(c.arguments);
+        EXPECT_EQ(outcome.code, 2) << c.arguments;
+        EXPECT_EQ(outcome.errors.rfind("filterhost: " + c.subject + ": ", 0), 0u) << outcome.errors;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
+    }
+}
+
+TEST_F(FilterhostTest, ALossyOutputIsSaidToBeReencoded) {
+    const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
+    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("same.jpg"), "--script", file("s.txt", "click 2")));
+    EXPECT_EQ(outcome.code, 0) << outcome.errors;
+    EXPECT_NE(outcome.out.find("re-encodes"), std::string::npos) << outcome.out;
+}
+
+}  // namespace
+}  // namespace velmora
