@@ -13,6 +13,17 @@ namespace velmora::hostapp {
 namespace {
 
 constexpr unsigned char kNativeClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+#if defined(__x86_64__)
+constexpr unsigned kNativeMachine = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned kNativeMachine = EM_AARCH64;
+#elif defined(__i386__)
+constexpr unsigned kNativeMachine = EM_386;
+#elif defined(__arm__)
+constexpr unsigned kNativeMachine = EM_ARM;
+#else
+#error "the processor's ELF machine code is not known here"
+#endif
 constexpr unsigned char kNativeByteOrder = std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB;
 
 std::string classText(unsigned char elfClass) {
@@ -85,6 +96,11 @@ bool ElfObject::identify(std::string& problem) {
     if (elfClass != kNativeClass || byteOrder != kNativeByteOrder) {
         problem = "a " + classText(elfClass) + " " + byteOrderText(byteOrder) + " ELF file; this host takes " +
                   classText(kNativeClass) + " " + byteOrderText(kNativeByteOrder) + " plug-ins";
+        return false;
+    }
+    if (m_header.e_machine != kNativeMachine) {
+        problem = "built for another processor (ELF machine " + std::to_string(m_header.e_machine) +
+                  "); this host runs machine " + std::to_string(kNativeMachine);
         return false;
     }
     return true;

@@ -2,6 +2,9 @@
 
 #include "UiTestSupport.h"
 
+#include "automation/ModalScript.h"
+#include "hostapp/DocumentImage.h"
+#include "hostapp/FilterHost.h"
 #include "hostapp/LoadedPlugin.h"
 #include "pluginapi/FilterRecord.h"
 
@@ -9,6 +12,7 @@
 
 #include <chrono>
 #include <map>
+#include <variant>
 #include <memory>
 #include <vector>
 
@@ -125,6 +129,25 @@ TEST_F(PluginSelectorsTest, AStartWhoseRequestFailsReportsItAfterTheSplashAndWri
     // A thousand ticks of a millisecond clock: at least 999 ms of real time.
     EXPECT_GE(firstRequestAfter, std::chrono::milliseconds(999)) << "the splash stays a second first";
     EXPECT_EQ(record.outData, nullptr);
+}
+
+// Through the host's own services, as `filterhost run --times 2` does.
+TEST_F(PluginSelectorsTest, TwoRunsInOneProcessKeepTheDataSlotAndItsBlock) {
+    hostapp::DocumentImage document;
+    document.width = 16;
+    document.height = 12;
+    document.pixels.assign(document.rowBytes() * 12, 90);
+    const hostapp::DocumentImage original = document;
+    hostapp::FilterHost host(*plugin);
+    automation::ModalScript cancel([] { return automation::ModalScript::modalWindowPublishing("runActive"); },
+                                   std::get<std::vector<automation::Action>>(automation::parseScript("key 9\nclick 2")));
+    for (int run = 0; run < 2; ++run) {
+        cancel.armForNextRun();
+        EXPECT_EQ(host.run(document, {0, 0, 12, 16}), noErr);
+        EXPECT_EQ(cancel.problem(), "");
+        EXPECT_EQ(host.parameterByte(), 12);
+    }
+    EXPECT_EQ(document.pixels, original.pixels);
 }
 
 }  // namespace
