@@ -34,6 +34,9 @@ public:
     }
 };
 
-using CellList = std::vector<CellPos, DefaultInitAllocator<CellPos>>;
+// A queued cell, as its index into the engine's maps (row × width + column): half the memory of a
+// (row, column) pair, which matters at full capacity on large images.
+using CellIndex = std::uint32_t;
+using CellList = std::vector<CellIndex, DefaultInitAllocator<CellIndex>>;
 
 }  // namespace velmora

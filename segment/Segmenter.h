@@ -64,7 +64,12 @@ public:
     const Grid& queued() const { return m_queued; }
     const Grid& sideCounts() const { return m_sideCounts; }
     bool smoothing() const { return m_smoothing; }
-    const CellList& fillList() const { return m_cellLists[m_fillIndex]; }
+    // What the two cell lists hold allocated.
+    std::size_t cellListBytes() const {
+        return (m_cellLists[0].capacity() + m_cellLists[1].capacity()) * sizeof(CellIndex);
+    }
+    // The i-th cell of the list the next generation processes, i below fillCount().
+    CellPos fillCell(std::int32_t i) const { return cellAt(m_cellLists[m_fillIndex][static_cast<std::size_t>(i)]); }
     std::int32_t fillCount() const { return m_fillCount; }
     std::int32_t fillIndex() const { return m_fillIndex; }
     std::int32_t pendingCount() const { return m_pendingCount; }
@@ -79,6 +84,10 @@ private:
     std::uint16_t* counts() const;
     std::uint16_t* countsSnapshot() const;
     std::size_t cellIndex(std::int32_t row, std::int32_t column) const;
+    CellPos cellAt(std::size_t index) const {
+        const auto width = static_cast<std::size_t>(m_strength.width);
+        return {static_cast<std::int32_t>(index / width), static_cast<std::int32_t>(index % width)};
+    }
     bool labelsMatch() const;
     void countSeededNeighbours(const Raster& seedMap);
 

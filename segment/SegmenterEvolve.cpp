@@ -39,10 +39,10 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
     std::uint16_t* snapshot = countsSnapshot();
     const auto width = static_cast<std::ptrdiff_t>(m_strength.width);
     for (std::int32_t i = 0; i < count; ++i) {
-        const CellPos cell = processed[static_cast<std::size_t>(i)];
+        const std::size_t index = processed[static_cast<std::size_t>(i)];
+        const CellPos cell = cellAt(index);
         if (onImageEdge(cell.row, cell.column))
             continue;
-        const std::size_t index = cellIndex(cell.row, cell.column);
         queuedSnapshot[index] = queued[index];
         for (std::ptrdiff_t rowOffset = -width; rowOffset <= width; rowOffset += width) {
             const std::size_t centre = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + rowOffset);
@@ -57,10 +57,8 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
 // those clears the whole map.
 void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) {
     std::uint8_t* queued = m_queued.block();
-    for (std::int32_t i = 0; i < count; ++i) {
-        const CellPos cell = processed[static_cast<std::size_t>(i)];
-        queued[cellIndex(cell.row, cell.column)] = 0;
-    }
+    for (std::int32_t i = 0; i < count; ++i)
+        queued[processed[static_cast<std::size_t>(i)]] = 0;
     m_fillCount = 0;
 }
 
@@ -75,12 +73,13 @@ void Segmenter::evolve() {
 
     const double* strength = strengths();
     for (std::int32_t i = 0; i < count; ++i) {
-        const CellPos cell = processed[static_cast<std::size_t>(i)];
+        const std::size_t index = processed[static_cast<std::size_t>(i)];
+        const CellPos cell = cellAt(index);
         // NOTE: only drift of the side counts by the soft brush can queue a cell on the image edge;
         // its neighbours lie outside the image, so it is left alone.
         if (onImageEdge(cell.row, cell.column))
             continue;
-        const double s = strength[cellIndex(cell.row, cell.column)];
+        const double s = strength[index];
         if (m_smoothing && s != 0.0 && smoothingRule(cell.row, cell.column, s))
             continue;
         attack(cell.row, cell.column, s);

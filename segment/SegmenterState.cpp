@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -45,6 +46,9 @@ std::uint8_t Segmenter::negativeNeighbours(std::int32_t row, std::int32_t column
 }
 
 bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
+    // A queued cell is kept as a 32-bit index into the maps.
+    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > std::numeric_limits<CellIndex>::max())
+        return false;
     m_strength.create(width, height, FormatGray, DepthDouble, RowOrderBottomUp);
     m_queued.create(width, height, FormatGray, Depth8, RowOrderBottomUp);
     m_queuedSnapshot.create(width, height, FormatGray, Depth8, RowOrderBottomUp);
@@ -77,7 +81,7 @@ void Segmenter::enqueue(std::int32_t row, std::int32_t column) {
     std::uint8_t& mark = m_queued.block()[cellIndex(row, column)];
     if (mark != 0)
         return;
-    m_cellLists[m_fillIndex][static_cast<std::size_t>(m_fillCount)] = CellPos{row, column};
+    m_cellLists[m_fillIndex][static_cast<std::size_t>(m_fillCount)] = static_cast<CellIndex>(cellIndex(row, column));
     mark = 1;
     ++m_fillCount;
 }

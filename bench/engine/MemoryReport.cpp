@@ -20,8 +20,6 @@ double gridBytes(const Grid& grid) {
     return static_cast<double>(grid.rowBytes()) * static_cast<double>(grid.height);
 }
 
-double listBytes(const CellList& list) { return static_cast<double>(list.capacity() * sizeof(CellPos)); }
-
 void engineBytesPerPixel(benchmark::State& state) {
     const Size size{static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1))};
     SceneCase& scene = sceneCase(size);
@@ -35,14 +33,12 @@ void engineBytesPerPixel(benchmark::State& state) {
         engine->setLabelRaster(&scene.labels);
         engine->initialize(&scene.image);
         engine->applySeeds(scene.seedMap);
-        // Smoothing generations use the snapshot maps; one of each list's turns as the fill list.
+        // Smoothing generations use the snapshot maps.
         engine->setSmoothing(true);
-        const double firstList = listBytes(engine->fillList());
         engine->evolve();
-        const double secondList = listBytes(engine->fillList());
         heap = static_cast<double>(heapInUse() - before);
         visible = gridBytes(engine->strength()) + gridBytes(engine->queued()) + gridBytes(engine->sideCounts()) +
-                  firstList + secondList;
+                  static_cast<double>(engine->cellListBytes());
     }
     state.counters["visible_bytes_per_pixel"] = visible / pixels;
     // The rest of the heap is the two snapshot maps, which have no accessor. Sanitizer allocators

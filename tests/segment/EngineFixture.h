@@ -60,8 +60,10 @@ struct Engine {
     std::uint8_t label(std::int32_t row, std::int32_t column) const { return labels.rows[row][column]; }
 
     std::vector<CellPos> queuedCells() const {
-        const CellList& list = segmenter.fillList();
-        return {list.begin(), list.begin() + segmenter.fillCount()};
+        std::vector<CellPos> cells;
+        for (std::int32_t i = 0; i < segmenter.fillCount(); ++i)
+            cells.push_back(segmenter.fillCell(i));
+        return cells;
     }
 };
 

@@ -554,11 +554,8 @@ private:
                                         int{m_reference.queued()[cell]}));
             }
         }
-        const CellList& list = m_fast.fillList();
-        if (list.size() < static_cast<std::size_t>(m_fast.fillCount()))
-            return failure("fill list shorter than its count");
         for (std::int32_t i = 0; i < m_fast.fillCount(); ++i) {
-            const CellPos& entry = list[static_cast<std::size_t>(i)];
+            const CellPos entry = m_fast.fillCell(i);
             const reference::Cell& expected = m_reference.fillList()[static_cast<std::size_t>(i)];
             if (entry.row != expected.row || entry.column != expected.column)
                 return failure(text("fill list entry ", i, ": ", describe({entry.row, entry.column}),
