@@ -1,6 +1,7 @@
 #include "segment/Marks.h"
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 
 namespace velmora {
@@ -14,22 +15,24 @@ FillResult fillMarkRegion(Raster& markMap, std::int32_t row, std::int32_t column
         return FillResult::Nothing;
     const std::uint8_t value = old == MarkNone ? MarkFill : MarkNone;
 
-    // Every pixel enters the queue at most once, because it takes the new value as it enters.
-    const std::size_t capacity = static_cast<std::size_t>(markMap.width) * static_cast<std::size_t>(markMap.height);
-    const auto queueRows = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
-    const auto queueColumns = std::make_unique_for_overwrite<std::int32_t[]>(capacity);
+    // Every pixel enters the queue at most once, because it takes the new value as it enters. The
+    // queue holds pixel indices (row × width + column): a 32-bit entry, as a mark map is at most
+    // 32767 pixels on each side, where a pair of coordinates would take twice the memory.
+    const auto width = static_cast<std::size_t>(markMap.width);
+    const std::size_t capacity = width * static_cast<std::size_t>(markMap.height);
+    if (capacity > std::numeric_limits<std::uint32_t>::max())
+        return FillResult::Nothing;
+    const auto queue = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
     std::size_t tail = 0;
     auto take = [&](std::int32_t r, std::int32_t c) {
         markMap.rows[r][c] = value;
-        queueRows[tail] = r;
-        queueColumns[tail] = c;
-        ++tail;
+        queue[tail++] = static_cast<std::uint32_t>(static_cast<std::size_t>(r) * width + static_cast<std::size_t>(c));
     };
 
     take(row, column);
     for (std::size_t head = 0; head < tail; ++head) {
-        const std::int32_t r = queueRows[head];
-        const std::int32_t c = queueColumns[head];
+        const auto r = static_cast<std::int32_t>(queue[head] / width);
+        const auto c = static_cast<std::int32_t>(queue[head] % width);
         std::uint8_t* line = markMap.rows[r];
         for (std::int32_t left = c - 1; left >= 0 && line[left] == old; --left)
             take(r, left);
