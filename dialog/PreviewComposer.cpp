@@ -1,5 +1,6 @@
 #include "dialog/PreviewComposer.h"
 
+#include "image/RowBands.h"
 #include "segment/Marks.h"
 
 #include <cstddef>
@@ -79,38 +80,42 @@ void PreviewComposer::extractedPixel(const std::uint8_t* source, std::uint8_t ma
 }
 
 void PreviewComposer::composeMarked(const ColorImage& source, const Raster& marks, ColorImage& marked) const {
-    for (std::int32_t y = 0; y < marked.height; ++y) {
-        const std::uint8_t* in = source.rows[y];
-        const std::uint8_t* mark = marks.rows[y];
-        std::uint8_t* out = marked.rows[y];
-        for (std::int32_t x = 0; x < marked.width; ++x, in += 3, out += 3) {
-            if (const Overlay* overlay = shownOverlay(mark[x]))
-                overlay->blend.apply(in, out);
-            else
-                copyPixel(in, out);
+    forEachRowBand(marked.width, marked.height, [&](std::int32_t first, std::int32_t end) {
+        for (std::int32_t y = first; y < end; ++y) {
+            const std::uint8_t* in = source.rows[y];
+            const std::uint8_t* mark = marks.rows[y];
+            std::uint8_t* out = marked.rows[y];
+            for (std::int32_t x = 0; x < marked.width; ++x, in += 3, out += 3) {
+                if (const Overlay* overlay = shownOverlay(mark[x]))
+                    overlay->blend.apply(in, out);
+                else
+                    copyPixel(in, out);
+            }
         }
-    }
+    });
 }
 
 void PreviewComposer::composeExtracted(const ColorImage& source, const Raster& marks, const Raster& labels,
                                        ColorImage& extracted) const {
-    for (std::int32_t y = 0; y < extracted.height; ++y) {
-        const std::uint8_t* in = source.rows[y];
-        const std::uint8_t* mark = marks.rows[y];
-        const std::uint8_t* label = labels.rows[y];
-        std::uint8_t* out = extracted.rows[y];
-        // Phases of x + y and x - y along the row, in place of a division per pixel.
-        int sumPhase = y % kLatticeSpacing;
-        int differencePhase = (kLatticeSpacing - sumPhase) % kLatticeSpacing;
-        for (std::int32_t x = 0; x < extracted.width; ++x, in += 3, out += 3) {
-            const int offset = sumPhase == 0 || differencePhase == 0 ? 0 : kAdaptiveLift;
-            extractedPixel(in, mark[x], label[x], offset, out);
-            if (++sumPhase == kLatticeSpacing)
-                sumPhase = 0;
-            if (++differencePhase == kLatticeSpacing)
-                differencePhase = 0;
+    forEachRowBand(extracted.width, extracted.height, [&](std::int32_t first, std::int32_t end) {
+        for (std::int32_t y = first; y < end; ++y) {
+            const std::uint8_t* in = source.rows[y];
+            const std::uint8_t* mark = marks.rows[y];
+            const std::uint8_t* label = labels.rows[y];
+            std::uint8_t* out = extracted.rows[y];
+            // Phases of x + y and x - y along the row, in place of a division per pixel.
+            int sumPhase = y % kLatticeSpacing;
+            int differencePhase = (kLatticeSpacing - sumPhase) % kLatticeSpacing;
+            for (std::int32_t x = 0; x < extracted.width; ++x, in += 3, out += 3) {
+                const int offset = sumPhase == 0 || differencePhase == 0 ? 0 : kAdaptiveLift;
+                extractedPixel(in, mark[x], label[x], offset, out);
+                if (++sumPhase == kLatticeSpacing)
+                    sumPhase = 0;
+                if (++differencePhase == kLatticeSpacing)
+                    differencePhase = 0;
+            }
         }
-    }
+    });
 }
 
 void PreviewComposer::updateExtractedPixel(const ColorImage& source, const Raster& marks, std::int32_t row,

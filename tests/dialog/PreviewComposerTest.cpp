@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -358,6 +359,43 @@ TEST(PreviewComposerHighlightBlend, MarkedImageBlendsEveryByteAsTheHighlightDab)
         composer.highlightPixel(source, 0, x, dabbed);
         ASSERT_EQ(pixel(dabbed, x, 0), pixel(marked, x, 0)) << "column " << x;
     }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Large images are composed in bands of rows on several threads: every pixel must still be what
+// the one-pixel update makes of it.
+TEST(PreviewComposerBands, AWholeLargeImageMatchesThePixelUpdateEverywhere) {
+    constexpr std::int32_t kWide = 1500;
+    constexpr std::int32_t kHigh = 1100;
+    ColorImage source;
+    ColorImage marks;
+    ColorImage labels;
+    ColorImage extracted;
+    ColorImage expected;
+    makeColour(source, kWide, kHigh, kSource);
+    makeMap(marks, kWide, kHigh, MarkNone);
+    makeMap(labels, kWide, kHigh, 0);
+    makeColour(extracted, kWide, kHigh, kSentinel);
+    makeColour(expected, kWide, kHigh, kSentinel);
+    for (std::int32_t y = 0; y < kHigh; ++y)
+        for (std::int32_t x = 0; x < kWide; ++x) {
+            const auto hash = static_cast<std::uint32_t>(x * 7919 + y * 104729);
+            source.rows[y][3 * x] = static_cast<std::uint8_t>(hash);
+            marks.rows[y][x] = static_cast<std::uint8_t>(hash % 3);
+            labels.rows[y][x] = static_cast<std::uint8_t>((hash >> 3) % 2);
+        }
+    const PreviewComposer composer;
+    composer.composeExtracted(source, marks, labels, extracted);
+    for (std::int32_t y = 0; y < kHigh; ++y)
+        for (std::int32_t x = 0; x < kWide; ++x)
+            composer.updateExtractedPixel(source, marks, y, x, labels.rows[y][x], expected);
+    for (std::int32_t y = 0; y < kHigh; ++y)
+        ASSERT_EQ(std::memcmp(extracted.rows[y], expected.rows[y], static_cast<std::size_t>(kWide) * 3), 0) << "row " << y;
 }
 
 }  // namespace

@@ -158,3 +158,39 @@ TEST(Marks, MarkContainsFindsAnyPixel) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The seed of one pixel straight from its definition.
+std::uint8_t seedByDefinition(const ColorImage& marks, std::int32_t x, std::int32_t y) {
+    const std::uint8_t mark = marks.rows[y][x];
+    if (mark == MarkHighlight)
+        return SeedNone;
+    bool nearHighlight = false;
+    for (std::int32_t row = y - 1; row <= y + 1; ++row)
+        for (std::int32_t column = x - 1; column <= x + 1; ++column)
+            if (row >= 0 && row < marks.height && column >= 0 && column < marks.width)
+                nearHighlight |= marks.rows[row][column] == MarkHighlight;
+    if (nearHighlight)
+        return mark == MarkFill ? SeedObjectEdge : SeedBackgroundEdge;
+    return mark == MarkFill ? SeedObject : SeedBackground;
+}
+
+// Large maps are derived in bands of rows on several threads; the band edges must not show.
+TEST(Marks, ALargeMapDerivesAsEveryPixelsDefinitionSays) {
+    ColorImage marks;
+    marks.create(1400, 1000, FormatGray, Depth8, RowOrderTopDown);
+    for (std::int32_t y = 0; y < marks.height; ++y)
+        for (std::int32_t x = 0; x < marks.width; ++x)
+            marks.rows[y][x] = static_cast<std::uint8_t>((static_cast<std::uint32_t>(x * 31 + y * 17) >> 2) % 7 % 3);
+    ColorImage seeds;
+    seeds.create(marks.width, marks.height, FormatGray, Depth8, RowOrderTopDown);
+    deriveSeeds(marks, seeds);
+    for (std::int32_t y = 0; y < marks.height; ++y)
+        for (std::int32_t x = 0; x < marks.width; ++x)
+            ASSERT_EQ(seeds.rows[y][x], seedByDefinition(marks, x, y)) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace velmora

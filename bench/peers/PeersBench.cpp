@@ -1,0 +1,177 @@
+// Our engine against OpenCV's watershed and GrabCut on the same marks of the photo-like scene at
+// 1, 12 and 24 megapixels, on one thread: time, resident growth and overlap with the true object.
+#include "bench/peers/Overlap.h"
+#include "bench/peers/Peer.h"
+#include "bench/peers/ResidentPeak.h"
+#include "bench/peers/Stopwatch.h"
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace velmora;
+using namespace velmora::peers;
+
+struct Size {
+    const char* label;
+    std::int32_t width;
+    std::int32_t height;
+};
+// Photo proportions (3:2), as the engine benchmark.
+constexpr std::array<Size, 3> kSizes{{{"1 MP", 1224, 816}, {"12 MP", 4240, 2832}, {"24 MP", 6000, 4000}}};
+constexpr std::uint32_t kSceneSeed = 1;
+
+// A method with its number of runs at each size: GrabCut takes seconds to minutes, so fewer.
+struct Entry {
+    std::function<std::unique_ptr<Peer>()> make;
+    std::array<int, kSizes.size()> runs;
+};
+
+std::vector<Entry> entries() {
+    return {{[] { return makeEnginePeer(false); }, {7, 5, 5}},
+            {[] { return makeEnginePeer(true); }, {7, 5, 5}},
+            {makeWatershedPeer, {7, 5, 5}},
+            {makeGrabCutPeer, {5, 3, 1}}};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : 0.5 * (values[middle - 1] + values[middle]);
+}
+
+std::unique_ptr<PeerScene> makePeerScene(const Size& size) {
+    auto made = std::make_unique<PeerScene>();
+    made->scene = scene::makeScene(size.width, size.height, kSceneSeed);
+    if (!scene::loadColorImage(made->scene, made->image) || !scene::loadMarkMap(made->scene, made->markMap))
+        return nullptr;
+    return made;
+}
+
+struct Row {
+    std::string method;
+    const char* size;
+    int runs;
+    double milliseconds;
+    double peakBytes;
+    double pixels;
+    Overlap overlap;
+    std::vector<Figure> figures;  // medians
+};
+
+// Runs one method `runs` times on the scene; false when the resident peak cannot be measured.
+bool measure(const Entry& entry, std::size_t sizeIndex, PeerScene& input, Row& row) {
+    const std::unique_ptr<Peer> peer = entry.make();
+    const int runs = entry.runs[sizeIndex];
+    std::vector<double> times;
+    std::vector<std::vector<double>> figures;
+    std::vector<std::string> figureNames;
+    double peak = 0.0;
+    std::vector<std::uint8_t> mask;
+    for (int run = 0; run < runs; ++run) {
+        ResidentPeak resident;
+        if (!resident.start())
+            return false;
+        Stopwatch watch;
+        peer->run(input);
+        times.push_back(watch.lap());
+        peak = std::max(peak, static_cast<double>(resident.growth()));
+        const std::vector<Figure> found = peer->figures();
+        figures.resize(found.size());
+        figureNames.clear();
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            figures[i].push_back(found[i].value);
+            figureNames.push_back(found[i].name);
+        }
+        mask = peer->takeMask();
+        std::fprintf(stderr, "  %s, %s: run %d of %d, %.1f ms\n", peer->name().c_str(), kSizes[sizeIndex].label,
+                     run + 1, runs, 1e3 * times.back());
+    }
+    row = {peer->name(),
+           kSizes[sizeIndex].label,
+           runs,
+           1e3 * median(times),
+           peak,
+           static_cast<double>(input.image.width) * static_cast<double>(input.image.height),
+           measureOverlap(input.scene, mask),
+           {}};
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        row.figures.push_back({figureNames[i], median(figures[i])});
+    return true;
+}
+
+// Three significant figures or so, whatever the magnitude.
+void printMilliseconds(double value) {
+    std::printf(value < 10.0 ? "%.2f" : value < 1000.0 ? "%.1f" : "%.0f", value);
+}
+
+void printTable(const std::vector<Row>& rows) {
+    std::printf("| Method | Size | Runs | Time (ms, median) | Peak memory (MB) | Bytes per pixel | IoU, band | "
+                "IoU, image |\n|---|---|---|---|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        std::printf("| %s | %s | %d | ", row.method.c_str(), row.size, row.runs);
+        printMilliseconds(row.milliseconds);
+        std::printf(" | %.1f | %.1f | %.4f | %.4f |\n", row.peakBytes / 1e6, row.peakBytes / row.pixels,
+                    row.overlap.band, row.overlap.image);
+    }
+}
+
+// The figures of the methods that report some: only our engine, its phases.
+void printFigures(const std::vector<Row>& rows) {
+    bool headed = false;
+    for (const Row& row : rows) {
+        if (row.figures.empty())
+            continue;
+        if (!headed) {
+            std::printf("\n| Method | Size |");
+            for (const Figure& figure : row.figures)
+                std::printf(" %s |", figure.name.c_str());
+            std::printf("\n|---|---|");
+            for (std::size_t i = 0; i < row.figures.size(); ++i)
+                std::printf("---|");
+            std::printf("\n");
+            headed = true;
+        }
+        std::printf("| %s | %s |", row.method.c_str(), row.size);
+        for (const Figure& figure : row.figures) {
+            std::printf(" ");
+            printMilliseconds(figure.value);
+            std::printf(" |");
+        }
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+int main() {
+    cv::setNumThreads(1);
+    Stopwatch total;
+    std::vector<Row> rows;
+    for (std::size_t sizeIndex = 0; sizeIndex < kSizes.size(); ++sizeIndex) {
+        const Size& size = kSizes[sizeIndex];
+        std::fprintf(stderr, "scene %s (%d x %d)\n", size.label, size.width, size.height);
+        const std::unique_ptr<PeerScene> input = makePeerScene(size);
+        if (!input) {
+            std::fprintf(stderr, "peers-bench: cannot build the %s scene\n", size.label);
+            return 1;
+        }
+        for (const Entry& entry : entries()) {
+            rows.emplace_back();
+            if (!measure(entry, sizeIndex, *input, rows.back())) {
+                std::fprintf(stderr, "peers-bench: cannot reset the resident peak (/proc/self/clear_refs)\n");
+                return 1;
+            }
+        }
+    }
+    std::printf("OpenCV %s, cv::getNumThreads() = %d\n\n", CV_VERSION, cv::getNumThreads());
+    printTable(rows);
+    printFigures(rows);
+    std::fprintf(stderr, "whole run: %.0f s\n", total.lap());
+    return 0;
+}

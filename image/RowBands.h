@@ -1,0 +1,33 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+
+// Runs `work(firstRow, endRow)` over bands of rows on several threads, for passes whose rows are
+// independent (each row read from inputs and written to its own output row), so the result is
+// the same as one pass from top to bottom. Small images run on the calling thread.
+template <typename Work>
+void forEachRowBand(std::int32_t width, std::int32_t height, Work work) {
+    constexpr std::int64_t kPixelsPerThread = std::int64_t{1} << 19;
+    constexpr unsigned kMostThreads = 8;
+    const std::int64_t pixels = std::int64_t{width} * height;
+    const unsigned available = std::max(1u, std::thread::hardware_concurrency());
+    const auto wanted = static_cast<unsigned>(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, kMostThreads));
+    const unsigned threads = std::min({available, wanted, static_cast<unsigned>(std::max(height, 1))});
+    if (threads <= 1) {
+        work(0, height);
+        return;
+    }
+    std::vector<std::jthread> helpers;
+    helpers.reserve(threads - 1);
+    const auto bandOf = [&](unsigned band) { return static_cast<std::int32_t>(std::int64_t{height} * band / threads); };
+    for (unsigned band = 1; band < threads; ++band)
+        helpers.emplace_back([&work, first = bandOf(band), end = bandOf(band + 1)] { work(first, end); });
+    work(0, bandOf(1));
+}
+
+}  // namespace velmora
