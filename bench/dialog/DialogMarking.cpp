@@ -21,8 +21,8 @@ constexpr int kSize51 = 9;
 
 }  // namespace
 
-BenchScene::BenchScene()
-    : picture(scene::makeScene(kWidth, kHeight, 1)),
+BenchScene::BenchScene(std::int32_t width, std::int32_t height)
+    : picture(scene::makeScene(width, height, 1)),
       centre(objectCentre(picture)),
       ring(outlineRing(picture, kRingRays)),
       spots(spreadOut(ring, kSpotSpacing)) {
@@ -31,7 +31,7 @@ BenchScene::BenchScene()
 }
 
 const BenchScene& BenchScene::instance() {
-    static const BenchScene scene;
+    static const BenchScene scene(kWidth, kHeight);
     return scene;
 }
 

@@ -9,9 +9,11 @@
 
 namespace velmora::bench {
 
-// The 12-megapixel photo-like scene, the working image the dialog opens on, and points of its
-// true outline.
+// A photo-like scene (12 megapixels unless asked otherwise), the working image the dialog opens
+// on, and points of its true outline.
 struct BenchScene {
+    BenchScene(std::int32_t width, std::int32_t height);
+
     scene::Scene picture;
     ColorImage image;
     Pixel centre;              // the object's centroid, inside it
@@ -19,9 +21,6 @@ struct BenchScene {
     std::vector<Pixel> spots;  // spread out: radius-25 dabs on two of them share no pixel
 
     static const BenchScene& instance();
-
-private:
-    BenchScene();
 };
 
 // Brush size "51" and one highlighter stroke through view points around the outline, through the
