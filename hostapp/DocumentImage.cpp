@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QSize>
 #include <QString>
 
 #include <cstring>
@@ -66,6 +67,18 @@ std::string save(const std::string& path, const QImage& image, const QByteArray&
 }
 
 }  // namespace
+
+std::string readDocumentSize(const std::string& path, std::int32_t& width, std::int32_t& height) {
+    QImageReader reader(QString::fromStdString(path));
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        const std::string reason = reader.errorString().toStdString();
+        return reason.empty() ? "cannot read the image" : reason;
+    }
+    width = size.width();
+    height = size.height();
+    return {};
+}
 
 std::string readDocument(const std::string& path, DocumentImage& image) {
     QImageReader reader(QString::fromStdString(path));

@@ -22,6 +22,10 @@ struct DocumentImage {
     const std::uint8_t* row(std::int32_t y) const { return pixels.data() + static_cast<std::size_t>(y) * rowBytes(); }
 };
 
+// The width and height the file's header states, read without decoding the pixels. Empty on
+// success, otherwise the problem.
+std::string readDocumentSize(const std::string& path, std::int32_t& width, std::int32_t& height);
+
 // PNG, JPEG, TIFF, BMP or PPM. Empty on success, otherwise the problem.
 std::string readDocument(const std::string& path, DocumentImage& image);
 

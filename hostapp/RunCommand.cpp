@@ -6,6 +6,7 @@
 #include "hostapp/DocumentImage.h"
 #include "hostapp/FilterHost.h"
 #include "hostapp/LoadedPlugin.h"
+#include "hostapp/MemoryLimit.h"
 #include "hostapp/PluginFile.h"
 #include "hostapp/Printable.h"
 #include "hostapp/RunOptions.h"
@@ -114,6 +115,11 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         return refuse(errors, options.output, "the output must end in .png, .jpg, .tif, .bmp or .ppm");
     if (!options.cutout.empty() && !options.cutout.ends_with(".png"))
         return refuse(errors, options.cutout, "the cut-out is written as PNG and must end in .png");
+    // NOTE: the input is only replaced when asked for; the cut-out never replaces it.
+    if (!options.inPlace && sameFile(options.input, options.output))
+        return refuse(errors, options.output, "this is the input; give --in-place to replace it");
+    if (!options.cutout.empty() && (sameFile(options.input, options.cutout) || sameFile(options.output, options.cutout)))
+        return refuse(errors, options.cutout, "the cut-out must go to a file of its own");
     bool refused = false;
     std::optional<automation::ModalScript> script = scriptFor(options, errors, refused);
     if (refused)
@@ -123,11 +129,20 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const std::optional<PluginFile> file = PluginFile::open(options.plugin, fileProblem);
     if (!file)
         return refuse(errors, options.plugin, fileProblem);
+    // The size is checked from the header, before any pixel memory is taken.
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    if (const std::string reason = readDocumentSize(options.input, width, height); !reason.empty())
+        return refuse(errors, options.input, reason);
+    if (width > kLargestSide || height > kLargestSide)
+        return refuse(errors, options.input,
+                      std::to_string(width) + " x " + std::to_string(height) +
+                          " pixels: wider or higher than 32767, more than a filter can be given");
+    if (const std::string reason = checkDocumentMemory(width, height, options.memoryLimit); !reason.empty())
+        return refuse(errors, options.input, reason);
     DocumentImage document;
     if (const std::string reason = readDocument(options.input, document); !reason.empty())
         return refuse(errors, options.input, reason);
-    if (document.width > kLargestSide || document.height > kLargestSide)
-        return refuse(errors, options.input, "wider or higher than 32767 pixels, more than a filter can be given");
     if (const std::string reason = whyDisabled(file->pipl(), document.document); !reason.empty())
         return refuse(errors, options.input, "the filter does not take this document: " + reason);
     const pluginapi::Rect16 area = filterArea(options, document.width, document.height, problem);

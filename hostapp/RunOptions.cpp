@@ -3,6 +3,8 @@
 #include "hostapp/Printable.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace velmora::hostapp {
@@ -40,7 +42,11 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "-o" || argument == "--rect" || argument == "--script" ||
-                                argument == "--times" || argument == "--cutout";
+                                argument == "--times" || argument == "--cutout" || argument == "--memory-limit";
+        if (argument == "--in-place" && !about) {
+            options.inPlace = true;
+            continue;
+        }
         if (!takesValue) {
             if (argument.starts_with("-")) {
                 problem = "unknown option '" + printable(argument) + "'";
@@ -64,6 +70,14 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
             options.script = value;
         } else if (argument == "--cutout") {
             options.cutout = value;
+        } else if (argument == "--memory-limit") {
+            char* end = nullptr;
+            const double gigabytes = std::strtod(value.c_str(), &end);
+            if (value.empty() || end != value.c_str() + value.size() || !(gigabytes > 0) || gigabytes > 1e6) {
+                problem = "--memory-limit wants gigabytes, not '" + printable(value) + "'";
+                return options;
+            }
+            options.memoryLimit = gigabytes;
         } else if (argument == "--rect") {
             options.rect = parseRect(value);
             if (!options.rect) {
@@ -83,13 +97,20 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
     if (positional.size() != wanted || (!about && options.output.empty())) {
         problem = about ? "usage: filterhost about PLUGIN [--script FILE]"
                         : "usage: filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] "
-                          "[--cutout FILE]";
+                          "[--cutout FILE] [--in-place] [--memory-limit GB]";
         return options;
     }
     options.plugin = positional[0];
     if (!about)
         options.input = positional[1];
     return options;
+}
+
+bool sameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    if (std::filesystem::exists(first, error) && std::filesystem::exists(second, error))
+        return std::filesystem::equivalent(first, second, error);
+    return std::filesystem::weakly_canonical(first, error) == std::filesystem::weakly_canonical(second, error);
 }
 
 pluginapi::Rect16 filterArea(const RunOptions& options, std::int32_t width, std::int32_t height, std::string& problem) {

@@ -17,7 +17,14 @@ struct RunOptions {
     // X, Y, W, H as given; none for the whole document.
     std::optional<std::vector<long>> rect;
     int times = 1;
+    // The output may replace the input file.
+    bool inPlace = false;
+    // The memory a run may use, in gigabytes; unset takes what the machine has available.
+    std::optional<double> memoryLimit;
 };
+
+// Whether two paths name the same file (or would, once the second is written).
+bool sameFile(const std::string& first, const std::string& second);
 
 // The options of `run` (with `about` only PLUGIN and --script are allowed); empty `problem` on success.
 RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about, std::string& problem);

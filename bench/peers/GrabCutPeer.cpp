@@ -11,6 +11,7 @@ namespace velmora::peers {
 namespace {
 
 constexpr int kIterations = 1;
+constexpr std::uint64_t kFreshGeneratorState = 0xffffffff;
 
 class GrabCutPeer final : public Peer {
 public:
@@ -27,6 +28,9 @@ public:
                                                      : mark[x] == MarkHighlight ? cv::GC_PR_BGD
                                                                                 : cv::GC_BGD);
         }
+        // Its k-means starts from OpenCV's global generator: the same state every run, the state of
+        // a new process, so that every run segments alike.
+        cv::theRNG().state = kFreshGeneratorState;
         cv::grabCut(matView(input.image), m_mask, cv::Rect(), m_backgroundModel, m_objectModel, kIterations,
                     cv::GC_INIT_WITH_MASK);
     }

@@ -1,5 +1,6 @@
 // Our engine against OpenCV's watershed and GrabCut on the same marks of the photo-like scene at
-// 1, 12 and 24 megapixels, on one thread: time, resident growth and overlap with the true object.
+// 1, 12 and 24 megapixels, on one core: time, resident growth and overlap with the true object.
+#include "bench/peers/OneCore.h"
 #include "bench/peers/Overlap.h"
 #include "bench/peers/Peer.h"
 #include "bench/peers/ResidentPeak.h"
@@ -26,17 +27,17 @@ struct Size {
 constexpr std::array<Size, 3> kSizes{{{"1 MP", 1224, 816}, {"12 MP", 4240, 2832}, {"24 MP", 6000, 4000}}};
 constexpr std::uint32_t kSceneSeed = 1;
 
-// A method with its number of runs at each size: GrabCut takes seconds to minutes, so fewer.
+// A method with its number of runs at each size: GrabCut takes seconds at the larger sizes, so fewer.
 struct Entry {
     std::function<std::unique_ptr<Peer>()> make;
     std::array<int, kSizes.size()> runs;
 };
 
 std::vector<Entry> entries() {
-    return {{[] { return makeEnginePeer(false); }, {7, 5, 5}},
-            {[] { return makeEnginePeer(true); }, {7, 5, 5}},
-            {makeWatershedPeer, {7, 5, 5}},
-            {makeGrabCutPeer, {5, 3, 1}}};
+    return {{[] { return makeEnginePeer(false); }, {11, 7, 7}},
+            {[] { return makeEnginePeer(true); }, {11, 7, 7}},
+            {makeWatershedPeer, {11, 7, 7}},
+            {makeGrabCutPeer, {11, 5, 3}}};
 }
 
 double median(std::vector<double> values) {
@@ -58,6 +59,7 @@ struct Row {
     const char* size;
     int runs;
     double milliseconds;
+    double firstMilliseconds;  // the first run in the process at this size, which may find no memory ready
     double peakBytes;
     double pixels;
     Overlap overlap;
@@ -69,8 +71,8 @@ bool measure(const Entry& entry, std::size_t sizeIndex, PeerScene& input, Row& r
     const std::unique_ptr<Peer> peer = entry.make();
     const int runs = entry.runs[sizeIndex];
     std::vector<double> times;
-    std::vector<std::vector<double>> figures;
-    std::vector<std::string> figureNames;
+    std::vector<Figure> figures;
+    std::vector<std::vector<double>> figureValues;
     double peak = 0.0;
     std::vector<std::uint8_t> mask;
     for (int run = 0; run < runs; ++run) {
@@ -81,41 +83,41 @@ bool measure(const Entry& entry, std::size_t sizeIndex, PeerScene& input, Row& r
         peer->run(input);
         times.push_back(watch.lap());
         peak = std::max(peak, static_cast<double>(resident.growth()));
-        const std::vector<Figure> found = peer->figures();
-        figures.resize(found.size());
-        figureNames.clear();
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            figures[i].push_back(found[i].value);
-            figureNames.push_back(found[i].name);
-        }
+        figures = peer->figures();
+        figureValues.resize(figures.size());
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            figureValues[i].push_back(figures[i].value);
         mask = peer->takeMask();
         std::fprintf(stderr, "  %s, %s: run %d of %d, %.1f ms\n", peer->name().c_str(), kSizes[sizeIndex].label,
                      run + 1, runs, 1e3 * times.back());
     }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i].value = median(figureValues[i]);
     row = {peer->name(),
            kSizes[sizeIndex].label,
            runs,
            1e3 * median(times),
+           1e3 * times.front(),
            peak,
            static_cast<double>(input.image.width) * static_cast<double>(input.image.height),
            measureOverlap(input.scene, mask),
-           {}};
-    for (std::size_t i = 0; i < figures.size(); ++i)
-        row.figures.push_back({figureNames[i], median(figures[i])});
+           figures};
     return true;
 }
 
-// Three significant figures or so, whatever the magnitude.
-void printMilliseconds(double value) {
+// Three significant figures or so, whatever the magnitude; whole numbers from 1000 on.
+void printValue(double value) {
     std::printf(value < 10.0 ? "%.2f" : value < 1000.0 ? "%.1f" : "%.0f", value);
 }
 
 void printTable(const std::vector<Row>& rows) {
-    std::printf("| Method | Size | Runs | Time (ms, median) | Peak memory (MB) | Bytes per pixel | IoU, band | "
-                "IoU, image |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf("| Method | Size | Runs | Time (ms, median) | First run (ms) | Peak memory (MB) | Bytes per pixel | "
+                "IoU, band | IoU, image |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
         std::printf("| %s | %s | %d | ", row.method.c_str(), row.size, row.runs);
-        printMilliseconds(row.milliseconds);
+        printValue(row.milliseconds);
+        std::printf(" | ");
+        printValue(row.firstMilliseconds);
         std::printf(" | %.1f | %.1f | %.4f | %.4f |\n", row.peakBytes / 1e6, row.peakBytes / row.pixels,
                     row.overlap.band, row.overlap.image);
     }
@@ -140,7 +142,7 @@ void printFigures(const std::vector<Row>& rows) {
         std::printf("| %s | %s |", row.method.c_str(), row.size);
         for (const Figure& figure : row.figures) {
             std::printf(" ");
-            printMilliseconds(figure.value);
+            printValue(figure.value);
             std::printf(" |");
         }
         std::printf("\n");
@@ -150,6 +152,11 @@ void printFigures(const std::vector<Row>& rows) {
 }  // namespace
 
 int main() {
+    // Pinned before any thread starts, so that every later thread inherits the one processor.
+    if (!pinToOneCore()) {
+        std::fprintf(stderr, "peers-bench: cannot keep the process on one processor\n");
+        return 1;
+    }
     cv::setNumThreads(1);
     Stopwatch total;
     std::vector<Row> rows;

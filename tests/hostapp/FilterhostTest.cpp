@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -232,6 +233,77 @@ TEST_F(FilterhostTest, ALossyOutputIsSaidToBeReencoded) {
     const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("same.jpg"), "--script", file("s.txt", "click 2")));
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_NE(outcome.out.find("re-encodes"), std::string::npos) << outcome.out;
+}
+
+// A PNG file of its signature, its header and the start of pixel data that ends at once: as large
+// as it says, without the pixels.
+std::string headerOnlyPng(std::uint32_t width, std::uint32_t height) {
+    const auto crc = [](const std::string& bytes) {
+        std::uint32_t value = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            value ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                value = (value >> 1) ^ (0xEDB88320u & (0u - (value & 1u)));
+        }
+        return ~value;
+    };
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                           static_cast<char>(value)};
+    };
+    std::string header = "IHDR" + bigEndian(width) + bigEndian(height);
+    header += std::string{8, 2, 0, 0, 0};
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += bigEndian(13) + header + bigEndian(crc(header));
+    const std::string data = "IDAT" + std::string{0x78, 0x01};
+    png += bigEndian(2) + data + bigEndian(crc(data));
+    png += bigEndian(0) + "IEND" + bigEndian(crc("IEND"));
+    return png;
+}
+
+TEST_F(FilterhostTest, ADocumentTooLargeForTheMemoryIsRefusedFromItsHeader) {
+    const std::string huge = file("huge.png", headerOnlyPng(30000, 30000));
+    const std::string script = file("s.txt", "click 2");
+    const Outcome refused = filterhost(words("run", plugin, huge, "-o", output("x.png"), "--script", script));
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.errors.find("a 30000 x 30000 image needs about 50.4 GB, more than the"), std::string::npos)
+        << refused.errors;
+    const std::string small = image("scene.png", discScene(QImage::Format_RGB888));
+    const Outcome limited =
+        filterhost(words("run", plugin, small, "-o", output("x.png"), "--memory-limit 0.0001", "--script", script));
+    EXPECT_EQ(limited.code, 2);
+    EXPECT_NE(limited.errors.find("the memory limit allows"), std::string::npos) << limited.errors;
+    // Raised, the limit lets the header through to the reading of its missing pixels.
+    const Outcome raised =
+        filterhost(words("run", plugin, huge, "-o", output("x.png"), "--memory-limit 100000", "--script", script));
+    EXPECT_EQ(raised.code, 2);
+    EXPECT_EQ(raised.errors.find("memory"), std::string::npos) << raised.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
+}
+
+TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePreviousOutput) {
+    const QImage scene = discScene(QImage::Format_RGB888);
+    const std::string input = image("scene.png", scene);
+    const Outcome refused = filterhost(words("run", plugin, input, "-o", input, "--script", file("s.txt", "click 2")));
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.errors.find("give --in-place"), std::string::npos) << refused.errors;
+    const Outcome inPlace = filterhost(
+        words("run", plugin, input, "-o", input, "--in-place", "--script", file("s.txt", markAndSegment(0, 0, "click 1"))));
+    EXPECT_EQ(inPlace.code, 0) << inPlace.errors;
+    EXPECT_NE(read("scene.png"), scene) << "the mask replaced the input";
+
+    writeFile(dir.file("previous.png"), "the previous output");
+    const std::string fresh = image("fresh.png", scene);
+    for (const std::string& script : {std::string("click 2\nfrobnicate"), markAndSegment(0, 0, "wait 1")}) {
+        const Outcome failed = filterhost(words("run", plugin, fresh, "-o", output("previous.png"), "--script", file("s.txt", script)));
+        EXPECT_EQ(failed.code, 2) << script;
+        std::ifstream previous(dir.file("previous.png"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "the previous output");
+    }
+    const Outcome unwritable =
+        filterhost(words("run", plugin, fresh, "-o", quoted(dir.file("no-such-folder/out.png")), "--script", file("s.txt", "click 2")));
+    EXPECT_EQ(unwritable.code, 2);
+    EXPECT_EQ(unwritable.errors.rfind("filterhost: " + dir.file("no-such-folder/out.png") + ": ", 0), 0u) << unwritable.errors;
 }
 
 }  // namespace
