@@ -29,6 +29,8 @@ ModalScript::ModalScript(std::function<QWidget*()> findDialog, std::vector<Actio
 
 void ModalScript::armForNextRun() {
     m_problem.clear();
+    m_lineTimes.clear();
+    m_armed.start();
     QTimer::singleShot(0, [this] { playWhenOpen(); });
 }
 
@@ -40,8 +42,10 @@ void ModalScript::playWhenOpen() {
     }
     for (int round = 0; round < kOpeningRounds; ++round)
         QCoreApplication::processEvents();
+    m_openingMilliseconds = static_cast<double>(m_armed.nsecsElapsed()) / 1e6;
     SessionPlayer player(dialog.data());
     m_problem = player.play(m_actions);
+    m_lineTimes = player.lineTimes();
     if (m_problem.empty() && stillOpen(dialog) && !hasDisplay())
         m_problem = std::to_string(m_actions.empty() ? 0 : m_actions.back().line) +
                     ": the script ended with the dialog still open";

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "automation/Script.h"
+#include "automation/SessionPlayer.h"
+
+#include <QElapsedTimer>
 
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +28,9 @@ public:
     // After the run: "LINE: problem" (for a dialog left open headless, the script's last line), or
     // empty.
     const std::string& problem() const { return m_problem; }
+    // How long each line took, and the script's opening: from arming to the dialog's first line.
+    const std::vector<SessionPlayer::LineTime>& lineTimes() const { return m_lineTimes; }
+    double openingMilliseconds() const { return m_openingMilliseconds; }
 
     // The modal window on show that publishes `name`, as the editing dialog publishes its run
     // state; null when there is none.
@@ -36,6 +42,9 @@ private:
     std::function<QWidget*()> m_findDialog;
     std::vector<Action> m_actions;
     std::string m_problem;
+    std::vector<SessionPlayer::LineTime> m_lineTimes;
+    QElapsedTimer m_armed;
+    double m_openingMilliseconds = 0;
 };
 
 // Whether the toolkit shows windows on a display (not the offscreen platform).

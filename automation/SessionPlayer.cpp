@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
@@ -21,6 +22,12 @@ namespace {
 
 // How often an armed answer looks for the colour picker to open.
 constexpr int kPickerPollMilliseconds = 5;
+
+QElapsedTimer startedTimer() {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}
 
 }  // namespace
 
@@ -41,7 +48,9 @@ std::string SessionPlayer::play(std::string_view script) {
 
 std::string SessionPlayer::play(const std::vector<Action>& actions) {
     for (const Action& action : actions) {
+        const QElapsedTimer started = startedTimer();
         const std::string problem = perform(action);
+        m_lineTimes.push_back({action.line, static_cast<double>(started.nsecsElapsed()) / 1e6});
         if (!problem.empty())
             return std::to_string(action.line) + ": " + problem;
     }

@@ -35,6 +35,13 @@ public:
     std::string play(std::string_view script);
     std::string play(const std::vector<Action>& actions);
 
+    // How long each line played took, in the order played.
+    struct LineTime {
+        int line;
+        double milliseconds;
+    };
+    const std::vector<LineTime>& lineTimes() const { return m_lineTimes; }
+
 private:
     // A problem, or empty.
     std::string perform(const Action& action);
@@ -58,6 +65,7 @@ private:
     Qt::MouseButtons m_buttons;
     Qt::KeyboardModifiers m_modifiers;
     std::int64_t m_generationsBefore = 0;
+    std::vector<LineTime> m_lineTimes;
     // The answer for the next colour picker that opens, while one is armed.
     QTimer* m_pickerWatch = nullptr;
     bool m_pickerCancels = false;

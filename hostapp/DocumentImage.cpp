@@ -57,6 +57,10 @@ std::string save(const std::string& path, const QImage& image, const QByteArray&
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString().toStdString();
     QImageWriter writer(&file, format);
+    // Photos compress little further at zlib's slower levels: the fastest keeps a 12-megapixel
+    // cut-out to a fraction of a second.
+    if (format == "png")
+        writer.setCompression(1);
     if (!writer.write(image)) {
         file.cancelWriting();
         return writer.errorString().toStdString();

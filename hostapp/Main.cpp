@@ -15,7 +15,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: filterhost info [--raw] PLUGIN\n"
     "       filterhost about PLUGIN [--script FILE]\n"
-    "       filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] [--cutout FILE]\n";
+    "       filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] [--cutout FILE]\n"
+    "                      [--in-place] [--memory-limit GB]\n";
 
 // Without any display the windows are made off screen, so that scripted sessions still run.
 void chooseHeadlessWithoutDisplay() {

@@ -12,6 +12,8 @@
 #include "hostapp/RunOptions.h"
 #include "platform/ui/Inspection.h"
 
+#include <QElapsedTimer>
+
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -91,6 +93,37 @@ std::optional<automation::ModalScript> scriptFor(const RunOptions& options, std:
         std::in_place, [] { return automation::ModalScript::modalWindowPublishing("runActive"); }, std::move(actions));
 }
 
+// Milliseconds of the steps of a run, printed with --timing.
+class StepClock {
+public:
+    explicit StepClock(std::ostream& out, bool on) : m_out(out), m_on(on) { m_timer.start(); }
+    void step(const std::string& name) {
+        if (m_on)
+            m_out << "timing: " << name << ' ' << static_cast<double>(m_timer.nsecsElapsed()) / 1e6 << " ms\n";
+        m_timer.restart();
+    }
+    // The script's lines, each with its first word, as they were played.
+    void script(const automation::ModalScript& script, const std::string& path) {
+        if (!m_on)
+            return;
+        std::vector<std::string> words;
+        std::ifstream file(path);
+        for (std::string line; std::getline(file, line);)
+            words.push_back(line.substr(0, line.find(' ')));
+        m_out << "timing:   opening, until the script's first line " << script.openingMilliseconds() << " ms\n";
+        for (const automation::SessionPlayer::LineTime& time : script.lineTimes()) {
+            const auto index = static_cast<std::size_t>(time.line - 1);
+            m_out << "timing:   line " << time.line << ' ' << (index < words.size() ? printable(words[index]) : "")
+                  << ' ' << time.milliseconds << " ms\n";
+        }
+    }
+
+private:
+    std::ostream& m_out;
+    bool m_on;
+    QElapsedTimer m_timer;
+};
+
 std::unique_ptr<LoadedPlugin> openPlugin(const std::string& path, std::ostream& errors) {
     std::string problem;
     const std::optional<PluginFile> file = PluginFile::open(path, problem);
@@ -125,10 +158,12 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (refused)
         return kRefused;
 
+    StepClock clock(out, options.timing);
     std::string fileProblem;
     const std::optional<PluginFile> file = PluginFile::open(options.plugin, fileProblem);
     if (!file)
         return refuse(errors, options.plugin, fileProblem);
+    clock.step("plug-in file checked");
     // The size is checked from the header, before any pixel memory is taken.
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -143,6 +178,7 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     DocumentImage document;
     if (const std::string reason = readDocument(options.input, document); !reason.empty())
         return refuse(errors, options.input, reason);
+    clock.step("document read");
     if (const std::string reason = whyDisabled(file->pipl(), document.document); !reason.empty())
         return refuse(errors, options.input, "the filter does not take this document: " + reason);
     const pluginapi::Rect16 area = filterArea(options, document.width, document.height, problem);
@@ -151,6 +187,7 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     std::unique_ptr<LoadedPlugin> plugin = LoadedPlugin::load(options.plugin, file->pipl().entryPoint, problem);
     if (!plugin)
         return refuse(errors, options.plugin, problem);
+    clock.step("plug-in loaded");
     const DocumentImage original = document;
     FilterHost host(*plugin);
     for (int run = 0; run < options.times; ++run) {
@@ -163,9 +200,13 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
             return refuse(errors, options.plugin,
                           "the filter reported error " + std::to_string(result) +
                               " (it could not exchange pixels with the host); nothing was written");
+        clock.step("run " + std::to_string(run + 1) + " (the splash, the dialog, the pixels back)");
+        if (script)
+            clock.script(*script, options.script);
     }
     if (const std::string reason = writeDocument(options.output, document); !reason.empty())
         return refuse(errors, options.output, reason);
+    clock.step("document written");
     out << "written " << options.output << '\n';
     if (isLossyDocumentName(options.output))
         out << "note: " << options.output << " is JPEG, which re-encodes the pixels with loss\n";
@@ -176,6 +217,7 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         } else if (const std::string reason = writeCutout(options.cutout, original, *mask); !reason.empty()) {
             return refuse(errors, options.cutout, reason);
         } else {
+            clock.step("cut-out written");
             out << "written " << options.cutout << '\n';
         }
     }

@@ -43,8 +43,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
         const std::string& argument = arguments[i];
         const bool takesValue = argument == "-o" || argument == "--rect" || argument == "--script" ||
                                 argument == "--times" || argument == "--cutout" || argument == "--memory-limit";
-        if (argument == "--in-place" && !about) {
-            options.inPlace = true;
+        if ((argument == "--in-place" || argument == "--timing") && !about) {
+            (argument == "--in-place" ? options.inPlace : options.timing) = true;
             continue;
         }
         if (!takesValue) {
@@ -97,7 +97,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
     if (positional.size() != wanted || (!about && options.output.empty())) {
         problem = about ? "usage: filterhost about PLUGIN [--script FILE]"
                         : "usage: filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] "
-                          "[--cutout FILE] [--in-place] [--memory-limit GB]";
+                          "[--cutout FILE] [--in-place] [--memory-limit GB] [--timing]";
         return options;
     }
     options.plugin = positional[0];

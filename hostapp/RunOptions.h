@@ -19,6 +19,8 @@ struct RunOptions {
     int times = 1;
     // The output may replace the input file.
     bool inPlace = false;
+    // Print how long each step took.
+    bool timing = false;
     // The memory a run may use, in gigabytes; unset takes what the machine has available.
     std::optional<double> memoryLimit;
 };
