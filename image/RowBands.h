@@ -7,16 +7,18 @@
 
 namespace velmora {
 
+// At most this many bands run at once.
+inline constexpr unsigned kMostRowBands = 8;
+
 // Runs `work(firstRow, endRow)` over bands of rows on several threads, for passes whose rows are
 // independent (each row read from inputs and written to its own output row), so the result is
 // the same as one pass from top to bottom. Small images run on the calling thread.
 template <typename Work>
 void forEachRowBand(std::int32_t width, std::int32_t height, Work work) {
     constexpr std::int64_t kPixelsPerThread = std::int64_t{1} << 19;
-    constexpr unsigned kMostThreads = 8;
     const std::int64_t pixels = std::int64_t{width} * height;
     const unsigned available = std::max(1u, std::thread::hardware_concurrency());
-    const auto wanted = static_cast<unsigned>(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, kMostThreads));
+    const auto wanted = static_cast<unsigned>(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, kMostRowBands));
     const unsigned threads = std::min({available, wanted, static_cast<unsigned>(std::max(height, 1))});
     if (threads <= 1) {
         work(0, height);

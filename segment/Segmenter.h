@@ -89,6 +89,8 @@ private:
         return {static_cast<std::int32_t>(index / width), static_cast<std::int32_t>(index % width)};
     }
     bool labelsMatch() const;
+    void seedInOrder(const Raster& seedMap);
+    void seedInBands(const Raster& seedMap);
     void countSeededNeighbours(const Raster& seedMap);
 
     void enqueue(std::int32_t row, std::int32_t column);

@@ -1,9 +1,11 @@
 #include "segment/Segmenter.h"
 
 #include "image/PixelLayout.h"
+#include "image/RowBands.h"
 #include "segment/SegmenterCells.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -98,13 +100,19 @@ bool Segmenter::labelsMatch() const {
 }
 
 void Segmenter::clearState() {
-    std::memset(m_strength.block(), 0, m_strength.blockBytes());
-    std::memset(m_sideCounts.block(), 0, m_sideCounts.blockBytes());
+    // Rows are cleared in bands on several threads for large maps; the frame is set after.
+    const std::size_t width = static_cast<std::size_t>(m_strength.width);
+    const bool labels = labelsMatch();
+    forEachRowBand(m_strength.width, m_strength.height, [&](std::int32_t first, std::int32_t end) {
+        const std::size_t begin = static_cast<std::size_t>(first) * width;
+        const std::size_t count = static_cast<std::size_t>(end - first) * width;
+        std::memset(strengths() + begin, 0, count * sizeof(double));
+        std::memset(counts() + begin, 0, count * sizeof(std::uint16_t));
+        if (labels)
+            for (std::int32_t row = first; row < end; ++row)
+                std::memset(m_labels->rows[row], 0, width);
+    });
     setFrame(CellBox{0, 0, m_strength.width - 1, m_strength.height - 1});
-    if (labelsMatch()) {
-        for (std::int32_t row = 0; row < m_strength.height; ++row)
-            std::memset(m_labels->rows[row], 0, static_cast<std::size_t>(m_strength.width));
-    }
 }
 
 void Segmenter::setFrame(const CellBox& rectangle) {
@@ -161,7 +169,15 @@ void Segmenter::applySeeds(const Raster& seedMap) {
     if (seedMap.width != m_strength.width || seedMap.height != m_strength.height || !seedMap.valid ||
         seedMap.pixelSize() != 1)
         return;
+    if (m_changeListener != nullptr)
+        seedInOrder(seedMap);
+    else
+        seedInBands(seedMap);
+    countSeededNeighbours(seedMap);
+}
 
+// Row by row, each label told as it is written.
+void Segmenter::seedInOrder(const Raster& seedMap) {
     double* strength = strengths();
     for (std::int32_t row = m_box.top; row <= m_box.bottom; ++row) {
         const std::uint8_t* seeds = seedMap.rows[row];
@@ -176,7 +192,53 @@ void Segmenter::applySeeds(const Raster& seedMap) {
             writeLabel(row, column, object ? 1.0 : -1.0);
         }
     }
-    countSeededNeighbours(seedMap);
+}
+
+// With nobody to tell, bands of rows are seeded on several threads; each band collects its edge
+// cells, and the bands' lists are queued in band order: the row-major order of one pass, each
+// cell once, since the queued map was just cleared.
+void Segmenter::seedInBands(const Raster& seedMap) {
+    const std::int32_t rows = m_box.bottom - m_box.top + 1;
+    if (rows <= 0 || m_box.left > m_box.right)
+        return;
+    const bool labels = labelsMatch();
+    std::vector<std::vector<CellIndex>> edges(kMostRowBands);
+    std::vector<std::int32_t> bandStarts(kMostRowBands, -1);
+    std::atomic<std::size_t> nextBand{0};
+    forEachRowBand(m_strength.width, rows, [&](std::int32_t first, std::int32_t end) {
+        const std::size_t band = nextBand.fetch_add(1);
+        bandStarts[band] = first;
+        std::vector<CellIndex>& found = edges[band];
+        double* strength = strengths();
+        for (std::int32_t row = m_box.top + first; row < m_box.top + end; ++row) {
+            const std::uint8_t* seeds = seedMap.rows[row];
+            std::uint8_t* label = labels ? m_labels->rows[row] : nullptr;
+            for (std::int32_t column = m_box.left; column <= m_box.right; ++column) {
+                const std::uint8_t seed = seeds[column];
+                if (seed > SeedBackground)
+                    continue;
+                const bool object = seed == SeedObjectEdge || seed == SeedObject;
+                const std::size_t index = cellIndex(row, column);
+                strength[index] = object ? 1.0 : -1.0;
+                if (seed == SeedObjectEdge || seed == SeedBackgroundEdge)
+                    found.push_back(static_cast<CellIndex>(index));
+                if (label != nullptr)
+                    label[column] = object ? 1 : 0;
+            }
+        }
+    });
+    std::vector<std::size_t> order;
+    for (std::size_t band = 0; band < kMostRowBands; ++band)
+        if (bandStarts[band] >= 0)
+            order.push_back(band);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return bandStarts[a] < bandStarts[b]; });
+    std::uint8_t* queued = m_queued.block();
+    CellList& fill = m_cellLists[m_fillIndex];
+    for (const std::size_t band : order)
+        for (const CellIndex index : edges[band]) {
+            fill[static_cast<std::size_t>(m_fillCount++)] = index;
+            queued[index] = 1;
+        }
 }
 
 // Every seeded cell went from strength 0 to +-1 once, so the side counts are plain counts of
@@ -187,55 +249,60 @@ void Segmenter::countSeededNeighbours(const Raster& seedMap) {
     if (m_box.left > m_box.right || m_box.top > m_box.bottom)
         return;
     const auto rowLength = static_cast<std::size_t>(width);
-    // Per cell 1 for an object seed, 0x100 for a background seed: 16-bit sums keep the two counts apart.
-    std::vector<std::uint16_t> sides(rowLength * 3, 0);
-    std::vector<std::uint16_t> across(rowLength * 3, 0);
-    auto sideRow = [&](std::int32_t row) { return sides.data() + static_cast<std::size_t>(row % 3) * rowLength; };
-    auto acrossRow = [&](std::int32_t row) {
-        return across.data() + static_cast<std::size_t>(row % 3) * rowLength;
-    };
-    auto prepareRow = [&](std::int32_t row) {
-        std::uint16_t* side = sideRow(row);
-        std::uint16_t* sum = acrossRow(row);
-        std::fill(side, side + rowLength, std::uint16_t{0});
-        if (row >= m_box.top && row <= m_box.bottom) {
-            const std::uint8_t* seeds = seedMap.rows[row];
-            for (std::int32_t column = m_box.left; column <= m_box.right; ++column) {
-                const std::uint8_t seed = seeds[column];
-                side[column] = seed == SeedObjectEdge || seed == SeedObject           ? std::uint16_t{1}
-                               : seed == SeedBackgroundEdge || seed == SeedBackground ? std::uint16_t{0x100}
-                                                                                      : std::uint16_t{0};
+    std::uint16_t* sideCounts = counts();
+    // Rows are independent given their neighbours' seeds: bands of rows on several threads.
+    forEachRowBand(width, height, [&](std::int32_t first, std::int32_t end) {
+        // Per cell 1 for an object seed, 0x100 for a background seed: 16-bit sums keep the two counts apart.
+        std::vector<std::uint16_t> sides(rowLength * 3, 0);
+        std::vector<std::uint16_t> across(rowLength * 3, 0);
+        auto sideRow = [&](std::int32_t row) { return sides.data() + static_cast<std::size_t>(row % 3) * rowLength; };
+        auto acrossRow = [&](std::int32_t row) {
+            return across.data() + static_cast<std::size_t>(row % 3) * rowLength;
+        };
+        auto prepareRow = [&](std::int32_t row) {
+            std::uint16_t* side = sideRow(row);
+            std::uint16_t* sum = acrossRow(row);
+            std::fill(side, side + rowLength, std::uint16_t{0});
+            if (row >= m_box.top && row <= m_box.bottom) {
+                const std::uint8_t* seeds = seedMap.rows[row];
+                for (std::int32_t column = m_box.left; column <= m_box.right; ++column) {
+                    const std::uint8_t seed = seeds[column];
+                    side[column] = seed == SeedObjectEdge || seed == SeedObject           ? std::uint16_t{1}
+                                   : seed == SeedBackgroundEdge || seed == SeedBackground ? std::uint16_t{0x100}
+                                                                                          : std::uint16_t{0};
+                }
+            }
+            for (std::int32_t column = 0; column < width; ++column) {
+                std::uint16_t total = side[column];
+                if (column > 0)
+                    total = static_cast<std::uint16_t>(total + side[column - 1]);
+                if (column + 1 < width)
+                    total = static_cast<std::uint16_t>(total + side[column + 1]);
+                sum[column] = total;
+            }
+        };
+
+        if (first > 0)
+            prepareRow(first - 1);
+        prepareRow(first);
+        for (std::int32_t row = first; row < end; ++row) {
+            if (row + 1 < height)
+                prepareRow(row + 1);
+            const std::uint16_t* middle = acrossRow(row);
+            const std::uint16_t* own = sideRow(row);
+            const std::uint16_t* above = row > 0 ? acrossRow(row - 1) : nullptr;
+            const std::uint16_t* below = row + 1 < height ? acrossRow(row + 1) : nullptr;
+            std::uint16_t* out = sideCounts + static_cast<std::size_t>(row) * rowLength;
+            for (std::int32_t column = 0; column < width; ++column) {
+                std::uint16_t total = static_cast<std::uint16_t>(middle[column] - own[column]);
+                if (above != nullptr)
+                    total = static_cast<std::uint16_t>(total + above[column]);
+                if (below != nullptr)
+                    total = static_cast<std::uint16_t>(total + below[column]);
+                out[column] = total;
             }
         }
-        for (std::int32_t column = 0; column < width; ++column) {
-            std::uint16_t total = side[column];
-            if (column > 0)
-                total = static_cast<std::uint16_t>(total + side[column - 1]);
-            if (column + 1 < width)
-                total = static_cast<std::uint16_t>(total + side[column + 1]);
-            sum[column] = total;
-        }
-    };
-
-    std::uint16_t* sideCounts = counts();
-    prepareRow(0);
-    for (std::int32_t row = 0; row < height; ++row) {
-        if (row + 1 < height)
-            prepareRow(row + 1);
-        const std::uint16_t* middle = acrossRow(row);
-        const std::uint16_t* own = sideRow(row);
-        const std::uint16_t* above = row > 0 ? acrossRow(row - 1) : nullptr;
-        const std::uint16_t* below = row + 1 < height ? acrossRow(row + 1) : nullptr;
-        std::uint16_t* out = sideCounts + static_cast<std::size_t>(row) * rowLength;
-        for (std::int32_t column = 0; column < width; ++column) {
-            std::uint16_t total = static_cast<std::uint16_t>(middle[column] - own[column]);
-            if (above != nullptr)
-                total = static_cast<std::uint16_t>(total + above[column]);
-            if (below != nullptr)
-                total = static_cast<std::uint16_t>(total + below[column]);
-            out[column] = total;
-        }
-    }
+    });
 }
 
 void Segmenter::exportMask(ColorImage& image) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace velmora::testing {
 namespace {
 
@@ -120,6 +122,66 @@ TEST(SegmenterState, ExportMaskIsWhiteExactlyWherePositive) {
             for (int i = 0; i < 3; ++i)
                 EXPECT_EQ(out.rows[y][3 * x + i], expected) << x << "," << y;
         }
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// Tells nobody anything; with it set, the engine seeds row by row, as it tells.
+class SilentListener : public ViewListener {
+public:
+    void invoke(std::intptr_t, std::intptr_t, std::intptr_t) override {}
+};
+
+// Seeds of a large map are laid in bands of rows on several threads when nobody is told of the
+// labels; the state must be what the one pass that tells as it goes leaves.
+TEST(SegmenterState, SeedingInBandsLeavesTheStateOfOnePass) {
+    constexpr std::int32_t kWide = 1400;
+    constexpr std::int32_t kHigh = 1000;
+    ColorImage image;
+    image.create(kWide, kHigh, FormatBgr, Depth8, RowOrderTopDown);
+    ColorImage seeds;
+    seeds.create(kWide, kHigh, FormatGray, Depth8, RowOrderTopDown);
+    for (std::int32_t y = 0; y < kHigh; ++y)
+        for (std::int32_t x = 0; x < kWide; ++x) {
+            const auto hash = static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u);
+            image.rows[y][3 * x] = static_cast<std::uint8_t>(hash >> 8);
+            image.rows[y][3 * x + 1] = static_cast<std::uint8_t>(hash >> 16);
+            image.rows[y][3 * x + 2] = static_cast<std::uint8_t>(hash >> 24);
+            seeds.rows[y][x] = static_cast<std::uint8_t>((hash >> 5) % 5);
+        }
+    ColorImage inOrderLabels;
+    ColorImage inBandsLabels;
+    for (ColorImage* labels : {&inOrderLabels, &inBandsLabels})
+        labels->create(kWide, kHigh, FormatGray, Depth8, RowOrderTopDown);
+    SilentListener listener;
+    Segmenter inOrder;
+    Segmenter inBands;
+    inOrder.setChangeListener(&listener);
+    inOrder.setLabelRaster(&inOrderLabels);
+    inBands.setLabelRaster(&inBandsLabels);
+    for (Segmenter* engine : {&inOrder, &inBands}) {
+        engine->initialize(&image);
+        engine->applySeeds(seeds);
+    }
+    const auto sameBytes = [](const Grid& a, const Grid& b) {
+        return std::memcmp(a.block(), b.block(), a.blockBytes()) == 0;
+    };
+    EXPECT_TRUE(sameBytes(inOrder.strength(), inBands.strength()));
+    EXPECT_TRUE(sameBytes(inOrder.sideCounts(), inBands.sideCounts()));
+    EXPECT_TRUE(sameBytes(inOrder.queued(), inBands.queued()));
+    for (std::int32_t y = 0; y < kHigh; ++y)
+        ASSERT_EQ(std::memcmp(inOrderLabels.rows[y], inBandsLabels.rows[y], kWide), 0) << "row " << y;
+    ASSERT_EQ(inOrder.fillCount(), inBands.fillCount());
+    for (std::int32_t i = 0; i < inOrder.fillCount(); ++i)
+        ASSERT_EQ(inOrder.fillCell(i), inBands.fillCell(i)) << i;
+    inOrder.evolve();
+    inBands.evolve();
+    EXPECT_TRUE(sameBytes(inOrder.strength(), inBands.strength()));
+    EXPECT_EQ(inOrder.pendingCount(), inBands.pendingCount());
 }
 
 }  // namespace
