@@ -11,7 +11,6 @@ namespace velmora::peers {
 namespace {
 
 constexpr int kIterations = 1;
-constexpr std::uint64_t kFreshGeneratorState = 0xffffffff;
 
 class GrabCutPeer final : public Peer {
 public:
@@ -28,9 +27,9 @@ public:
                                                      : mark[x] == MarkHighlight ? cv::GC_PR_BGD
                                                                                 : cv::GC_BGD);
         }
-        // Its k-means starts from OpenCV's global generator: the same state every run, the state of
-        // a new process, so that every run segments alike.
-        cv::theRNG().state = kFreshGeneratorState;
+        // Its k-means draws from OpenCV's global generator: set to a new process's state every run,
+        // so that every run segments alike.
+        cv::theRNG() = cv::RNG();
         cv::grabCut(matView(input.image), m_mask, cv::Rect(), m_backgroundModel, m_objectModel, kIterations,
                     cv::GC_INIT_WITH_MASK);
     }

@@ -59,17 +59,22 @@ struct Row {
     const char* size;
     int runs;
     double milliseconds;
-    double firstMilliseconds;  // the first run in the process at this size, which may find no memory ready
     double peakBytes;
     double pixels;
     Overlap overlap;
     std::vector<Figure> figures;  // medians
 };
 
-// Runs one method `runs` times on the scene; false when the resident peak cannot be measured.
+// One method on one scene: a run outside the measurement first, then the measured runs; false
+// when the resident peak cannot be measured. The first run after another method has freed a lot
+// of memory can be slowed by the system taking that memory back (on a virtual machine, to its
+// host); the uncounted run absorbs it.
 bool measure(const Entry& entry, std::size_t sizeIndex, PeerScene& input, Row& row) {
     const std::unique_ptr<Peer> peer = entry.make();
+    const char* sizeLabel = kSizes[sizeIndex].label;
     const int runs = entry.runs[sizeIndex];
+    peer->run(input);
+    peer->takeMask();
     std::vector<double> times;
     std::vector<Figure> figures;
     std::vector<std::vector<double>> figureValues;
@@ -88,16 +93,15 @@ bool measure(const Entry& entry, std::size_t sizeIndex, PeerScene& input, Row& r
         for (std::size_t i = 0; i < figures.size(); ++i)
             figureValues[i].push_back(figures[i].value);
         mask = peer->takeMask();
-        std::fprintf(stderr, "  %s, %s: run %d of %d, %.1f ms\n", peer->name().c_str(), kSizes[sizeIndex].label,
-                     run + 1, runs, 1e3 * times.back());
+        std::fprintf(stderr, "  %s, %s: run %d of %d, %.1f ms\n", peer->name().c_str(), sizeLabel, run + 1, runs,
+                     1e3 * times.back());
     }
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i].value = median(figureValues[i]);
     row = {peer->name(),
-           kSizes[sizeIndex].label,
+           sizeLabel,
            runs,
            1e3 * median(times),
-           1e3 * times.front(),
            peak,
            static_cast<double>(input.image.width) * static_cast<double>(input.image.height),
            measureOverlap(input.scene, mask),
@@ -111,13 +115,11 @@ void printValue(double value) {
 }
 
 void printTable(const std::vector<Row>& rows) {
-    std::printf("| Method | Size | Runs | Time (ms, median) | First run (ms) | Peak memory (MB) | Bytes per pixel | "
-                "IoU, band | IoU, image |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| Method | Size | Runs | Time (ms, median) | Peak memory (MB) | Bytes per pixel | IoU, band | "
+                "IoU, image |\n|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
         std::printf("| %s | %s | %d | ", row.method.c_str(), row.size, row.runs);
         printValue(row.milliseconds);
-        std::printf(" | ");
-        printValue(row.firstMilliseconds);
         std::printf(" | %.1f | %.1f | %.4f | %.4f |\n", row.peakBytes / 1e6, row.peakBytes / row.pixels,
                     row.overlap.band, row.overlap.image);
     }
