@@ -20,17 +20,20 @@ void deriveSeeds(const Raster& markMap, Raster& seedMap) {
         // near[c] of a row: some pixel of columns c - 1 to c + 1 of that row is highlight.
         std::vector<std::uint8_t> near(rowLength * 3, 0);
         auto nearRow = [&](std::int32_t row) { return near.data() + static_cast<std::size_t>(row % 3) * rowLength; };
-        auto prepareRow = [&](std::int32_t row) {
-            const std::uint8_t* marks = markMap.rows[row];
-            std::uint8_t* out = nearRow(row);
-            for (std::int32_t column = 0; column < width; ++column) {
-                std::uint8_t hit = marks[column] == MarkHighlight;
-                if (column > 0)
-                    hit |= marks[column - 1] == MarkHighlight;
-                if (column + 1 < width)
-                    hit |= marks[column + 1] == MarkHighlight;
-                out[column] = hit;
-            }
+        // The row's highlight, one zero column on either side: the loops need no edge tests, so
+        // that they run on whole vectors.
+        std::vector<std::uint8_t> hits(rowLength + 2, 0);
+        // NOTE: the row length is a local and the rows are restrict: byte stores could otherwise
+        // alias anything, and the loops would reload their bound and stay scalar.
+        auto prepareRow = [&hits, &markMap, &nearRow, width](std::int32_t row) {
+            const std::int32_t length = width;
+            const std::uint8_t* __restrict marks = markMap.rows[row];
+            std::uint8_t* __restrict hit = hits.data() + 1;
+            for (std::int32_t column = 0; column < length; ++column)
+                hit[column] = marks[column] == MarkHighlight;
+            std::uint8_t* __restrict out = nearRow(row);
+            for (std::int32_t column = 0; column < length; ++column)
+                out[column] = static_cast<std::uint8_t>(hit[column - 1] | hit[column] | hit[column + 1]);
         };
 
         if (first > 0)
@@ -39,20 +42,20 @@ void deriveSeeds(const Raster& markMap, Raster& seedMap) {
         for (std::int32_t row = first; row < end; ++row) {
             if (row + 1 < height)
                 prepareRow(row + 1);
-            const std::uint8_t* middle = nearRow(row);
-            const std::uint8_t* above = row > 0 ? nearRow(row - 1) : middle;
-            const std::uint8_t* below = row + 1 < height ? nearRow(row + 1) : middle;
-            const std::uint8_t* marks = markMap.rows[row];
-            std::uint8_t* seeds = seedMap.rows[row];
-            for (std::int32_t column = 0; column < width; ++column) {
+            const std::uint8_t* __restrict middle = nearRow(row);
+            const std::uint8_t* __restrict above = row > 0 ? nearRow(row - 1) : middle;
+            const std::uint8_t* __restrict below = row + 1 < height ? nearRow(row + 1) : middle;
+            const std::uint8_t* __restrict marks = markMap.rows[row];
+            std::uint8_t* __restrict seeds = seedMap.rows[row];
+            const std::int32_t length = width;
+            // Fill is the object, the rest background; a fixed seed is two above its edge seed, and
+            // highlight takes no seed.
+            for (std::int32_t column = 0; column < length; ++column) {
                 const std::uint8_t mark = marks[column];
-                const bool filled = mark == MarkFill;
-                if (mark == MarkHighlight)
-                    seeds[column] = SeedNone;
-                else if (middle[column] | above[column] | below[column])
-                    seeds[column] = filled ? SeedObjectEdge : SeedBackgroundEdge;
-                else
-                    seeds[column] = filled ? SeedObject : SeedBackground;
+                const auto nearHighlight = static_cast<std::uint8_t>(middle[column] | above[column] | below[column]);
+                const auto background = static_cast<std::uint8_t>(mark != MarkFill);
+                const auto seed = static_cast<std::uint8_t>(background + 2 * (1 - nearHighlight));
+                seeds[column] = mark == MarkHighlight ? SeedNone : seed;
             }
         }
     });

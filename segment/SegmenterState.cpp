@@ -209,16 +209,21 @@ void Segmenter::seedInBands(const Raster& seedMap) {
         const std::size_t band = nextBand.fetch_add(1);
         bandStarts[band] = first;
         std::vector<CellIndex>& found = edges[band];
-        double* strength = strengths();
-        for (std::int32_t row = m_box.top + first; row < m_box.top + end; ++row) {
-            const std::uint8_t* seeds = seedMap.rows[row];
-            std::uint8_t* label = labels ? m_labels->rows[row] : nullptr;
-            for (std::int32_t column = m_box.left; column <= m_box.right; ++column) {
+        double* __restrict strength = strengths();
+        // NOTE: bounds in locals: the byte stores below could alias the engine's fields.
+        const std::int32_t left = m_box.left;
+        const std::int32_t right = m_box.right;
+        const std::int32_t top = m_box.top;
+        const auto width = static_cast<std::size_t>(m_strength.width);
+        for (std::int32_t row = top + first; row < top + end; ++row) {
+            const std::uint8_t* __restrict seeds = seedMap.rows[row];
+            std::uint8_t* __restrict label = labels ? m_labels->rows[row] : nullptr;
+            for (std::int32_t column = left; column <= right; ++column) {
                 const std::uint8_t seed = seeds[column];
                 if (seed > SeedBackground)
                     continue;
                 const bool object = seed == SeedObjectEdge || seed == SeedObject;
-                const std::size_t index = cellIndex(row, column);
+                const std::size_t index = static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
                 strength[index] = object ? 1.0 : -1.0;
                 if (seed == SeedObjectEdge || seed == SeedBackgroundEdge)
                     found.push_back(static_cast<CellIndex>(index));
@@ -255,31 +260,31 @@ void Segmenter::countSeededNeighbours(const Raster& seedMap) {
         // Per cell 1 for an object seed, 0x100 for a background seed: 16-bit sums keep the two counts apart.
         std::vector<std::uint16_t> sides(rowLength * 3, 0);
         std::vector<std::uint16_t> across(rowLength * 3, 0);
+        const std::vector<std::uint16_t> zeros(rowLength, 0);
         auto sideRow = [&](std::int32_t row) { return sides.data() + static_cast<std::size_t>(row % 3) * rowLength; };
         auto acrossRow = [&](std::int32_t row) {
             return across.data() + static_cast<std::size_t>(row % 3) * rowLength;
         };
-        auto prepareRow = [&](std::int32_t row) {
-            std::uint16_t* side = sideRow(row);
-            std::uint16_t* sum = acrossRow(row);
+        const CellBox box = m_box;
+        auto prepareRow = [&, box](std::int32_t row) {
+            std::uint16_t* __restrict side = sideRow(row);
+            std::uint16_t* __restrict sum = acrossRow(row);
             std::fill(side, side + rowLength, std::uint16_t{0});
-            if (row >= m_box.top && row <= m_box.bottom) {
-                const std::uint8_t* seeds = seedMap.rows[row];
-                for (std::int32_t column = m_box.left; column <= m_box.right; ++column) {
+            if (row >= box.top && row <= box.bottom) {
+                const std::uint8_t* __restrict seeds = seedMap.rows[row];
+                for (std::int32_t column = box.left; column <= box.right; ++column) {
                     const std::uint8_t seed = seeds[column];
                     side[column] = seed == SeedObjectEdge || seed == SeedObject           ? std::uint16_t{1}
                                    : seed == SeedBackgroundEdge || seed == SeedBackground ? std::uint16_t{0x100}
                                                                                           : std::uint16_t{0};
                 }
             }
-            for (std::int32_t column = 0; column < width; ++column) {
-                std::uint16_t total = side[column];
-                if (column > 0)
-                    total = static_cast<std::uint16_t>(total + side[column - 1]);
-                if (column + 1 < width)
-                    total = static_cast<std::uint16_t>(total + side[column + 1]);
-                sum[column] = total;
-            }
+            const std::int32_t length = width;
+            sum[0] = static_cast<std::uint16_t>(side[0] + (length > 1 ? side[1] : 0));
+            for (std::int32_t column = 1; column + 1 < length; ++column)
+                sum[column] = static_cast<std::uint16_t>(side[column - 1] + side[column] + side[column + 1]);
+            if (length > 1)
+                sum[length - 1] = static_cast<std::uint16_t>(side[length - 2] + side[length - 1]);
         };
 
         if (first > 0)
@@ -288,19 +293,15 @@ void Segmenter::countSeededNeighbours(const Raster& seedMap) {
         for (std::int32_t row = first; row < end; ++row) {
             if (row + 1 < height)
                 prepareRow(row + 1);
-            const std::uint16_t* middle = acrossRow(row);
-            const std::uint16_t* own = sideRow(row);
-            const std::uint16_t* above = row > 0 ? acrossRow(row - 1) : nullptr;
-            const std::uint16_t* below = row + 1 < height ? acrossRow(row + 1) : nullptr;
-            std::uint16_t* out = sideCounts + static_cast<std::size_t>(row) * rowLength;
-            for (std::int32_t column = 0; column < width; ++column) {
-                std::uint16_t total = static_cast<std::uint16_t>(middle[column] - own[column]);
-                if (above != nullptr)
-                    total = static_cast<std::uint16_t>(total + above[column]);
-                if (below != nullptr)
-                    total = static_cast<std::uint16_t>(total + below[column]);
-                out[column] = total;
-            }
+            const std::uint16_t* __restrict middle = acrossRow(row);
+            const std::uint16_t* __restrict own = sideRow(row);
+            // Outside the image counts nothing: a row of zeros stands for it.
+            const std::uint16_t* __restrict above = row > 0 ? acrossRow(row - 1) : zeros.data();
+            const std::uint16_t* __restrict below = row + 1 < height ? acrossRow(row + 1) : zeros.data();
+            std::uint16_t* __restrict out = sideCounts + static_cast<std::size_t>(row) * rowLength;
+            const std::int32_t length = width;
+            for (std::int32_t column = 0; column < length; ++column)
+                out[column] = static_cast<std::uint16_t>(middle[column] - own[column] + above[column] + below[column]);
         }
     });
 }
