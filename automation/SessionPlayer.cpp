@@ -2,6 +2,7 @@
 
 #include "automation/RunState.h"
 #include "automation/ToolkitInput.h"
+#include "platform/text/Printable.h"
 #include "platform/ui/Inspection.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ void SessionPlayer::answerPickerIfOpen() {
 std::string SessionPlayer::shot(const std::string& file) {
     deliverQueued();
     if (!dialog()->window()->grab().save(QString::fromStdString(file), "PNG"))
-        return "cannot write " + file;
+        return "cannot write " + text::printable(file);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "automation/KeyNames.h"
 #include "automation/ToolkitInput.h"
+#include "platform/text/Printable.h"
 
 #include <QWindow>
 
@@ -24,7 +25,7 @@ Qt::KeyboardModifiers modifierOf(Qt::Key key) {
 std::string SessionPlayer::keyEvent(const Action& action, bool press) {
     const std::optional<Qt::Key> key = keyForName(action.keyName);
     if (!key)
-        return "unknown key '" + action.keyName + "'";
+        return "unknown key '" + text::printable(action.keyName) + "'";
     sendKeyEvent(*dialogWindow(), press, *key, m_modifiers);
     if (press)
         m_modifiers |= modifierOf(*key);

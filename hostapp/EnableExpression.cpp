@@ -1,7 +1,7 @@
 #include "hostapp/EnableExpression.h"
 
 #include "hostapp/ExpressionTokens.h"
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <charconv>
 #include <cstdint>
@@ -32,7 +32,7 @@ const char* typeName(ValueType type) {
 // In single quotes and printable, for messages.
 std::string quotedToken(std::string_view text) {
     std::string quotedText = "'";
-    quotedText += printable(text);
+    quotedText += text::printable(text);
     quotedText += '\'';
     return quotedText;
 }

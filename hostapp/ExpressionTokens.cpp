@@ -1,6 +1,6 @@
 #include "hostapp/ExpressionTokens.h"
 
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <array>
 
@@ -49,7 +49,7 @@ bool tokenize(std::string_view expression, std::vector<Token>& tokens, std::stri
                     length = symbol.size();
         }
         if (length == 0) {
-            problem = "unexpected character '" + printable(expression.substr(at, 1)) + "' at column " +
+            problem = "unexpected character '" + text::printable(expression.substr(at, 1)) + "' at column " +
                       std::to_string(at + 1);
             return false;
         }

@@ -2,7 +2,7 @@
 
 #include "hostapp/PiplText.h"
 #include "hostapp/PluginFile.h"
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <optional>
 
@@ -14,7 +14,7 @@ constexpr int kExitRefused = 2;
 constexpr char kUsage[] = "usage: filterhost info [--raw] PLUGIN";
 
 int refuse(std::ostream& errors, const std::string& subject, const std::string& problem) {
-    errors << "filterhost: " << printable(subject) << ": " << problem << '\n';
+    errors << "filterhost: " << text::printable(subject) << ": " << problem << '\n';
     return kExitRefused;
 }
 
@@ -29,7 +29,7 @@ std::string readArguments(const std::vector<std::string>& arguments, bool& raw, 
         } else if (argument.empty()) {
             return "an empty PLUGIN name";
         } else if (argument.starts_with("-")) {
-            return "unknown option '" + printable(argument) + "'";
+            return "unknown option '" + text::printable(argument) + "'";
         } else {
             path = argument;
             ++paths;

@@ -1,6 +1,6 @@
 #include "hostapp/PiplText.h"
 
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <optional>
 
@@ -26,10 +26,10 @@ std::string versionText(std::uint32_t version) {
 std::string terminologyText(const pluginapi::Terminology& terminology) {
     return "version " + std::to_string(terminology.version) + ", class " + pluginapi::codeText(terminology.classCode) +
            ", event " + pluginapi::codeText(terminology.eventCode) + ", resource id " +
-           std::to_string(terminology.resourceId) + ", scope " + quoted(terminology.scope);
+           std::to_string(terminology.resourceId) + ", scope " + text::quoted(terminology.scope);
 }
 
-std::string quotedText(const std::string& text) { return quoted(text); }
+std::string quotedText(const std::string& text) { return text::quoted(text); }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ std::vector<std::string> piplLines(const pluginapi::Pipl& pipl) {
         "version: " + optionalText(pipl.version, versionText),
         "terminology: " + optionalText(pipl.terminology, terminologyText),
         "enable expression: " + optionalText(pipl.enableExpression, quotedText),
-        "entry point: " + quoted(pipl.entryPoint),
+        "entry point: " + text::quoted(pipl.entryPoint),
     };
 }
 

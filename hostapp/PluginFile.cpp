@@ -1,7 +1,7 @@
 #include "hostapp/PluginFile.h"
 
 #include "hostapp/ElfObject.h"
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 #include "pluginapi/PiplDecoder.h"
 
 #include <utility>
@@ -52,7 +52,7 @@ std::string entryPointProblem(const ElfObject& elf, const std::string& entryPoin
     std::string problem;
     if (!elf.dynamicSymbol(entryPoint, symbol, problem))
         return problem;
-    const std::string named = "entry point " + quoted(entryPoint);
+    const std::string named = "entry point " + text::quoted(entryPoint);
     if (!symbol)
         return named + " is not in the dynamic symbol table";
     if (symbol->st_shndx == SHN_UNDEF)

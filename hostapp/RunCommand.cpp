@@ -8,7 +8,7 @@
 #include "hostapp/LoadedPlugin.h"
 #include "hostapp/MemoryLimit.h"
 #include "hostapp/PluginFile.h"
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 #include "hostapp/RunOptions.h"
 #include "platform/ui/Inspection.h"
 
@@ -29,14 +29,14 @@ constexpr int kRefused = 2;
 constexpr std::int32_t kLargestSide = 32767;
 
 int refuse(std::ostream& errors, const std::string& subject, const std::string& problem) {
-    errors << "filterhost: " << printable(subject) << ": " << problem << '\n';
+    errors << "filterhost: " << text::printable(subject) << ": " << problem << '\n';
     return kRefused;
 }
 
 // A script's problem: "FILE:LINE: ..." for a line, "FILE: ..." for the file.
 int refuseScript(std::ostream& errors, const std::string& path, const std::string& problem) {
     const bool aLine = !problem.empty() && problem[0] >= '0' && problem[0] <= '9';
-    errors << "filterhost: " << printable(path) << (aLine ? ":" : ": ") << problem << '\n';
+    errors << "filterhost: " << text::printable(path) << (aLine ? ":" : ": ") << problem << '\n';
     return kRefused;
 }
 
@@ -113,7 +113,7 @@ public:
         m_out << "timing:   opening, until the script's first line " << script.openingMilliseconds() << " ms\n";
         for (const automation::SessionPlayer::LineTime& time : script.lineTimes()) {
             const auto index = static_cast<std::size_t>(time.line - 1);
-            m_out << "timing:   line " << time.line << ' ' << (index < words.size() ? printable(words[index]) : "")
+            m_out << "timing:   line " << time.line << ' ' << (index < words.size() ? text::printable(words[index]) : "")
                   << ' ' << time.milliseconds << " ms\n";
         }
     }

@@ -1,6 +1,6 @@
 #include "hostapp/RunOptions.h"
 
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -49,7 +49,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
         }
         if (!takesValue) {
             if (argument.starts_with("-")) {
-                problem = "unknown option '" + printable(argument) + "'";
+                problem = "unknown option '" + text::printable(argument) + "'";
                 return options;
             }
             positional.push_back(argument);
@@ -74,20 +74,20 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
             char* end = nullptr;
             const double gigabytes = std::strtod(value.c_str(), &end);
             if (value.empty() || end != value.c_str() + value.size() || !(gigabytes > 0) || gigabytes > 1e6) {
-                problem = "--memory-limit wants gigabytes, not '" + printable(value) + "'";
+                problem = "--memory-limit wants gigabytes, not '" + text::printable(value) + "'";
                 return options;
             }
             options.memoryLimit = gigabytes;
         } else if (argument == "--rect") {
             options.rect = parseRect(value);
             if (!options.rect) {
-                problem = "--rect wants X,Y,W,H, not '" + printable(value) + "'";
+                problem = "--rect wants X,Y,W,H, not '" + text::printable(value) + "'";
                 return options;
             }
         } else {
             long times = 0;
             if (!parseInteger(value, times) || times < 1 || times > kMostTimes) {
-                problem = "--times wants a count from 1 to " + std::to_string(kMostTimes) + ", not '" + printable(value) + "'";
+                problem = "--times wants a count from 1 to " + std::to_string(kMostTimes) + ", not '" + text::printable(value) + "'";
                 return options;
             }
             options.times = static_cast<int>(times);

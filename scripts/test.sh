@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds and runs every test, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test, then again with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# runs the fuzz targets over their corpora.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -14,3 +15,9 @@ cmake --build "$root/build-sanitize" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan-suppressions.txt" \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+
+# The fuzz targets (clang's libFuzzer), each run once over its corpus; the campaigns are in fuzz/README.md.
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF
+cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz/all
+sh "$root/fuzz/run-corpus.sh" "$root/build-fuzz"

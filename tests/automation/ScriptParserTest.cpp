@@ -128,5 +128,26 @@ TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
     }
 }
 
+// Scripts a fuzzer found whose bytes went into the problem raw, and kin: the problem is printed
+// as one line, so the bytes are escaped there.
+TEST(ScriptParserTest, AProblemShowsTheScriptsBytesPrintably) {
+    struct Bad {
+        std::string script;
+        std::string problem;
+    };
+    const std::vector<Bad> cases{
+        {"\x87", "1: unknown action '\\x87'"},
+        {"tap\rclick 1", "1: unknown action 'tap\\x0dclick'"},
+        {"key \x1b[2J", "1: unknown key '\\x1b[2J'"},
+        {"shot a\\b", "1: bad file 'a\\x5cb' (FILE.png)"},
+        {std::string("wait 1\0", 7), "1: bad wait '1\\x00' (rest or milliseconds)"},
+    };
+    for (const Bad& bad : cases) {
+        const ParsedScript parsed = parseScript(bad.script);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << bad.problem;
+        EXPECT_EQ(std::get<std::string>(parsed), bad.problem);
+    }
+}
+
 }  // namespace
 }  // namespace velmora::automation

@@ -5,6 +5,7 @@
 #include "dialog/ExtractApp.h"
 #include "image/ColorImage.h"
 #include "image/PixelLayout.h"
+#include "platform/text/Printable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageData.h"
 #include "platform/ui/ImageFiles.h"
@@ -42,7 +43,7 @@ std::optional<Options> parse(const std::vector<std::string>& arguments, std::str
             }
             (argument == "-o" ? options.mask : options.script) = arguments[++i];
         } else if (!argument.empty() && argument[0] == '-') {
-            problem = "unknown option " + argument;
+            problem = "unknown option " + text::printable(argument);
             return std::nullopt;
         } else if (options.image.empty()) {
             options.image = argument;
@@ -109,19 +110,19 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return kBadInput;
     }
     if (!options->mask.empty() && !ui::isWritableImageName(options->mask)) {
-        errors << "velmora-dialog: " << options->mask << ": the mask must end in .png or .ppm\n";
+        errors << "velmora-dialog: " << text::printable(options->mask) << ": the mask must end in .png or .ppm\n";
         return kBadInput;
     }
     std::vector<automation::Action> actions;
     if (!options->script.empty()) {
         std::string text;
         if (!readText(options->script, text)) {
-            errors << "velmora-dialog: " << options->script << ": cannot read the script\n";
+            errors << "velmora-dialog: " << text::printable(options->script) << ": cannot read the script\n";
             return kBadInput;
         }
         automation::ParsedScript parsed = automation::parseScript(text);
         if (const auto* failure = std::get_if<std::string>(&parsed)) {
-            errors << "velmora-dialog: " << options->script << ":" << *failure << "\n";
+            errors << "velmora-dialog: " << text::printable(options->script) << ":" << *failure << "\n";
             return kBadInput;
         }
         actions = std::move(std::get<std::vector<automation::Action>>(parsed));
@@ -132,12 +133,12 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     ui::ImageData pixels;
     if (const std::string reason = ui::readImageFile(options->image, pixels); !reason.empty()) {
-        errors << "velmora-dialog: " << options->image << ": " << reason << "\n";
+        errors << "velmora-dialog: " << text::printable(options->image) << ": " << reason << "\n";
         return kBadInput;
     }
     ColorImage working;
     if (!toWorkingImage(pixels, working)) {
-        errors << "velmora-dialog: " << options->image << ": the image is too large to work on\n";
+        errors << "velmora-dialog: " << text::printable(options->image) << ": the image is too large to work on\n";
         return kBadInput;
     }
     pixels = {};
@@ -152,7 +153,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     const bool ok = app.runExtraction(working);
     if (script && !script->problem().empty()) {
-        errors << "velmora-dialog: " << options->script << ":" << script->problem() << "\n";
+        errors << "velmora-dialog: " << text::printable(options->script) << ":" << script->problem() << "\n";
         return kBadInput;
     }
     if (!ok) {
@@ -161,7 +162,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     if (!options->mask.empty()) {
         if (const std::string reason = ui::writeImageFile(options->mask, maskPixels(working)); !reason.empty()) {
-            errors << "velmora-dialog: " << options->mask << ": " << reason << "\n";
+            errors << "velmora-dialog: " << text::printable(options->mask) << ": " << reason << "\n";
             return kBadInput;
         }
     }

@@ -1,6 +1,6 @@
 #include "tools/netpbm/AtomicFile.h"
 
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <atomic>
 #include <cerrno>
@@ -33,7 +33,7 @@ AtomicFile::~AtomicFile() { discard(); }
 
 std::string AtomicFile::fail(const char* what, int code) {
     m_failed = true;
-    return printable(m_path) + ": " + what + ": " + std::strerror(code);
+    return text::printable(m_path) + ": " + what + ": " + std::strerror(code);
 }
 
 bool AtomicFile::open(const std::string& path, std::string& error) {
@@ -81,7 +81,7 @@ bool AtomicFile::flushBuffer(std::string& error) {
 
 bool AtomicFile::write(const void* data, std::size_t size, std::string& error) {
     if (m_fd < 0 || m_failed) {
-        error = printable(m_path) + ": write error: file is not open";
+        error = text::printable(m_path) + ": write error: file is not open";
         return false;
     }
     const auto* bytes = static_cast<const char*>(data);
@@ -100,7 +100,7 @@ bool AtomicFile::write(const void* data, std::size_t size, std::string& error) {
 bool AtomicFile::close(std::string& error) {
     if (m_fd < 0) {
         if (m_temporary.empty() || m_failed) {
-            error = printable(m_path) + ": write error: file is not open";
+            error = text::printable(m_path) + ": write error: file is not open";
             return false;
         }
         return true;

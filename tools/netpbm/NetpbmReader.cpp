@@ -1,6 +1,6 @@
 #include "tools/netpbm/Netpbm.h"
 
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +29,7 @@ void Reader::close() {
     }
 }
 
-std::string Reader::problem(const std::string& what) const { return printable(m_path) + ": " + what; }
+std::string Reader::problem(const std::string& what) const { return text::printable(m_path) + ": " + what; }
 
 bool Reader::open(const std::string& path, int channels, std::string& error) {
     close();
@@ -68,7 +68,7 @@ bool Reader::readHeader(std::string& error) {
     const char expected = m_header.channels == 3 ? '6' : '5';
     if (first != 'P' || second != expected) {
         const char magic[] = {static_cast<char>(first), static_cast<char>(second)};
-        error = problem("wrong magic '" + printable(std::string_view(magic, 2)) + "', expected a " +
+        error = problem("wrong magic '" + text::printable(std::string_view(magic, 2)) + "', expected a " +
                         kindName(m_header.channels) + " file");
         return false;
     }

@@ -1,6 +1,6 @@
 #include "tools/netpbm/AtomicFile.h"
 #include "tools/netpbm/Netpbm.h"
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 
 namespace velmora::netpbm {
 
@@ -13,7 +13,7 @@ bool writeImage(const std::string& path, const Image& image, std::string& error)
     const std::uint64_t pixels = static_cast<std::uint64_t>(image.width) * static_cast<std::uint64_t>(image.height);
     if ((image.channels != 1 && image.channels != 3) || image.width < 1 || image.height < 1 || pixels > kMaxPixels ||
         image.pixels.size() != pixels * static_cast<std::uint64_t>(image.channels)) {
-        error = printable(path) + ": cannot write an image of inconsistent geometry";
+        error = text::printable(path) + ": cannot write an image of inconsistent geometry";
         return false;
     }
     AtomicFile file;

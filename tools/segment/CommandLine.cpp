@@ -1,6 +1,6 @@
 #include "tools/segment/CommandLine.h"
 
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <charconv>
 #include <limits>
@@ -9,7 +9,6 @@ namespace velmora::tool {
 
 namespace {
 
-using netpbm::printable;
 
 struct PathOption {
     const char* name;
@@ -97,14 +96,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, Op
             const char* end = value.data() + value.size();
             const auto [stop, code] = std::from_chars(value.data(), end, count);
             if (code != std::errc{} || stop != end) {
-                error = std::string(kMaxGenerations) + ": '" + printable(value) + "' is not an integer from 0 to " +
+                error = std::string(kMaxGenerations) + ": '" + text::printable(value) + "' is not an integer from 0 to " +
                         std::to_string(std::numeric_limits<std::uint64_t>::max());
                 return CommandLineResult::Error;
             }
             options.maxGenerations = count;
         }
         if (!known) {
-            error = "unknown argument '" + printable(argument) + "'";
+            error = "unknown argument '" + text::printable(argument) + "'";
             return CommandLineResult::Error;
         }
     }

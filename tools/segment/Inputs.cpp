@@ -2,7 +2,7 @@
 
 #include "image/PixelLayout.h"
 #include "tools/netpbm/Netpbm.h"
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <utility>
 
@@ -10,7 +10,6 @@ namespace velmora::tool {
 
 namespace {
 
-using netpbm::printable;
 
 std::string geometry(const netpbm::Header& header) {
     return std::to_string(header.width) + " x " + std::to_string(header.height);
@@ -20,7 +19,7 @@ bool allocate(ColorImage& image, const netpbm::Header& header, std::int32_t form
               std::string& error) {
     image.create(header.width, header.height, format, Depth8, RowOrderTopDown);
     if (!image.valid)
-        error = printable(path) + ": not enough memory for " + geometry(header) + " pixels";
+        error = text::printable(path) + ": not enough memory for " + geometry(header) + " pixels";
     return image.valid;
 }
 
@@ -36,7 +35,7 @@ LoadResult loadInputs(const Options& options, Inputs& inputs, std::string& error
     const netpbm::Header& imageHeader = imageReader.header();
     const netpbm::Header& marksHeader = marksReader.header();
     if (marksHeader.width != imageHeader.width || marksHeader.height != imageHeader.height) {
-        error = printable(options.marksPath) + ": size " + geometry(marksHeader) + " differs from the image's " +
+        error = text::printable(options.marksPath) + ": size " + geometry(marksHeader) + " differs from the image's " +
                 geometry(imageHeader);
         return LoadResult::BadInput;
     }

@@ -1,7 +1,7 @@
 // velmora-segment: segments an image from its marks without the dialog, optionally replays
 // brush and generation operations, and writes the engine's strengths, labels and mask.
 
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 #include "tools/segment/CommandLine.h"
 #include "tools/segment/Inputs.h"
 #include "tools/segment/Outputs.h"
@@ -46,7 +46,7 @@ int runTool(const std::vector<std::string>& arguments) {
 
     SegmentRun run;
     if (!run.run(inputs.image, inputs.marks, inputs.ops, RunSettings{options.smoothing, options.maxGenerations}))
-        return fail(velmora::netpbm::printable(options.imagePath) + ": not enough memory to segment " +
+        return fail(velmora::text::printable(options.imagePath) + ": not enough memory to segment " +
                         std::to_string(inputs.image.width) + " x " + std::to_string(inputs.image.height) + " pixels",
                     kExitFailure);
     if (!writeOutputs(options, run.engine(), run.labels(), error))

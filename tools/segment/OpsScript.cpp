@@ -1,6 +1,6 @@
 #include "tools/segment/OpsScript.h"
 
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <array>
 #include <cerrno>
@@ -13,7 +13,6 @@ namespace velmora::tool {
 
 namespace {
 
-using netpbm::printable;
 
 struct Range {
     const char* name;
@@ -52,7 +51,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 std::string quoted(std::string_view token) {
     constexpr std::size_t kShown = 40;
     std::string text = "'";
-    text += printable(token.substr(0, kShown));
+    text += text::printable(token.substr(0, kShown));
     text += token.size() > kShown ? "...'" : "'";
     return text;
 }
@@ -155,7 +154,7 @@ bool parseOps(std::string_view text, const std::string& fileName, std::vector<Op
         Op op;
         const std::string problem = parseLine(tokens, op);
         if (!problem.empty()) {
-            error = printable(fileName) + ":" + std::to_string(lineNumber) + ": " + problem;
+            error = text::printable(fileName) + ":" + std::to_string(lineNumber) + ": " + problem;
             return false;
         }
         op.line = lineNumber;
@@ -168,7 +167,7 @@ bool parseOps(std::string_view text, const std::string& fileName, std::vector<Op
 bool readOpsFile(const std::string& path, std::vector<Op>& ops, std::string& error) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
-        error = printable(path) + ": cannot open: " + std::strerror(errno);
+        error = text::printable(path) + ": cannot open: " + std::strerror(errno);
         return false;
     }
     std::string text;
@@ -177,7 +176,7 @@ bool readOpsFile(const std::string& path, std::vector<Op>& ops, std::string& err
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         text.append(buffer, got);
     if (std::ferror(file.get())) {
-        error = printable(path) + ": read error: " + std::strerror(errno);
+        error = text::printable(path) + ": read error: " + std::strerror(errno);
         return false;
     }
     return parseOps(text, path, ops, error);

@@ -2,7 +2,7 @@
 
 #include "tools/netpbm/AtomicFile.h"
 #include "tools/netpbm/Netpbm.h"
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using netpbm::AtomicFile;
-using netpbm::printable;
 
 // Rows of float64 little-endian, whatever the machine's byte order.
 bool writeStrengths(AtomicFile& file, const Grid& strength, std::string& error) {
@@ -85,23 +84,23 @@ bool checkOutputPaths(const Options& options, std::string& error) {
         const fs::path target(path);
         const fs::file_status status = fs::status(target, code);
         if (fs::is_directory(status)) {
-            error = printable(path) + ": is a folder";
+            error = text::printable(path) + ": is a folder";
             return false;
         }
         // The rename that puts an output in place would replace a device or pipe, not write to it.
         if (fs::exists(status) && !fs::is_regular_file(status)) {
-            error = printable(path) + ": is not a regular file";
+            error = text::printable(path) + ": is not a regular file";
             return false;
         }
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
         if (!fs::is_directory(folder, code)) {
-            error = printable(path) + ": folder '" + printable(folder.string()) + "' does not exist";
+            error = text::printable(path) + ": folder '" + text::printable(folder.string()) + "' does not exist";
             return false;
         }
         for (std::size_t j = 0; j < i; ++j) {
             const std::string& earlier = *outputs[j].path;
             if (!earlier.empty() && target.lexically_normal() == fs::path(earlier).lexically_normal()) {
-                error = printable(path) + ": named by both " + outputs[j].option + " and " + outputs[i].option;
+                error = text::printable(path) + ": named by both " + outputs[j].option + " and " + outputs[i].option;
                 return false;
             }
         }

@@ -4,7 +4,7 @@
 #include "image/PixelLayout.h"
 #include "platform/ui/Application.h"
 #include "tools/netpbm/Netpbm.h"
-#include "tools/netpbm/Printable.h"
+#include "platform/text/Printable.h"
 #include "tools/view/ViewerDialog.h"
 
 #include <cstdio>
@@ -26,7 +26,7 @@ bool loadImage(const std::string& path, velmora::ColorImage& image, std::string&
         return false;
     image.create(file.width, file.height, velmora::FormatBgr, velmora::Depth8, velmora::RowOrderTopDown);
     if (!image.valid) {
-        error = velmora::netpbm::printable(path) + ": not enough memory for its pixels";
+        error = velmora::text::printable(path) + ": not enough memory for its pixels";
         return false;
     }
     const std::uint8_t* source = file.pixels.data();

@@ -1,6 +1,6 @@
-#include "hostapp/Printable.h"
+#include "platform/text/Printable.h"
 
-namespace velmora::hostapp {
+namespace velmora::text {
 
 namespace {
 
@@ -27,4 +27,4 @@ std::string printable(std::string_view text) { return escaped(text, '\\'); }
 
 std::string quoted(std::string_view text) { return '"' + escaped(text, '"') + '"'; }
 
-}  // namespace velmora::hostapp
+}  // namespace velmora::text
