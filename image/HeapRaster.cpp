@@ -3,30 +3,9 @@
 #include "image/PixelLayout.h"
 
 #include <cstdlib>
-#include <sys/mman.h>
 #include <limits>
 
 namespace velmora {
-
-namespace {
-
-// The size of a huge page, and how large a block must be to be worth one.
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-constexpr std::size_t kHugePageWorthy = 4 * kHugePage;
-
-// A large map is written whole right after it is made: in huge pages its first touch costs a few
-// hundred page faults instead of one per 4 KB, a third of a new engine's set-up at 12 megapixels.
-std::uint8_t* allocateBlock(std::size_t size) {
-    if (size < kHugePageWorthy)
-        return static_cast<std::uint8_t*>(std::malloc(size));
-    const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-    void* block = std::aligned_alloc(kHugePage, rounded);
-    if (block != nullptr)
-        madvise(block, rounded, MADV_HUGEPAGE);
-    return static_cast<std::uint8_t*>(block);
-}
-
-}  // namespace
 
 HeapRaster::HeapRaster() {
     resetFields();
@@ -50,7 +29,7 @@ bool HeapRaster::allocate(std::int32_t newWidth, std::int32_t newHeight, std::in
     if (static_cast<std::size_t>(newHeight) > limit / rowSize)
         return false;
     // Uninitialised on purpose: new storage has undefined contents and whoever needs zeros clears it.
-    m_block = allocateBlock(rowSize * static_cast<std::size_t>(newHeight));
+    m_block = static_cast<std::uint8_t*>(std::malloc(rowSize * static_cast<std::size_t>(newHeight)));
     if (m_block == nullptr)
         return false;
     if (!setGeometry(newWidth, newHeight, newFormat, newDepth, newRowOrder)) {
