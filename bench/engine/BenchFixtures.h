@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/Stopwatch.h"
 #include "bench/scene/Scene.h"
 #include "image/ColorImage.h"
 #include "segment/Segmenter.h"
@@ -26,21 +27,6 @@ inline constexpr Size kTwentyFourMegapixels{6000, 4000};
 inline constexpr std::uint32_t kSceneSeed = 1;
 // The command-line tool's default limit of generations; the band cases rest after a few dozen.
 inline constexpr std::int32_t kGenerationLimit = 100000;
-
-class Stopwatch {
-public:
-    Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
-    // Seconds since construction or the previous lap.
-    double lap() {
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - m_start).count();
-        m_start = now;
-        return seconds;
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_start;
-};
 
 // Generations until nothing is pending (at least one); returns how many ran.
 std::int32_t evolveToRest(Segmenter& engine, std::int32_t limit = kGenerationLimit);

@@ -1,6 +1,6 @@
 // Our engine as the Segment command runs it, on a new engine every run.
 #include "bench/peers/Peer.h"
-#include "bench/peers/Stopwatch.h"
+#include "bench/Stopwatch.h"
 
 #include "image/PixelLayout.h"
 #include "segment/Marks.h"
@@ -32,7 +32,7 @@ public:
     void run(PeerScene& input) override {
         const std::int32_t width = input.image.width;
         const std::int32_t height = input.image.height;
-        Stopwatch watch;
+        bench::Stopwatch watch;
         m_seedMap = makeGrey(width, height);
         deriveSeeds(input.markMap, *m_seedMap);
         m_derive = watch.lap();

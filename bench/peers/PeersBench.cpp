@@ -4,7 +4,7 @@
 #include "bench/peers/Overlap.h"
 #include "bench/peers/Peer.h"
 #include "bench/peers/ResidentPeak.h"
-#include "bench/peers/Stopwatch.h"
+#include "bench/Stopwatch.h"
 
 #include <opencv2/core.hpp>
 
@@ -84,7 +84,7 @@ bool measure(const Entry& entry, std::size_t sizeIndex, PeerScene& input, Row& r
         ResidentPeak resident;
         if (!resident.start())
             return false;
-        Stopwatch watch;
+        bench::Stopwatch watch;
         peer->run(input);
         times.push_back(watch.lap());
         peak = std::max(peak, static_cast<double>(resident.growth()));
@@ -160,7 +160,7 @@ int main() {
         return 1;
     }
     cv::setNumThreads(1);
-    Stopwatch total;
+    bench::Stopwatch total;
     std::vector<Row> rows;
     for (std::size_t sizeIndex = 0; sizeIndex < kSizes.size(); ++sizeIndex) {
         const Size& size = kSizes[sizeIndex];

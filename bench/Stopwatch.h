@@ -2,8 +2,9 @@
 
 #include <chrono>
 
-namespace velmora::peers {
+namespace velmora::bench {
 
+// Wall time of the parts of a benchmark, in seconds.
 class Stopwatch {
 public:
     Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
@@ -19,4 +20,4 @@ private:
     std::chrono::steady_clock::time_point m_start;
 };
 
-}  // namespace velmora::peers
+}  // namespace velmora::bench
