@@ -6,9 +6,11 @@
 #include "image/Raster.h"
 #include "image/ViewListener.h"
 #include "segment/CellList.h"
+#include "segment/SegmenterCells.h"
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace velmora {
 
@@ -59,10 +61,13 @@ public:
     // Writes 255 to the three bytes of every pixel whose strength is greater than 0, else 0.
     void exportMask(ColorImage& image) const;
 
-    // Inspection of the state.
-    const Grid& strength() const { return m_strength; }
-    const Grid& queued() const { return m_queued; }
-    const Grid& sideCounts() const { return m_sideCounts; }
+    // The size the state was given; 1 x 1 when initialize had no image or no memory for its maps.
+    std::int32_t width() const { return m_strength.width; }
+    std::int32_t height() const { return m_strength.height; }
+    // Inspection of the state: the whole maps, every block filled in first.
+    const Grid& strength() const;
+    const Grid& queued() const;
+    const Grid& sideCounts() const;
     bool smoothing() const { return m_smoothing; }
     // What the two cell lists hold allocated.
     std::size_t cellListBytes() const {
@@ -77,13 +82,48 @@ public:
     double strengthAt(std::int32_t row, std::int32_t column) const;
     std::uint8_t positiveNeighbours(std::int32_t row, std::int32_t column) const;
     std::uint8_t negativeNeighbours(std::int32_t row, std::int32_t column) const;
+    std::uint8_t queuedAt(std::int32_t row, std::int32_t column) const;
 
 private:
+    // Cells are kept in blocks of consecutive map indices. A block the automaton has not reached
+    // holds nothing in the strength, side-count and queued maps: its values follow from the
+    // seeding's class of each cell (m_seeded), and they are written into the maps when any of
+    // them is first needed. A new engine thus touches the memory of the band it decides, not of
+    // the whole image.
+    static constexpr unsigned kBlockShift = cells::kBlockShift;
+    static constexpr std::size_t kBlockCells = cells::kBlockCells;
+    bool blockReady(std::size_t index) const { return m_ready[index >> kBlockShift] != 0; }
+    void ensureBlock(std::size_t index) const {
+        if (!blockReady(index))
+            fillBlock(index >> kBlockShift);
+    }
+    void fillBlock(std::size_t block) const;
+    void fillBlockValues(std::size_t block) const;
+    void fillAllBlocks() const;
+    void dropBlocks();
+    double strengthValue(std::size_t index) const;
+    std::uint16_t countsValue(std::size_t index) const;
+    double& strengthCell(std::size_t index) {
+        ensureBlock(index);
+        return strengths()[index];
+    }
+    std::uint16_t& countsCell(std::size_t index) {
+        ensureBlock(index);
+        return counts()[index];
+    }
+    std::uint8_t& queuedCell(std::size_t index) {
+        ensureBlock(index);
+        return m_queued.block()[index];
+    }
+
     bool sizeMaps(std::int32_t width, std::int32_t height);
     double* strengths() const;
     std::uint16_t* counts() const;
     std::uint16_t* countsSnapshot() const;
-    std::size_t cellIndex(std::int32_t row, std::int32_t column) const;
+    std::size_t cellIndex(std::int32_t row, std::int32_t column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_strength.width) +
+               static_cast<std::size_t>(column);
+    }
     CellPos cellAt(std::size_t index) const {
         const auto width = static_cast<std::size_t>(m_strength.width);
         return {static_cast<std::int32_t>(index / width), static_cast<std::int32_t>(index % width)};
@@ -91,7 +131,7 @@ private:
     bool labelsMatch() const;
     void seedInOrder(const Raster& seedMap);
     void seedInBands(const Raster& seedMap);
-    void countSeededNeighbours(const Raster& seedMap);
+    void queueSeedEdges(const std::vector<CellIndex>& edges);
 
     void enqueue(std::int32_t row, std::int32_t column);
     void clearFillList();
@@ -114,6 +154,10 @@ private:
     Grid m_queuedSnapshot;
     Grid m_sideCounts;
     Grid m_sideCountsSnapshot;
+    // The seeding's class of every cell (cells::Class*), written for the whole image.
+    Grid m_seeded;
+    // Per block: 1 when its cells' values are held in the maps.
+    mutable std::vector<std::uint8_t> m_ready;
     bool m_smoothing = false;
     ColorImage* m_image = nullptr;
     Raster* m_labels = nullptr;

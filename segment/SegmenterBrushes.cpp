@@ -36,16 +36,15 @@ void Segmenter::hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_strength.height - 2);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 1);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_strength.width - 2);
-    double* strength = strengths();
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)
                 continue;
             const auto row = static_cast<std::int32_t>(r);
             const auto column = static_cast<std::int32_t>(c);
-            const std::size_t index = cellIndex(row, column);
-            updateSideCounts(row, column, value, strength[index], true);
-            strength[index] = value;
+            double& cell = strengthCell(cellIndex(row, column));
+            updateSideCounts(row, column, value, cell, true);
+            cell = value;
             enqueue(row, column);
             writeLabel(row, column, value);
         }
@@ -59,12 +58,11 @@ void Segmenter::softBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_box.bottom);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, m_box.left);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_box.right);
-    double* strength = strengths();
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             const auto row = static_cast<std::int32_t>(r);
             const auto column = static_cast<std::int32_t>(c);
-            double& cell = strength[cellIndex(row, column)];
+            double& cell = strengthCell(cellIndex(row, column));
             const double s = cell;
             if (button == 1) {
                 if (s < 0.0) {
@@ -90,7 +88,6 @@ void Segmenter::softBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
 }
 
 void Segmenter::activateNeighbours(std::int32_t row, std::int32_t column) {
-    const double* strength = strengths();
     for (int k = 0; k < 8; ++k) {
         const std::int64_t r = std::int64_t{row} + kWakeRowOffset[k];
         const std::int64_t c = std::int64_t{column} + kWakeColumnOffset[k];
@@ -100,7 +97,7 @@ void Segmenter::activateNeighbours(std::int32_t row, std::int32_t column) {
         const auto neighbourRow = static_cast<std::int32_t>(r);
         const auto neighbourColumn = static_cast<std::int32_t>(c);
         const std::size_t index = cellIndex(neighbourRow, neighbourColumn);
-        if (std::fabs(strength[index]) <= 1.0 && m_queued.block()[index] == 0)
+        if (std::fabs(strengthCell(index)) <= 1.0 && queuedCell(index) == 0)
             enqueue(neighbourRow, neighbourColumn);
     }
 }
@@ -115,7 +112,7 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, height - 3);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 2);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, width - 3);
-    double* strength = strengths();
+    const double* strength = strengths();
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)
@@ -129,7 +126,12 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             std::int64_t positive = 0;
             std::int64_t other = 0;
             for (std::int64_t wr = windowTop; wr <= windowBottom; ++wr) {
-                const double* line = strength + cellIndex(static_cast<std::int32_t>(wr), 0);
+                const std::size_t lineStart = cellIndex(static_cast<std::int32_t>(wr), 0);
+                for (std::size_t index = lineStart + static_cast<std::size_t>(windowLeft);
+                     index <= lineStart + static_cast<std::size_t>(windowRight); index += kBlockCells)
+                    ensureBlock(index);
+                ensureBlock(lineStart + static_cast<std::size_t>(windowRight));
+                const double* line = strength + lineStart;
                 for (std::int64_t wc = windowLeft; wc <= windowRight; ++wc) {
                     if (line[wc] > 0.0)
                         ++positive;
@@ -139,8 +141,8 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             }
             const auto row = static_cast<std::int32_t>(r);
             const auto column = static_cast<std::int32_t>(c);
-            const std::size_t index = cellIndex(row, column);
-            const double s = strength[index];
+            double& cell = strengthCell(cellIndex(row, column));
+            const double s = cell;
             double flipped = 0.0;
             if (positive >= majority && s <= 0.0) {
                 updateSideCounts(row, column, +1.0, s, false);
@@ -151,7 +153,7 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             } else {
                 continue;
             }
-            strength[index] = flipped;
+            cell = flipped;
             writeLabel(row, column, flipped);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Shared by the engine's source files: the neighbour order and the packed side counts.
@@ -16,5 +17,18 @@ constexpr std::uint8_t negativeCount(std::uint16_t counts) { return static_cast<
 constexpr std::uint16_t packCounts(std::uint8_t positive, std::uint8_t negative) {
     return static_cast<std::uint16_t>(positive | (negative << 8));
 }
+
+// Cells are filled into the engine's maps in blocks of this many consecutive indices.
+inline constexpr unsigned kBlockShift = 9;
+inline constexpr std::size_t kBlockCells = std::size_t{1} << kBlockShift;
+
+// The seeding's class of a cell: what it holds until the automaton first reaches its block.
+inline constexpr std::uint8_t ClassUnseeded = 0;
+inline constexpr std::uint8_t ClassObject = 1;
+inline constexpr std::uint8_t ClassBackground = 2;
+inline constexpr std::uint8_t ClassFrame = 3;
+// By class: the strength, and what the cell adds to its neighbours' packed side counts.
+inline constexpr double kClassStrength[4] = {0.0, 1.0, -1.0, -100.0};
+inline constexpr std::uint16_t kClassCount[4] = {0, 1, 0x100, 0};
 
 }  // namespace velmora::cells

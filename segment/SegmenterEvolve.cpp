@@ -33,7 +33,6 @@ int Segmenter::enemyCount(std::int32_t row, std::int32_t column, double strength
 // snapshot only there and at their neighbours, so copying just those cells reads the same values
 // as copying the whole maps.
 void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
-    const std::uint8_t* queued = m_queued.block();
     std::uint8_t* queuedSnapshot = m_queuedSnapshot.block();
     const std::uint16_t* sideCounts = counts();
     std::uint16_t* snapshot = countsSnapshot();
@@ -43,9 +42,12 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
         const CellPos cell = cellAt(index);
         if (onImageEdge(cell.row, cell.column))
             continue;
-        queuedSnapshot[index] = queued[index];
+        queuedSnapshot[index] = queuedCell(index);
         for (std::ptrdiff_t rowOffset = -width; rowOffset <= width; rowOffset += width) {
             const std::size_t centre = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + rowOffset);
+            // Three consecutive cells lie in at most two blocks, the first's and the last's.
+            ensureBlock(centre - 1);
+            ensureBlock(centre + 1);
             snapshot[centre - 1] = sideCounts[centre - 1];
             snapshot[centre] = sideCounts[centre];
             snapshot[centre + 1] = sideCounts[centre + 1];
@@ -56,9 +58,8 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
 // The queued marks are set exactly for the cells of the list about to be processed; clearing
 // those clears the whole map.
 void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) {
-    std::uint8_t* queued = m_queued.block();
     for (std::int32_t i = 0; i < count; ++i)
-        queued[processed[static_cast<std::size_t>(i)]] = 0;
+        queuedCell(processed[static_cast<std::size_t>(i)]) = 0;
     m_fillCount = 0;
 }
 
@@ -71,7 +72,6 @@ void Segmenter::evolve() {
         takeSnapshots(processed, count);
     clearQueuedMarks(processed, count);
 
-    const double* strength = strengths();
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t index = processed[static_cast<std::size_t>(i)];
         const CellPos cell = cellAt(index);
@@ -79,7 +79,7 @@ void Segmenter::evolve() {
         // its neighbours lie outside the image, so it is left alone.
         if (onImageEdge(cell.row, cell.column))
             continue;
-        const double s = strength[index];
+        const double s = strengthCell(index);
         if (m_smoothing && s != 0.0 && smoothingRule(cell.row, cell.column, s))
             continue;
         attack(cell.row, cell.column, s);
@@ -95,33 +95,32 @@ bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
     const std::size_t index = cellIndex(row, column);
     const std::uint8_t waited = m_queuedSnapshot.block()[index];
     if (waited > kWaitLimit) {
-        double* strength = strengths();
         double weakest = kFlipCeiling;
         for (int k = 0; k < 8; ++k) {
-            const double t = strength[cellIndex(row + cells::kRowOffset[k], column + cells::kColumnOffset[k])];
+            const double t = strengthCell(cellIndex(row + cells::kRowOffset[k], column + cells::kColumnOffset[k]));
             if (t * s < 0.0 && std::fabs(t) <= weakest)
                 weakest = std::fabs(t);
         }
         const double flipped = s > 0.0 ? -weakest : weakest;
         updateSideCounts(row, column, flipped, s, true);
-        strength[index] = flipped;
+        strengthCell(index) = flipped;
         writeLabel(row, column, flipped);
     } else {
         enqueue(row, column);
-        m_queued.block()[index] = static_cast<std::uint8_t>(waited + 1);
+        queuedCell(index) = static_cast<std::uint8_t>(waited + 1);
     }
     return true;
 }
 
 void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
-    double* strength = strengths();
     const double magnitude = std::fabs(s);
     const std::uint8_t* attacker = m_image->rows[row] + 3 * static_cast<std::size_t>(column);
     for (int k = 0; k < 8; ++k) {
         const std::int32_t targetRow = row + cells::kRowOffset[k];
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
         const std::size_t target = cellIndex(targetRow, targetColumn);
-        const double t = strength[target];
+        double& targetStrength = strengthCell(target);
+        const double t = targetStrength;
         // Only strictly weaker cells can be conquered; testing this first spares the other tests.
         if (!(std::fabs(t) < magnitude))
             continue;
@@ -137,7 +136,7 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
         if (!(std::fabs(force) > std::fabs(t)))
             continue;
         const double conquered = s < 0.0 ? -force : force;
-        strength[target] = conquered;
+        targetStrength = conquered;
         if (!(t * s > 0.0))
             writeLabel(targetRow, targetColumn, conquered);
         updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);

@@ -12,12 +12,6 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr double kFrameStrength = -100.0;
-
-}  // namespace
-
 Segmenter::Segmenter() = default;
 
 Segmenter::~Segmenter() = default;
@@ -30,21 +24,21 @@ std::uint16_t* Segmenter::countsSnapshot() const {
     return reinterpret_cast<std::uint16_t*>(m_sideCountsSnapshot.block());
 }
 
-std::size_t Segmenter::cellIndex(std::int32_t row, std::int32_t column) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_strength.width) +
-           static_cast<std::size_t>(column);
-}
-
 double Segmenter::strengthAt(std::int32_t row, std::int32_t column) const {
-    return strengths()[cellIndex(row, column)];
+    return strengthValue(cellIndex(row, column));
 }
 
 std::uint8_t Segmenter::positiveNeighbours(std::int32_t row, std::int32_t column) const {
-    return cells::positiveCount(counts()[cellIndex(row, column)]);
+    return cells::positiveCount(countsValue(cellIndex(row, column)));
 }
 
 std::uint8_t Segmenter::negativeNeighbours(std::int32_t row, std::int32_t column) const {
-    return cells::negativeCount(counts()[cellIndex(row, column)]);
+    return cells::negativeCount(countsValue(cellIndex(row, column)));
+}
+
+std::uint8_t Segmenter::queuedAt(std::int32_t row, std::int32_t column) const {
+    const std::size_t index = cellIndex(row, column);
+    return blockReady(index) ? m_queued.block()[index] : 0;
 }
 
 bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
@@ -57,8 +51,12 @@ bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
     m_sideCounts.create(width, height, FormatGray, Depth16, RowOrderBottomUp);
     // Filled at smoothing generations; sized here so that a generation never allocates.
     m_sideCountsSnapshot.create(width, height, FormatGray, Depth16, RowOrderBottomUp);
-    return m_strength.valid && m_queued.valid && m_queuedSnapshot.valid && m_sideCounts.valid &&
-           m_sideCountsSnapshot.valid;
+    m_seeded.create(width, height, FormatGray, Depth8, RowOrderBottomUp);
+    const bool made = m_strength.valid && m_queued.valid && m_queuedSnapshot.valid && m_sideCounts.valid &&
+                      m_sideCountsSnapshot.valid && m_seeded.valid;
+    const std::size_t cells = made ? m_seeded.blockBytes() : 0;
+    m_ready.assign((cells + kBlockCells - 1) >> kBlockShift, 0);
+    return made;
 }
 
 void Segmenter::initialize(ColorImage* image) {
@@ -80,7 +78,7 @@ void Segmenter::initialize(ColorImage* image) {
 }
 
 void Segmenter::enqueue(std::int32_t row, std::int32_t column) {
-    std::uint8_t& mark = m_queued.block()[cellIndex(row, column)];
+    std::uint8_t& mark = queuedCell(cellIndex(row, column));
     if (mark != 0)
         return;
     m_cellLists[m_fillIndex][static_cast<std::size_t>(m_fillCount)] = static_cast<CellIndex>(cellIndex(row, column));
@@ -89,9 +87,16 @@ void Segmenter::enqueue(std::int32_t row, std::int32_t column) {
 }
 
 void Segmenter::clearFillList() {
-    // The list's entries need no zeroing: none beyond the count is ever read.
+    // The list's entries need no zeroing: none beyond the count is ever read. Queued marks are
+    // held only in the blocks in the maps.
     m_fillCount = 0;
-    std::memset(m_queued.block(), 0, m_queued.blockBytes());
+    std::uint8_t* queued = m_queued.block();
+    const std::size_t cells = m_queued.blockBytes();
+    for (std::size_t block = 0; block < m_ready.size(); ++block)
+        if (m_ready[block] != 0) {
+            const std::size_t begin = block << kBlockShift;
+            std::memset(queued + begin, 0, std::min(kBlockCells, cells - begin));
+        }
 }
 
 bool Segmenter::labelsMatch() const {
@@ -99,32 +104,42 @@ bool Segmenter::labelsMatch() const {
            m_labels->height == m_strength.height && m_labels->pixelSize() == 1;
 }
 
+// Every cell unseeded (strength 0, counting nothing), the frame set after; blocks already in the
+// maps take those values at once and keep their queued marks.
 void Segmenter::clearState() {
-    // Rows are cleared in bands on several threads for large maps; the frame is set after.
     const std::size_t width = static_cast<std::size_t>(m_strength.width);
     const bool labels = labelsMatch();
     forEachRowBand(m_strength.width, m_strength.height, [&](std::int32_t first, std::int32_t end) {
         const std::size_t begin = static_cast<std::size_t>(first) * width;
         const std::size_t count = static_cast<std::size_t>(end - first) * width;
-        std::memset(strengths() + begin, 0, count * sizeof(double));
-        std::memset(counts() + begin, 0, count * sizeof(std::uint16_t));
+        std::memset(m_seeded.block() + begin, cells::ClassUnseeded, count);
         if (labels)
             for (std::int32_t row = first; row < end; ++row)
                 std::memset(m_labels->rows[row], 0, width);
     });
     setFrame(CellBox{0, 0, m_strength.width - 1, m_strength.height - 1});
+    for (std::size_t block = 0; block < m_ready.size(); ++block)
+        if (m_ready[block] != 0)
+            fillBlockValues(block);
 }
 
 void Segmenter::setFrame(const CellBox& rectangle) {
     m_box = rectangle;
+    std::uint8_t* classes = m_seeded.block();
     double* strength = strengths();
+    const auto frame = [&](std::int32_t row, std::int32_t column) {
+        const std::size_t index = cellIndex(row, column);
+        classes[index] = cells::ClassFrame;
+        if (blockReady(index))
+            strength[index] = cells::kClassStrength[cells::ClassFrame];
+    };
     for (std::int32_t row = rectangle.top; row <= rectangle.bottom; ++row) {
-        strength[cellIndex(row, rectangle.left)] = kFrameStrength;
-        strength[cellIndex(row, rectangle.right)] = kFrameStrength;
+        frame(row, rectangle.left);
+        frame(row, rectangle.right);
     }
     for (std::int32_t column = rectangle.left; column <= rectangle.right; ++column) {
-        strength[cellIndex(rectangle.top, column)] = kFrameStrength;
-        strength[cellIndex(rectangle.bottom, column)] = kFrameStrength;
+        frame(rectangle.top, column);
+        frame(rectangle.bottom, column);
     }
     m_box.left += 1;
     m_box.top += 1;
@@ -146,11 +161,10 @@ void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double n
         return;
     const int positiveDelta = (newStrength > 0.0 ? 1 : 0) - (oldStrength > 0.0 ? 1 : 0);
     const int negativeDelta = (newStrength < 0.0 ? 1 : 0) - (oldStrength < 0.0 ? 1 : 0);
-    std::uint16_t* sideCounts = counts();
     for (int k = 0; k < 8; ++k) {
         const std::int32_t neighbourRow = row + cells::kRowOffset[k];
         const std::int32_t neighbourColumn = column + cells::kColumnOffset[k];
-        std::uint16_t& packed = sideCounts[cellIndex(neighbourRow, neighbourColumn)];
+        std::uint16_t& packed = countsCell(cellIndex(neighbourRow, neighbourColumn));
         const auto positive = static_cast<std::uint8_t>(cells::positiveCount(packed) + positiveDelta);
         const auto negative = static_cast<std::uint8_t>(cells::negativeCount(packed) + negativeDelta);
         packed = cells::packCounts(positive, negative);
@@ -165,71 +179,96 @@ void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double n
 
 void Segmenter::applySeeds(const Raster& seedMap) {
     clearFillList();
-    clearState();
     if (seedMap.width != m_strength.width || seedMap.height != m_strength.height || !seedMap.valid ||
-        seedMap.pixelSize() != 1)
+        seedMap.pixelSize() != 1) {
+        clearState();
         return;
+    }
+    // The seeding writes every interior cell's class (the frame's was set by initialize) and the
+    // queued marks are clear, so what the blocks held follows from the new classes: the same state
+    // as clearing and then seeding cell by cell.
+    dropBlocks();
     if (m_changeListener != nullptr)
         seedInOrder(seedMap);
     else
         seedInBands(seedMap);
-    countSeededNeighbours(seedMap);
 }
 
-// Row by row, each label told as it is written.
+namespace {
+
+// Edge and fixed seeds differ in bit 1 only, the two sides in bit 0.
+std::uint8_t seedClass(std::uint8_t seed) {
+    static_assert(SeedObjectEdge == 0 && SeedBackgroundEdge == 1 && SeedObject == 2 && SeedBackground == 3);
+    static_assert(cells::ClassObject == 1 && cells::ClassBackground == 2);
+    return seed > SeedBackground ? cells::ClassUnseeded : static_cast<std::uint8_t>(1 + (seed & 1));
+}
+
+}  // namespace
+
+// Row by row, each label told as it is written; the edge cells are queued after, in the same order.
 void Segmenter::seedInOrder(const Raster& seedMap) {
-    double* strength = strengths();
+    if (labelsMatch())
+        for (std::int32_t row = 0; row < m_labels->height; ++row)
+            std::memset(m_labels->rows[row], 0, static_cast<std::size_t>(m_labels->width));
+    std::uint8_t* classes = m_seeded.block();
+    std::vector<CellIndex> edges;
     for (std::int32_t row = m_box.top; row <= m_box.bottom; ++row) {
         const std::uint8_t* seeds = seedMap.rows[row];
         for (std::int32_t column = m_box.left; column <= m_box.right; ++column) {
             const std::uint8_t seed = seeds[column];
+            const std::size_t index = cellIndex(row, column);
+            classes[index] = seedClass(seed);
             if (seed > SeedBackground)
                 continue;
-            const bool object = seed == SeedObjectEdge || seed == SeedObject;
-            strength[cellIndex(row, column)] = object ? 1.0 : -1.0;
             if (seed == SeedObjectEdge || seed == SeedBackgroundEdge)
-                enqueue(row, column);
-            writeLabel(row, column, object ? 1.0 : -1.0);
+                edges.push_back(static_cast<CellIndex>(index));
+            writeLabel(row, column, classes[index] == cells::ClassObject ? 1.0 : -1.0);
         }
     }
+    queueSeedEdges(edges);
 }
 
 // With nobody to tell, bands of rows are seeded on several threads; each band collects its edge
-// cells, and the bands' lists are queued in band order: the row-major order of one pass, each
-// cell once, since the queued map was just cleared.
+// cells, and the bands' lists are queued in band order: the row-major order of one pass.
 void Segmenter::seedInBands(const Raster& seedMap) {
-    const std::int32_t rows = m_box.bottom - m_box.top + 1;
-    if (rows <= 0 || m_box.left > m_box.right)
-        return;
     const bool labels = labelsMatch();
     std::vector<std::vector<CellIndex>> edges(kMostRowBands);
     std::vector<std::int32_t> bandStarts(kMostRowBands, -1);
     std::atomic<std::size_t> nextBand{0};
-    forEachRowBand(m_strength.width, rows, [&](std::int32_t first, std::int32_t end) {
+    forEachRowBand(m_strength.width, m_strength.height, [&](std::int32_t first, std::int32_t end) {
         const std::size_t band = nextBand.fetch_add(1);
         bandStarts[band] = first;
         std::vector<CellIndex>& found = edges[band];
-        double* __restrict strength = strengths();
         // NOTE: bounds in locals: the byte stores below could alias the engine's fields.
         const std::int32_t left = m_box.left;
         const std::int32_t right = m_box.right;
         const std::int32_t top = m_box.top;
+        const std::int32_t bottom = m_box.bottom;
         const auto width = static_cast<std::size_t>(m_strength.width);
-        for (std::int32_t row = top + first; row < top + end; ++row) {
-            const std::uint8_t* __restrict seeds = seedMap.rows[row];
+        for (std::int32_t row = first; row < end; ++row) {
             std::uint8_t* __restrict label = labels ? m_labels->rows[row] : nullptr;
-            for (std::int32_t column = left; column <= right; ++column) {
-                const std::uint8_t seed = seeds[column];
-                if (seed > SeedBackground)
-                    continue;
-                const bool object = seed == SeedObjectEdge || seed == SeedObject;
-                const std::size_t index = static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
-                strength[index] = object ? 1.0 : -1.0;
-                if (seed == SeedObjectEdge || seed == SeedBackgroundEdge)
-                    found.push_back(static_cast<CellIndex>(index));
+            // The frame and anything outside the working rectangle keep their class; their labels are 0.
+            if (row < top || row > bottom || left > right) {
                 if (label != nullptr)
-                    label[column] = object ? 1 : 0;
+                    std::memset(label, 0, width);
+                continue;
             }
+            const std::uint8_t* __restrict seeds = seedMap.rows[row];
+            std::uint8_t* __restrict classes = m_seeded.block() + static_cast<std::size_t>(row) * width;
+            if (label != nullptr) {
+                std::memset(label, 0, static_cast<std::size_t>(left));
+                std::memset(label + right + 1, 0, width - static_cast<std::size_t>(right) - 1);
+            }
+            // Classes and labels in passes of their own, which vectorise; the edge cells are rare.
+            for (std::int32_t column = left; column <= right; ++column)
+                classes[column] = seedClass(seeds[column]);
+            if (label != nullptr)
+                for (std::int32_t column = left; column <= right; ++column)
+                    label[column] = classes[column] == cells::ClassObject ? 1 : 0;
+            for (std::int32_t column = left; column <= right; ++column)
+                if (seeds[column] <= SeedBackgroundEdge)
+                    found.push_back(static_cast<CellIndex>(static_cast<std::size_t>(row) * width +
+                                                           static_cast<std::size_t>(column)));
         }
     });
     std::vector<std::size_t> order;
@@ -237,73 +276,17 @@ void Segmenter::seedInBands(const Raster& seedMap) {
         if (bandStarts[band] >= 0)
             order.push_back(band);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return bandStarts[a] < bandStarts[b]; });
-    std::uint8_t* queued = m_queued.block();
-    CellList& fill = m_cellLists[m_fillIndex];
     for (const std::size_t band : order)
-        for (const CellIndex index : edges[band]) {
-            fill[static_cast<std::size_t>(m_fillCount++)] = index;
-            queued[index] = 1;
-        }
+        queueSeedEdges(edges[band]);
 }
 
-// Every seeded cell went from strength 0 to +-1 once, so the side counts are plain counts of
-// seeded neighbours by sign; additions commute, so a gather pass gives what per-seed updates give.
-void Segmenter::countSeededNeighbours(const Raster& seedMap) {
-    const std::int32_t width = m_strength.width;
-    const std::int32_t height = m_strength.height;
-    if (m_box.left > m_box.right || m_box.top > m_box.bottom)
-        return;
-    const auto rowLength = static_cast<std::size_t>(width);
-    std::uint16_t* sideCounts = counts();
-    // Rows are independent given their neighbours' seeds: bands of rows on several threads.
-    forEachRowBand(width, height, [&](std::int32_t first, std::int32_t end) {
-        // Per cell 1 for an object seed, 0x100 for a background seed: 16-bit sums keep the two counts apart.
-        std::vector<std::uint16_t> sides(rowLength * 3, 0);
-        std::vector<std::uint16_t> across(rowLength * 3, 0);
-        const std::vector<std::uint16_t> zeros(rowLength, 0);
-        auto sideRow = [&](std::int32_t row) { return sides.data() + static_cast<std::size_t>(row % 3) * rowLength; };
-        auto acrossRow = [&](std::int32_t row) {
-            return across.data() + static_cast<std::size_t>(row % 3) * rowLength;
-        };
-        const CellBox box = m_box;
-        auto prepareRow = [&, box](std::int32_t row) {
-            std::uint16_t* __restrict side = sideRow(row);
-            std::uint16_t* __restrict sum = acrossRow(row);
-            std::fill(side, side + rowLength, std::uint16_t{0});
-            if (row >= box.top && row <= box.bottom) {
-                const std::uint8_t* __restrict seeds = seedMap.rows[row];
-                for (std::int32_t column = box.left; column <= box.right; ++column) {
-                    const std::uint8_t seed = seeds[column];
-                    side[column] = seed == SeedObjectEdge || seed == SeedObject           ? std::uint16_t{1}
-                                   : seed == SeedBackgroundEdge || seed == SeedBackground ? std::uint16_t{0x100}
-                                                                                          : std::uint16_t{0};
-                }
-            }
-            const std::int32_t length = width;
-            sum[0] = static_cast<std::uint16_t>(side[0] + (length > 1 ? side[1] : 0));
-            for (std::int32_t column = 1; column + 1 < length; ++column)
-                sum[column] = static_cast<std::uint16_t>(side[column - 1] + side[column] + side[column + 1]);
-            if (length > 1)
-                sum[length - 1] = static_cast<std::uint16_t>(side[length - 2] + side[length - 1]);
-        };
-
-        if (first > 0)
-            prepareRow(first - 1);
-        prepareRow(first);
-        for (std::int32_t row = first; row < end; ++row) {
-            if (row + 1 < height)
-                prepareRow(row + 1);
-            const std::uint16_t* __restrict middle = acrossRow(row);
-            const std::uint16_t* __restrict own = sideRow(row);
-            // Outside the image counts nothing: a row of zeros stands for it.
-            const std::uint16_t* __restrict above = row > 0 ? acrossRow(row - 1) : zeros.data();
-            const std::uint16_t* __restrict below = row + 1 < height ? acrossRow(row + 1) : zeros.data();
-            std::uint16_t* __restrict out = sideCounts + static_cast<std::size_t>(row) * rowLength;
-            const std::int32_t length = width;
-            for (std::int32_t column = 0; column < length; ++column)
-                out[column] = static_cast<std::uint16_t>(middle[column] - own[column] + above[column] + below[column]);
-        }
-    });
+// Each edge cell once, the queued map having just been cleared.
+void Segmenter::queueSeedEdges(const std::vector<CellIndex>& edges) {
+    CellList& fill = m_cellLists[m_fillIndex];
+    for (const CellIndex index : edges) {
+        queuedCell(index) = 1;
+        fill[static_cast<std::size_t>(m_fillCount++)] = index;
+    }
 }
 
 void Segmenter::exportMask(ColorImage& image) const {
@@ -312,12 +295,11 @@ void Segmenter::exportMask(ColorImage& image) const {
     // The engine is initialised on this image; clip anyway so a smaller image is never overrun.
     const std::int32_t height = std::min(m_strength.height, image.height);
     const std::int32_t width = std::min(m_strength.width, image.width);
-    const double* strength = strengths();
     for (std::int32_t y = 0; y < height; ++y) {
         std::uint8_t* pixel = image.rows[y];
-        const double* row = strength + cellIndex(y, 0);
+        const std::size_t start = cellIndex(y, 0);
         for (std::int32_t x = 0; x < width; ++x, pixel += 3) {
-            const std::uint8_t value = row[x] > 0.0 ? 255 : 0;
+            const std::uint8_t value = strengthValue(start + static_cast<std::size_t>(x)) > 0.0 ? 255 : 0;
             pixel[0] = value;
             pixel[1] = value;
             pixel[2] = value;

@@ -86,7 +86,7 @@ bool SegmentRun::run(ColorImage& image, const ColorImage& marks, const std::vect
     m_engine.initialize(&image);
     const Clock::time_point initialized = Clock::now();
     // The engine falls back to a 1 x 1 state when its maps cannot be had.
-    if (m_engine.strength().width != image.width || m_engine.strength().height != image.height)
+    if (m_engine.width() != image.width || m_engine.height() != image.height)
         return false;
     m_engine.applySeeds(m_seeds);
     m_engine.setSmoothing(settings.smoothing);

@@ -526,31 +526,38 @@ private:
         if (!m_initialised)
             return ::testing::AssertionSuccess();  // the maps hold nothing defined yet
 
-        const Grid& strength = m_fast.strength();
-        if (strength.width != m_width || strength.height != m_height)
+        // Mostly through the per-cell reads, which leave the blocks the engine has not reached
+        // unfilled, so that later steps run on a partly filled state; now and then through the
+        // whole maps, which fill every block.
+        const bool wholeMaps = m_step % 16 == 0;
+        if (m_fast.width() != m_width || m_fast.height() != m_height)
             return failure("strength map size differs");
         for (std::int32_t y = 0; y < m_height; ++y) {
-            const double* fastRow = reinterpret_cast<const double*>(strength.rows[y]);
-            const std::uint8_t* fastQueued = m_fast.queued().rows[y];
-            const std::uint8_t* fastCounts = m_fast.sideCounts().rows[y];
             const std::uint8_t* fastLabels = m_labels->rows[y];
             for (std::int32_t x = 0; x < m_width; ++x) {
                 const std::size_t cell = cellIndex(m_width, y, x);
                 auto where = [&] { return text(" at (row ", y, ", column ", x, ")"); };
+                double strength = m_fast.strengthAt(y, x);
+                auto counts = static_cast<std::uint16_t>(m_fast.positiveNeighbours(y, x) |
+                                                         m_fast.negativeNeighbours(y, x) << 8);
+                std::uint8_t queued = m_fast.queuedAt(y, x);
+                if (wholeMaps) {
+                    strength = reinterpret_cast<const double*>(m_fast.strength().rows[y])[x];
+                    std::memcpy(&counts, m_fast.sideCounts().rows[y] + static_cast<std::size_t>(x) * 2, sizeof counts);
+                    queued = m_fast.queued().rows[y][x];
+                }
                 const double expected = m_reference.strengths()[cell];
-                if (std::memcmp(&fastRow[x], &expected, sizeof(double)) != 0)
+                if (std::memcmp(&strength, &expected, sizeof(double)) != 0)
                     return failure(
-                        text("strength", where(), ": ", exact(fastRow[x]), " vs reference ", exact(expected)));
+                        text("strength", where(), ": ", exact(strength), " vs reference ", exact(expected)));
                 if (fastLabels[x] != m_reference.labels()[cell])
                     return failure(text("label", where(), ": ", int{fastLabels[x]}, " vs reference ",
                                         int{m_reference.labels()[cell]}));
-                std::uint16_t counts = 0;
-                std::memcpy(&counts, fastCounts + static_cast<std::size_t>(x) * 2, sizeof counts);
                 if (counts != m_reference.sideCounts()[cell])
                     return failure(text("side counts", where(), ": ", showCounts(counts), " vs reference ",
                                         showCounts(m_reference.sideCounts()[cell])));
-                if (fastQueued[x] != m_reference.queued()[cell])
-                    return failure(text("queued", where(), ": ", int{fastQueued[x]}, " vs reference ",
+                if (queued != m_reference.queued()[cell])
+                    return failure(text("queued", where(), ": ", int{queued}, " vs reference ",
                                         int{m_reference.queued()[cell]}));
             }
         }
@@ -598,11 +605,13 @@ TEST_P(SegmenterAgainstReference, RandomSessionsMatchBitForBit) {
 }
 
 // Degenerate shapes where the frame covers everything, thin interiors where every cell touches
-// the frame, and sizes large enough for fronts, smoothing and long strokes.
+// the frame, sizes large enough for fronts, smoothing and long strokes, and one whose maps span
+// many of the engine's blocks.
 const SizeCase kSizes[] = {
     {1, 1, 40},   {1, 9, 40},   {9, 1, 40},   {2, 2, 40},    {2, 11, 40},   {11, 2, 40},
     {3, 3, 120},  {3, 14, 120}, {14, 3, 120}, {4, 4, 120},   {5, 5, 160},   {6, 4, 120},
     {8, 8, 160},  {13, 7, 160}, {17, 19, 160}, {31, 23, 120}, {48, 33, 100}, {64, 48, 100},
+    {203, 151, 12},
 };
 
 INSTANTIATE_TEST_SUITE_P(differential, SegmenterAgainstReference, ::testing::ValuesIn(kSizes),
