@@ -7,6 +7,20 @@
 
 namespace velmora {
 
+namespace {
+
+constexpr std::size_t kPage = 4096;
+
+// Large blocks start on a page boundary: the engine touches its maps in runs of cells sized to
+// whole pages, and a run straddling two pages would cost two page faults instead of one.
+std::uint8_t* allocateBlock(std::size_t size) {
+    if (size < 16 * kPage)
+        return static_cast<std::uint8_t*>(std::malloc(size));
+    return static_cast<std::uint8_t*>(std::aligned_alloc(kPage, (size + kPage - 1) / kPage * kPage));
+}
+
+}  // namespace
+
 HeapRaster::HeapRaster() {
     resetFields();
     create(1, 1, FormatBgr, Depth8, RowOrderBottomUp);
@@ -29,7 +43,7 @@ bool HeapRaster::allocate(std::int32_t newWidth, std::int32_t newHeight, std::in
     if (static_cast<std::size_t>(newHeight) > limit / rowSize)
         return false;
     // Uninitialised on purpose: new storage has undefined contents and whoever needs zeros clears it.
-    m_block = static_cast<std::uint8_t*>(std::malloc(rowSize * static_cast<std::size_t>(newHeight)));
+    m_block = allocateBlock(rowSize * static_cast<std::size_t>(newHeight));
     if (m_block == nullptr)
         return false;
     if (!setGeometry(newWidth, newHeight, newFormat, newDepth, newRowOrder)) {
