@@ -265,10 +265,21 @@ void Segmenter::seedInBands(const Raster& seedMap) {
             if (label != nullptr)
                 for (std::int32_t column = left; column <= right; ++column)
                     label[column] = classes[column] == cells::ClassObject ? 1 : 0;
-            for (std::int32_t column = left; column <= right; ++column)
+            const std::size_t rowStart = static_cast<std::size_t>(row) * width;
+            std::int32_t column = left;
+            // Eight seeds at a time: skip words holding no edge seed (no byte below 2).
+            for (; column + 8 <= right + 1; column += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, seeds + column, sizeof word);
+                if (((word - 0x0202020202020202u) & ~word & 0x8080808080808080u) == 0)
+                    continue;
+                for (std::int32_t c = column; c < column + 8; ++c)
+                    if (seeds[c] <= SeedBackgroundEdge)
+                        found.push_back(static_cast<CellIndex>(rowStart + static_cast<std::size_t>(c)));
+            }
+            for (; column <= right; ++column)
                 if (seeds[column] <= SeedBackgroundEdge)
-                    found.push_back(static_cast<CellIndex>(static_cast<std::size_t>(row) * width +
-                                                           static_cast<std::size_t>(column)));
+                    found.push_back(static_cast<CellIndex>(rowStart + static_cast<std::size_t>(column)));
         }
     });
     std::vector<std::size_t> order;
