@@ -112,31 +112,44 @@ bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
     return true;
 }
 
+// A conquest writes its target's strength, label and queued mark and the live side counts around
+// it; the decisions read only the targets' strengths, the pixels and the count snapshot. So all
+// eight decisions are taken first, without branching on the data, and the conquests are then made
+// in the neighbour order, as deciding and conquering target by target would.
 void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     const double magnitude = std::fabs(s);
     const std::uint8_t* attacker = m_image->rows[row] + 3 * static_cast<std::size_t>(column);
+    double old[8];
+    double force[8];
+    unsigned winners = 0;
     for (int k = 0; k < 8; ++k) {
         const std::int32_t targetRow = row + cells::kRowOffset[k];
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
-        const std::size_t target = cellIndex(targetRow, targetColumn);
-        double& targetStrength = strengthCell(target);
-        const double t = targetStrength;
-        // Only strictly weaker cells can be conquered; testing this first spares the other tests.
-        if (!(std::fabs(t) < magnitude))
-            continue;
-        if (m_smoothing && t * s < 0.0 && enemyCount(targetRow, targetColumn, s) >= kEnemyThreshold)
-            continue;
+        const double t = strengthCell(cellIndex(targetRow, targetColumn));
         const std::uint8_t* defender = m_image->rows[targetRow] + 3 * static_cast<std::size_t>(targetColumn);
         const int d0 = attacker[0] - defender[0];
         const int d1 = attacker[1] - defender[1];
         const int d2 = attacker[2] - defender[2];
         const int distanceSq = d0 * d0 + d1 * d1 + d2 * d2;
         const double g = 1.0 - distanceSq * kColourWeight;
-        const double force = g * magnitude;
-        if (!(std::fabs(force) > std::fabs(t)))
-            continue;
-        const double conquered = s < 0.0 ? -force : force;
-        targetStrength = conquered;
+        // Only strictly weaker cells can be conquered, and only by a force greater than their strength.
+        const bool wins = (std::fabs(t) < magnitude) & (std::fabs(g * magnitude) > std::fabs(t));
+        old[k] = t;
+        force[k] = g * magnitude;
+        winners |= static_cast<unsigned>(wins) << k;
+    }
+    if (m_smoothing)
+        for (unsigned k = 0; k < 8; ++k)
+            if ((winners >> k & 1u) != 0 && old[k] * s < 0.0 &&
+                enemyCount(row + cells::kRowOffset[k], column + cells::kColumnOffset[k], s) >= kEnemyThreshold)
+                winners &= ~(1u << k);
+    for (; winners != 0; winners &= winners - 1) {
+        const auto k = static_cast<unsigned>(__builtin_ctz(winners));
+        const std::int32_t targetRow = row + cells::kRowOffset[k];
+        const std::int32_t targetColumn = column + cells::kColumnOffset[k];
+        const double t = old[k];
+        const double conquered = s < 0.0 ? -force[k] : force[k];
+        strengths()[cellIndex(targetRow, targetColumn)] = conquered;
         if (!(t * s > 0.0))
             writeLabel(targetRow, targetColumn, conquered);
         updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);
