@@ -117,9 +117,9 @@ private:
     }
 
     bool sizeMaps(std::int32_t width, std::int32_t height);
-    double* strengths() const;
-    std::uint16_t* counts() const;
-    std::uint16_t* countsSnapshot() const;
+    double* strengths() const { return reinterpret_cast<double*>(m_strength.block()); }
+    std::uint16_t* counts() const { return reinterpret_cast<std::uint16_t*>(m_sideCounts.block()); }
+    std::uint16_t* countsSnapshot() const { return reinterpret_cast<std::uint16_t*>(m_sideCountsSnapshot.block()); }
     std::size_t cellIndex(std::int32_t row, std::int32_t column) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_strength.width) +
                static_cast<std::size_t>(column);
@@ -128,12 +128,31 @@ private:
         const auto width = static_cast<std::size_t>(m_strength.width);
         return {static_cast<std::int32_t>(index / width), static_cast<std::int32_t>(index % width)};
     }
-    bool labelsMatch() const;
+    bool labelsMatch() const {
+        return m_labels != nullptr && m_labels->valid && m_labels->width == m_strength.width &&
+               m_labels->height == m_strength.height && m_labels->pixelSize() == 1;
+    }
     void seedInOrder(const Raster& seedMap);
     void seedInBands(const Raster& seedMap);
     void queueSeedEdges(const std::vector<CellIndex>& edges);
 
-    void enqueue(std::int32_t row, std::int32_t column);
+    // Inline: a generation calls these for every conquest.
+    void enqueue(std::int32_t row, std::int32_t column) {
+        const std::size_t index = cellIndex(row, column);
+        std::uint8_t& mark = queuedCell(index);
+        if (mark != 0)
+            return;
+        m_cellLists[m_fillIndex][static_cast<std::size_t>(m_fillCount)] = static_cast<CellIndex>(index);
+        mark = 1;
+        ++m_fillCount;
+    }
+    void writeLabel(std::int32_t row, std::int32_t column, double newStrength) {
+        const std::uint8_t label = newStrength > 0.0 ? 1 : 0;
+        if (labelsMatch())
+            m_labels->rows[row][column] = label;
+        if (m_changeListener != nullptr)
+            m_changeListener->invoke(row, column, label);
+    }
     void clearFillList();
     void clearState();
     void setFrame(const CellBox& rectangle);
@@ -146,7 +165,6 @@ private:
     void clearQueuedMarks(const CellList& processed, std::int32_t count);
     bool smoothingRule(std::int32_t row, std::int32_t column, double s);
     void attack(std::int32_t row, std::int32_t column, double s);
-    void writeLabel(std::int32_t row, std::int32_t column, double newStrength);
 
     ViewListener* m_changeListener = nullptr;
     Grid m_strength;

@@ -16,14 +16,6 @@ Segmenter::Segmenter() = default;
 
 Segmenter::~Segmenter() = default;
 
-double* Segmenter::strengths() const { return reinterpret_cast<double*>(m_strength.block()); }
-
-std::uint16_t* Segmenter::counts() const { return reinterpret_cast<std::uint16_t*>(m_sideCounts.block()); }
-
-std::uint16_t* Segmenter::countsSnapshot() const {
-    return reinterpret_cast<std::uint16_t*>(m_sideCountsSnapshot.block());
-}
-
 double Segmenter::strengthAt(std::int32_t row, std::int32_t column) const {
     return strengthValue(cellIndex(row, column));
 }
@@ -77,15 +69,6 @@ void Segmenter::initialize(ColorImage* image) {
     clearState();
 }
 
-void Segmenter::enqueue(std::int32_t row, std::int32_t column) {
-    std::uint8_t& mark = queuedCell(cellIndex(row, column));
-    if (mark != 0)
-        return;
-    m_cellLists[m_fillIndex][static_cast<std::size_t>(m_fillCount)] = static_cast<CellIndex>(cellIndex(row, column));
-    mark = 1;
-    ++m_fillCount;
-}
-
 void Segmenter::clearFillList() {
     // The list's entries need no zeroing: none beyond the count is ever read. Queued marks are
     // held only in the blocks in the maps.
@@ -97,11 +80,6 @@ void Segmenter::clearFillList() {
             const std::size_t begin = block << kBlockShift;
             std::memset(queued + begin, 0, std::min(kBlockCells, cells - begin));
         }
-}
-
-bool Segmenter::labelsMatch() const {
-    return m_labels != nullptr && m_labels->valid && m_labels->width == m_strength.width &&
-           m_labels->height == m_strength.height && m_labels->pixelSize() == 1;
 }
 
 // Every cell unseeded (strength 0, counting nothing), the frame set after; blocks already in the
@@ -145,14 +123,6 @@ void Segmenter::setFrame(const CellBox& rectangle) {
     m_box.top += 1;
     m_box.right -= 1;
     m_box.bottom -= 1;
-}
-
-void Segmenter::writeLabel(std::int32_t row, std::int32_t column, double newStrength) {
-    const std::uint8_t label = newStrength > 0.0 ? 1 : 0;
-    if (labelsMatch())
-        m_labels->rows[row][column] = label;
-    if (m_changeListener != nullptr)
-        m_changeListener->invoke(row, column, label);
 }
 
 void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double newStrength, double oldStrength,
