@@ -112,6 +112,19 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, height - 3);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 2);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, width - 3);
+    // Every window below lies in these rows and columns: their blocks are filled once, up front,
+    // so that the windows read the strength map directly.
+    const std::int64_t reachTop = std::max<std::int64_t>(firstRow - reach, 2);
+    const std::int64_t reachBottom = std::min<std::int64_t>(lastRow + reach, height - 2);
+    const std::int64_t reachLeft = std::max<std::int64_t>(firstColumn - reach, 2);
+    const std::int64_t reachRight = std::min<std::int64_t>(lastColumn + reach, width - 2);
+    for (std::int64_t wr = reachTop; wr <= reachBottom && reachLeft <= reachRight; ++wr) {
+        const std::size_t lineStart = cellIndex(static_cast<std::int32_t>(wr), 0);
+        const std::size_t first = lineStart + static_cast<std::size_t>(reachLeft);
+        const std::size_t last = lineStart + static_cast<std::size_t>(reachRight);
+        for (std::size_t block = first >> kBlockShift; block <= last >> kBlockShift; ++block)
+            ensureBlock(block << kBlockShift);
+    }
     const double* strength = strengths();
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
@@ -126,12 +139,7 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             std::int64_t positive = 0;
             std::int64_t other = 0;
             for (std::int64_t wr = windowTop; wr <= windowBottom; ++wr) {
-                const std::size_t lineStart = cellIndex(static_cast<std::int32_t>(wr), 0);
-                for (std::size_t index = lineStart + static_cast<std::size_t>(windowLeft);
-                     index <= lineStart + static_cast<std::size_t>(windowRight); index += kBlockCells)
-                    ensureBlock(index);
-                ensureBlock(lineStart + static_cast<std::size_t>(windowRight));
-                const double* line = strength + lineStart;
+                const double* line = strength + cellIndex(static_cast<std::int32_t>(wr), 0);
                 for (std::int64_t wc = windowLeft; wc <= windowRight; ++wc) {
                     if (line[wc] > 0.0)
                         ++positive;
