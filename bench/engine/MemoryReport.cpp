@@ -41,14 +41,14 @@ void engineBytesPerPixel(benchmark::State& state) {
                   static_cast<double>(engine->cellListBytes());
     }
     state.counters["visible_bytes_per_pixel"] = visible / pixels;
-    // The rest of the heap is the two snapshot maps, which have no accessor. Sanitizer allocators
-    // keep no such statistics.
+    // The rest of the heap is the two snapshot maps and the seeding's class of every cell, which
+    // have no accessor. Sanitizer allocators keep no such statistics.
     if (heap < visible) {
         state.SetLabel("no heap statistics from this allocator");
         return;
     }
     state.counters["bytes_per_pixel"] = heap / pixels;
-    state.counters["snapshot_bytes_per_pixel"] = (heap - visible) / pixels;
+    state.counters["hidden_bytes_per_pixel"] = (heap - visible) / pixels;
 }
 
 }  // namespace
