@@ -257,6 +257,19 @@ void Segmenter::seedInBands(const Raster& seedMap) {
         if (bandStarts[band] >= 0)
             order.push_back(band);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return bandStarts[a] < bandStarts[b]; });
+    // The blocks of the edge cells are filled before the edges are queued, on several threads:
+    // each block by one thread, from classes that nothing writes any more.
+    std::vector<std::size_t> blocks;
+    for (const std::vector<CellIndex>& found : edges)
+        for (const CellIndex index : found)
+            blocks.push_back(index >> kBlockShift);
+    std::sort(blocks.begin(), blocks.end());
+    blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+    forEachRowBand(static_cast<std::int32_t>(kBlockCells), static_cast<std::int32_t>(blocks.size()),
+                   [&](std::int32_t first, std::int32_t end) {
+                       for (std::int32_t i = first; i < end; ++i)
+                           fillBlock(blocks[static_cast<std::size_t>(i)]);
+                   });
     for (const std::size_t band : order)
         queueSeedEdges(edges[band]);
 }
