@@ -118,15 +118,25 @@ bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
 // in the neighbour order, as deciding and conquering target by target would.
 void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     const double magnitude = std::fabs(s);
-    const std::uint8_t* attacker = m_image->rows[row] + 3 * static_cast<std::size_t>(column);
+    const std::size_t centre = cellIndex(row, column);
+    const auto width = static_cast<std::size_t>(m_strength.width);
+    // The three rows' blocks: three consecutive cells lie in their first's or their last's.
+    for (const std::size_t middle : {centre - width, centre, centre + width}) {
+        ensureBlock(middle - 1);
+        ensureBlock(middle + 1);
+    }
+    const double* strength = strengths();
+    const std::uint8_t* const pixelRows[3] = {m_image->rows[row - 1], m_image->rows[row], m_image->rows[row + 1]};
+    const std::uint8_t* attacker = pixelRows[1] + 3 * static_cast<std::size_t>(column);
     double old[8];
     double force[8];
     unsigned winners = 0;
     for (int k = 0; k < 8; ++k) {
-        const std::int32_t targetRow = row + cells::kRowOffset[k];
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
-        const double t = strengthCell(cellIndex(targetRow, targetColumn));
-        const std::uint8_t* defender = m_image->rows[targetRow] + 3 * static_cast<std::size_t>(targetColumn);
+        const double t = strength[(centre + static_cast<std::size_t>(cells::kRowOffset[k]) * width) +
+                                  static_cast<std::size_t>(cells::kColumnOffset[k])];
+        const std::uint8_t* defender =
+            pixelRows[cells::kRowOffset[k] + 1] + 3 * static_cast<std::size_t>(targetColumn);
         const int d0 = attacker[0] - defender[0];
         const int d1 = attacker[1] - defender[1];
         const int d2 = attacker[2] - defender[2];
