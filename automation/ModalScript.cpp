@@ -1,22 +1,16 @@
 #include "automation/ModalScript.h"
 
+#include "automation/ModalOpening.h"
 #include "automation/SessionPlayer.h"
 #include "platform/ui/Inspection.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QVariant>
 
 namespace velmora::automation {
 
 namespace {
-
-constexpr int kOpenPollMilliseconds = 5;
-// Rounds of event delivery before the first line, so that what the dialog posted while opening
-// (its first layout among it) has run.
-constexpr int kOpeningRounds = 8;
 
 bool stillOpen(const QWidget* dialog) {
     return dialog != nullptr && dialog->isVisible() && !dialog->property(ui::kDialogEndingProperty).toBool();
@@ -31,17 +25,11 @@ void ModalScript::armForNextRun() {
     m_problem.clear();
     m_lineTimes.clear();
     m_armed.start();
-    QTimer::singleShot(0, [this] { playWhenOpen(); });
+    whenModalOpen([this] { return m_findDialog() != nullptr; }, [this] { play(); });
 }
 
-void ModalScript::playWhenOpen() {
+void ModalScript::play() {
     QPointer<QWidget> dialog = m_findDialog();
-    if (dialog == nullptr) {
-        QTimer::singleShot(kOpenPollMilliseconds, [this] { playWhenOpen(); });
-        return;
-    }
-    for (int round = 0; round < kOpeningRounds; ++round)
-        QCoreApplication::processEvents();
     m_openingMilliseconds = static_cast<double>(m_armed.nsecsElapsed()) / 1e6;
     SessionPlayer player(dialog.data());
     m_problem = player.play(m_actions);

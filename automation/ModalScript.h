@@ -37,7 +37,7 @@ public:
     static QWidget* modalWindowPublishing(const char* name);
 
 private:
-    void playWhenOpen();
+    void play();
 
     std::function<QWidget*()> m_findDialog;
     std::vector<Action> m_actions;

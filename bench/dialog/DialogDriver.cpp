@@ -1,5 +1,6 @@
 #include "bench/dialog/DialogDriver.h"
 
+#include "automation/ModalOpening.h"
 #include "automation/SessionPlayer.h"
 #include "automation/ToolkitInput.h"
 #include "platform/ui/Inspection.h"
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,9 +19,6 @@ namespace velmora::bench {
 
 namespace {
 
-constexpr int kOpenPollMilliseconds = 5;
-// Rounds of delivery before `during`, so that what the dialog posted while opening has run.
-constexpr int kOpeningRounds = 8;
 // Only keeps a broken build from hanging; no figure depends on it.
 constexpr int kBoundMilliseconds = 60000;
 
@@ -67,19 +64,12 @@ void fail(const std::string& problem) {
 
 void runInDialog(ProbeApp& app, ColorImage& image, const std::function<void(ExtractDialog&)>& during) {
     ExtractDialog& dialog = app.dialog();
-    std::function<void()> start;
-    start = [&] {
-        if (!dialog.isModalRunning()) {
-            QTimer::singleShot(kOpenPollMilliseconds, start);
-            return;
-        }
-        for (int round = 0; round < kOpeningRounds; ++round)
-            QCoreApplication::processEvents();
-        during(dialog);
-        if (dialog.isModalRunning())
-            dialog.endDialog(ui::IDCANCEL);
-    };
-    QTimer::singleShot(0, start);
+    automation::whenModalOpen([&] { return dialog.isModalRunning(); },
+                              [&] {
+                                  during(dialog);
+                                  if (dialog.isModalRunning())
+                                      dialog.endDialog(ui::IDCANCEL);
+                              });
     app.runExtraction(image);
 }
 

@@ -1,6 +1,7 @@
 #include "DialogSession.h"
 
 #include "UiTestSupport.h"
+#include "automation/ModalOpening.h"
 
 #include "image/PixelLayout.h"
 #include "platform/ui/Button.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <cmath>
 #include <numbers>
@@ -92,19 +91,13 @@ int DialogSession::selection(int id) const {
 
 bool runDialog(ExtractApp& app, ColorImage& image, const std::function<void(DialogSession&)>& during) {
     ExtractDialog& dialog = app.dialog();
-    std::function<void()> start;
-    start = [&] {
-        if (!dialog.isModalRunning()) {
-            QTimer::singleShot(5, start);
-            return;
-        }
-        ui::test::settle();
-        DialogSession session(dialog);
-        during(session);
-        if (dialog.isModalRunning())
-            dialog.endDialog(ui::IDCANCEL);
-    };
-    QTimer::singleShot(0, start);
+    automation::whenModalOpen([&] { return dialog.isModalRunning(); },
+                              [&] {
+                                  DialogSession session(dialog);
+                                  during(session);
+                                  if (dialog.isModalRunning())
+                                      dialog.endDialog(ui::IDCANCEL);
+                              });
     return app.runExtraction(image);
 }
 
