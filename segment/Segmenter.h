@@ -86,10 +86,10 @@ public:
 
 private:
     // Cells are kept in blocks of consecutive map indices. A block the automaton has not reached
-    // holds nothing in the strength, side-count and queued maps: its values follow from the
-    // seeding's class of each cell (m_seeded), and they are written into the maps when any of
-    // them is first needed. A new engine thus touches the memory of the band it decides, not of
-    // the whole image.
+    // holds nothing in the strength and side-count maps: its values follow from the seeding's
+    // class of each cell (m_seeded), and they are written into the maps when either is first
+    // needed. The queued marks live beside the classes. A new engine thus touches, beyond one
+    // byte a cell, the memory of the band it decides, not of the whole image.
     static constexpr unsigned kBlockShift = cells::kBlockShift;
     static constexpr std::size_t kBlockCells = cells::kBlockCells;
     bool blockReady(std::size_t index) const { return m_ready[index >> kBlockShift] != 0; }
@@ -111,9 +111,12 @@ private:
         ensureBlock(index);
         return counts()[index];
     }
-    std::uint8_t& queuedCell(std::size_t index) {
-        ensureBlock(index);
-        return m_queued.block()[index];
+    std::uint8_t queuedMark(std::size_t index) const {
+        return static_cast<std::uint8_t>(m_seeded.block()[index] >> cells::kMarkShift);
+    }
+    void setQueuedMark(std::size_t index, std::uint8_t mark) {
+        std::uint8_t& cell = m_seeded.block()[index];
+        cell = static_cast<std::uint8_t>((cell & cells::kClassMask) | mark << cells::kMarkShift);
     }
 
     bool sizeMaps(std::int32_t width, std::int32_t height);
@@ -139,11 +142,10 @@ private:
     // Inline: a generation calls these for every conquest.
     void enqueue(std::int32_t row, std::int32_t column) {
         const std::size_t index = cellIndex(row, column);
-        std::uint8_t& mark = queuedCell(index);
-        if (mark != 0)
+        if (queuedMark(index) != 0)
             return;
         m_cellLists[m_fillIndex][static_cast<std::size_t>(m_fillCount)] = static_cast<CellIndex>(index);
-        mark = 1;
+        setQueuedMark(index, 1);
         ++m_fillCount;
     }
     void writeLabel(std::int32_t row, std::int32_t column, double newStrength) {
@@ -168,11 +170,12 @@ private:
 
     ViewListener* m_changeListener = nullptr;
     Grid m_strength;
+    // The queued marks as a map of their own, written from m_seeded when inspected.
     Grid m_queued;
     Grid m_queuedSnapshot;
     Grid m_sideCounts;
     Grid m_sideCountsSnapshot;
-    // The seeding's class of every cell (cells::Class*), written for the whole image.
+    // Per cell the seeding's class (cells::Class*) and the queued mark, written for the whole image.
     Grid m_seeded;
     // Per block: 1 when its cells' values are held in the maps.
     mutable std::vector<std::uint8_t> m_ready;

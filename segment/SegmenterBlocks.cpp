@@ -11,7 +11,8 @@ namespace {
 
 // What a cell of this class adds to its neighbours' packed side counts; arithmetic rather than a
 // table look-up, so that the loops over a row vectorise.
-inline std::uint16_t classCount(std::uint8_t cellClass) {
+inline std::uint16_t classCount(std::uint8_t cell) {
+    const auto cellClass = static_cast<std::uint8_t>(cell & cells::kClassMask);
     return static_cast<std::uint16_t>((cellClass == cells::ClassObject ? 1 : 0) |
                                       (cellClass == cells::ClassBackground ? 0x100 : 0));
 }
@@ -49,7 +50,7 @@ void Segmenter::fillBlockValues(std::size_t block) const {
     const std::uint8_t* __restrict classes = m_seeded.block();
     double* __restrict strength = strengths();
     for (std::size_t i = begin; i < end; ++i)
-        strength[i] = cells::kClassStrength[classes[i] & 3u];
+        strength[i] = cells::kClassStrength[classes[i] & cells::kClassMask];
     std::uint16_t* sideCounts = counts();
     for (std::size_t start = begin; start < end;) {
         const std::size_t row = start / width;
@@ -62,9 +63,6 @@ void Segmenter::fillBlockValues(std::size_t block) const {
 
 void Segmenter::fillBlock(std::size_t block) const {
     fillBlockValues(block);
-    const std::size_t begin = block << kBlockShift;
-    const std::size_t end = std::min(begin + kBlockCells, m_queued.blockBytes());
-    std::memset(m_queued.block() + begin, 0, end - begin);
     m_ready[block] = 1;
 }
 
@@ -77,7 +75,7 @@ void Segmenter::fillAllBlocks() const {
 void Segmenter::dropBlocks() { std::fill(m_ready.begin(), m_ready.end(), std::uint8_t{0}); }
 
 double Segmenter::strengthValue(std::size_t index) const {
-    return blockReady(index) ? strengths()[index] : cells::kClassStrength[m_seeded.block()[index] & 3u];
+    return blockReady(index) ? strengths()[index] : cells::kClassStrength[m_seeded.block()[index] & cells::kClassMask];
 }
 
 std::uint16_t Segmenter::countsValue(std::size_t index) const {
@@ -97,7 +95,11 @@ const Grid& Segmenter::strength() const {
 }
 
 const Grid& Segmenter::queued() const {
-    fillAllBlocks();
+    const std::uint8_t* __restrict seeded = m_seeded.block();
+    std::uint8_t* __restrict marks = m_queued.block();
+    const std::size_t count = m_queued.blockBytes();
+    for (std::size_t i = 0; i < count; ++i)
+        marks[i] = static_cast<std::uint8_t>(seeded[i] >> cells::kMarkShift);
     return m_queued;
 }
 

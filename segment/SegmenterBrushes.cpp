@@ -97,7 +97,7 @@ void Segmenter::activateNeighbours(std::int32_t row, std::int32_t column) {
         const auto neighbourRow = static_cast<std::int32_t>(r);
         const auto neighbourColumn = static_cast<std::int32_t>(c);
         const std::size_t index = cellIndex(neighbourRow, neighbourColumn);
-        if (std::fabs(strengthCell(index)) <= 1.0 && queuedCell(index) == 0)
+        if (std::fabs(strengthCell(index)) <= 1.0 && queuedMark(index) == 0)
             enqueue(neighbourRow, neighbourColumn);
     }
 }

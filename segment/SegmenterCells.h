@@ -22,7 +22,11 @@ constexpr std::uint16_t packCounts(std::uint8_t positive, std::uint8_t negative)
 inline constexpr unsigned kBlockShift = 9;
 inline constexpr std::size_t kBlockCells = std::size_t{1} << kBlockShift;
 
-// The seeding's class of a cell: what it holds until the automaton first reaches its block.
+// The byte the engine keeps for every cell: the seeding's class of the cell (what it holds until
+// the automaton first reaches its block) in the low two bits, the cell's queued mark above them.
+inline constexpr std::uint8_t kClassMask = 3;
+inline constexpr unsigned kMarkShift = 2;
+
 inline constexpr std::uint8_t ClassUnseeded = 0;
 inline constexpr std::uint8_t ClassObject = 1;
 inline constexpr std::uint8_t ClassBackground = 2;

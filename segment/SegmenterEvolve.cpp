@@ -42,7 +42,7 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
         const CellPos cell = cellAt(index);
         if (onImageEdge(cell.row, cell.column))
             continue;
-        queuedSnapshot[index] = queuedCell(index);
+        queuedSnapshot[index] = queuedMark(index);
         for (std::ptrdiff_t rowOffset = -width; rowOffset <= width; rowOffset += width) {
             const std::size_t centre = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + rowOffset);
             // Three consecutive cells lie in at most two blocks, the first's and the last's.
@@ -59,7 +59,7 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
 // those clears the whole map.
 void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i)
-        queuedCell(processed[static_cast<std::size_t>(i)]) = 0;
+        setQueuedMark(processed[static_cast<std::size_t>(i)], 0);
     m_fillCount = 0;
 }
 
@@ -107,7 +107,7 @@ bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
         writeLabel(row, column, flipped);
     } else {
         enqueue(row, column);
-        queuedCell(index) = static_cast<std::uint8_t>(waited + 1);
+        setQueuedMark(index, static_cast<std::uint8_t>(waited + 1));
     }
     return true;
 }

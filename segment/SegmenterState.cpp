@@ -29,8 +29,7 @@ std::uint8_t Segmenter::negativeNeighbours(std::int32_t row, std::int32_t column
 }
 
 std::uint8_t Segmenter::queuedAt(std::int32_t row, std::int32_t column) const {
-    const std::size_t index = cellIndex(row, column);
-    return blockReady(index) ? m_queued.block()[index] : 0;
+    return queuedMark(cellIndex(row, column));
 }
 
 bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
@@ -65,26 +64,28 @@ void Segmenter::initialize(ColorImage* image) {
         list.resize(cellCount);
         list.shrink_to_fit();
     }
+    // The list's count belongs to the maps just replaced: no mark of theirs is left to clear.
+    m_fillCount = 0;
     clearFillList();
     clearState();
 }
 
+// The list's entries need no zeroing: none beyond the count is ever read. The queued marks are set
+// exactly for the cells in the list, so clearing theirs clears them all.
 void Segmenter::clearFillList() {
-    // The list's entries need no zeroing: none beyond the count is ever read. Queued marks are
-    // held only in the blocks in the maps.
+    const CellList& fill = m_cellLists[m_fillIndex];
+    for (std::int32_t i = 0; i < m_fillCount; ++i)
+        setQueuedMark(fill[static_cast<std::size_t>(i)], 0);
     m_fillCount = 0;
-    std::uint8_t* queued = m_queued.block();
-    const std::size_t cells = m_queued.blockBytes();
-    for (std::size_t block = 0; block < m_ready.size(); ++block)
-        if (m_ready[block] != 0) {
-            const std::size_t begin = block << kBlockShift;
-            std::memset(queued + begin, 0, std::min(kBlockCells, cells - begin));
-        }
 }
 
 // Every cell unseeded (strength 0, counting nothing), the frame set after; blocks already in the
-// maps take those values at once and keep their queued marks.
+// maps take those values at once. The queued marks, which share the class bytes, are kept.
 void Segmenter::clearState() {
+    const CellList& fill = m_cellLists[m_fillIndex];
+    std::vector<std::uint8_t> marks(static_cast<std::size_t>(m_fillCount));
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i] = queuedMark(fill[i]);
     const std::size_t width = static_cast<std::size_t>(m_strength.width);
     const bool labels = labelsMatch();
     forEachRowBand(m_strength.width, m_strength.height, [&](std::int32_t first, std::int32_t end) {
@@ -96,6 +97,8 @@ void Segmenter::clearState() {
                 std::memset(m_labels->rows[row], 0, width);
     });
     setFrame(CellBox{0, 0, m_strength.width - 1, m_strength.height - 1});
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        setQueuedMark(fill[i], marks[i]);
     for (std::size_t block = 0; block < m_ready.size(); ++block)
         if (m_ready[block] != 0)
             fillBlockValues(block);
@@ -107,7 +110,7 @@ void Segmenter::setFrame(const CellBox& rectangle) {
     double* strength = strengths();
     const auto frame = [&](std::int32_t row, std::int32_t column) {
         const std::size_t index = cellIndex(row, column);
-        classes[index] = cells::ClassFrame;
+        classes[index] = static_cast<std::uint8_t>((classes[index] & ~cells::kClassMask) | cells::ClassFrame);
         if (blockReady(index))
             strength[index] = cells::kClassStrength[cells::ClassFrame];
     };
@@ -156,7 +159,7 @@ void Segmenter::applySeeds(const Raster& seedMap) {
     }
     // The seeding writes every interior cell's class (the frame's was set by initialize) and the
     // queued marks are clear, so what the blocks held follows from the new classes: the same state
-    // as clearing and then seeding cell by cell.
+    // as clearing and then seeding cell by cell. The class bytes it writes hold no marks.
     dropBlocks();
     if (m_changeListener != nullptr)
         seedInOrder(seedMap);
@@ -278,7 +281,7 @@ void Segmenter::seedInBands(const Raster& seedMap) {
 void Segmenter::queueSeedEdges(const std::vector<CellIndex>& edges) {
     CellList& fill = m_cellLists[m_fillIndex];
     for (const CellIndex index : edges) {
-        queuedCell(index) = 1;
+        setQueuedMark(index, 1);
         fill[static_cast<std::size_t>(m_fillCount++)] = index;
     }
 }

@@ -532,6 +532,9 @@ private:
         const bool wholeMaps = m_step % 16 == 0;
         if (m_fast.width() != m_width || m_fast.height() != m_height)
             return failure("strength map size differs");
+        const Grid* strengthMap = wholeMaps ? &m_fast.strength() : nullptr;
+        const Grid* countsMap = wholeMaps ? &m_fast.sideCounts() : nullptr;
+        const Grid* queuedMap = wholeMaps ? &m_fast.queued() : nullptr;
         for (std::int32_t y = 0; y < m_height; ++y) {
             const std::uint8_t* fastLabels = m_labels->rows[y];
             for (std::int32_t x = 0; x < m_width; ++x) {
@@ -542,9 +545,9 @@ private:
                                                          m_fast.negativeNeighbours(y, x) << 8);
                 std::uint8_t queued = m_fast.queuedAt(y, x);
                 if (wholeMaps) {
-                    strength = reinterpret_cast<const double*>(m_fast.strength().rows[y])[x];
-                    std::memcpy(&counts, m_fast.sideCounts().rows[y] + static_cast<std::size_t>(x) * 2, sizeof counts);
-                    queued = m_fast.queued().rows[y][x];
+                    strength = reinterpret_cast<const double*>(strengthMap->rows[y])[x];
+                    std::memcpy(&counts, countsMap->rows[y] + static_cast<std::size_t>(x) * 2, sizeof counts);
+                    queued = queuedMap->rows[y][x];
                 }
                 const double expected = m_reference.strengths()[cell];
                 if (std::memcmp(&strength, &expected, sizeof(double)) != 0)
