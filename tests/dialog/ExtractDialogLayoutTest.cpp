@@ -13,7 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QWidget>
 
 #include <string>
 
@@ -119,6 +125,35 @@ TEST_F(ExtractDialogLayoutTest, HoveringAControlShowsItsHintAndLightsAToolButton
         EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomIcon));
         moveOver(dialog, *dialog.getDlgItem(1063));
         EXPECT_EQ(session.text(1088), hintText(HintWorkflow, 0)) << "a disabled control has no hint";
+    });
+}
+
+// The template sizes controls for the classic dialog face: each check box's text must show whole,
+// and a group box's top line must run through its caption, not below it, where it would cross the
+// first control of a low box (the Settings box holds one check box 8 units below its top).
+TEST_F(ExtractDialogLayoutTest, CheckBoxTextsShowWholeAndGroupFramesRunThroughTheirCaptions) {
+    runDialog(app, image, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        for (const int id : {1077, 1078, 1092, 1093}) {
+            const auto* box = qobject_cast<const QCheckBox*>(ui::test::controlWidget(dialog, id));
+            ASSERT_NE(box, nullptr) << id;
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            EXPECT_GE(text.width(), box->fontMetrics().horizontalAdvance(box->text())) << "check box " << id;
+        }
+        for (const int id : {1081, 1084, 1095}) {
+            QWidget* group = ui::test::controlWidget(dialog, id);
+            ASSERT_NE(group, nullptr) << id;
+            const QImage pixels = group->grab().toImage();
+            const int middle = QFontMetrics(group->font()).height() / 2;
+            const auto shadowRef = static_cast<int>(ui::getSysColor(ui::COLOR_BTNSHADOW));
+            const QColor shadow(shadowRef & 0xFF, shadowRef >> 8 & 0xFF, shadowRef >> 16 & 0xFF);
+            EXPECT_EQ(pixels.pixelColor(0, middle), shadow) << "group " << id << ": the left line starts mid-caption";
+            EXPECT_NE(pixels.pixelColor(0, middle - 2), shadow) << "group " << id;
+            EXPECT_EQ(pixels.pixelColor(pixels.width() / 2, middle), shadow) << "group " << id << ": the top line";
+        }
     });
 }
 

@@ -9,9 +9,13 @@
 #include "platform/ui/SystemMetrics.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -46,18 +50,68 @@ Qt::Alignment staticAlignment(std::uint32_t style) {
     return alignment | Qt::AlignLeft;
 }
 
+// The templates place check boxes for the classic platform, whose text starts 16 pixels from the
+// control's left edge (a 13-pixel box and a 3-pixel gap); the toolkit's wider gap clips texts
+// that fit there.
+class TemplateCheckBoxStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return 13;
+        if (metric == PM_CheckBoxLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* templateCheckBoxStyle() {
+    static QPointer<QStyle> style;
+    if (style == nullptr) {
+        style = new TemplateCheckBoxStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+// A group box as the templates expect it: an etched frame whose top line runs through the middle
+// of the caption. The toolkit's puts the frame below the caption, where it crosses the first
+// control of a low box.
+class TemplateGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const QRect frame = rect().adjusted(0, top, -1, -1);
+        painter.setPen(toQColor(getSysColor(COLOR_BTNSHADOW)));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(toQColor(getSysColor(COLOR_BTNHIGHLIGHT)));
+        painter.drawRect(frame.adjusted(1, 1, 0, 0));
+        if (title().isEmpty())
+            return;
+        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().window());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+    }
+};
+
 QWidget* makeButton(std::uint32_t style, QWidget* parent) {
     const std::uint32_t type = style & BS_TYPEMASK;
     if (type == BS_GROUPBOX) {
         // A group box is only a frame: the pointer reaches the controls it overlaps and the window
         // behind it.
-        auto* box = new QGroupBox(parent);
+        auto* box = new TemplateGroupBox(parent);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
     QAbstractButton* button = nullptr;
     if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX) {
         button = new QCheckBox(parent);
+        button->setStyle(templateCheckBoxStyle());
     } else {
         auto* push = new QPushButton(parent);
         push->setAutoDefault(false);

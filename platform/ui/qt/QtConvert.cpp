@@ -26,14 +26,30 @@ QImage toQImage(const ImageData& image) {
     return result;
 }
 
+namespace {
+
+// The templates name the classic 8-point dialog face, which this platform lacks; a condensed sans
+// keeps the templates' texts within their controls as that face did (the plain one clips them).
+void substituteDialogFace() {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    static_cast<void>(substituted);
+}
+
+}  // namespace
+
 QFont toQFont(const Font* font) {
+    substituteDialogFace();
     QFont result = QApplication::font();
     LogFont description;
     if (font == nullptr || !font->getLogFont(description))
         return result;
     if (!description.faceName.empty()) {
         const QString face = toQString(description.faceName);
-        if (QFontDatabase::hasFamily(face))
+        if (QFontDatabase::hasFamily(face) || !QFont::substitutes(face).isEmpty())
             result.setFamily(face);
     }
     if (description.height != 0)
