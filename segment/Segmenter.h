@@ -64,7 +64,8 @@ public:
     // The size the state was given; 1 x 1 when initialize had no image or no memory for its maps.
     std::int32_t width() const { return m_strength.width; }
     std::int32_t height() const { return m_strength.height; }
-    // Inspection of the state: the whole maps, every block filled in first.
+    // Inspection of the state: the whole maps, every block filled in first and the queued marks
+    // copied into theirs.
     const Grid& strength() const;
     const Grid& queued() const;
     const Grid& sideCounts() const;
