@@ -160,9 +160,11 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
         const double t = old[k];
         const double conquered = s < 0.0 ? -force[k] : force[k];
         strengths()[cellIndex(targetRow, targetColumn)] = conquered;
-        if (!(t * s > 0.0))
+        // A conquest that keeps the sign changes no label and no side count.
+        if (!(t * s > 0.0)) {
             writeLabel(targetRow, targetColumn, conquered);
-        updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);
+            updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);
+        }
         enqueue(targetRow, targetColumn);
     }
 }
