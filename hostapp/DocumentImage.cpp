@@ -1,10 +1,9 @@
 #include "hostapp/DocumentImage.h"
 
-#include <QFileInfo>
+#include "platform/imagefiles/ToolkitImageFiles.h"
+
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QSize>
 #include <QString>
 
@@ -14,12 +13,10 @@ namespace velmora::hostapp {
 
 using pluginapi::ImageMode;
 
+using imagefiles::saveImage;
+using imagefiles::suffixOf;
+
 namespace {
-
-// Large photos are what the filter is for; the toolkit's default stops at about 64 megapixels.
-constexpr int kAllocationLimitMegabytes = 8192;
-
-QString suffixOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).suffix().toLower(); }
 
 // The mode and depth an editor would give the file's pixels.
 Document documentOf(const QImage& image) {
@@ -52,24 +49,6 @@ QImage toQImage(const DocumentImage& image) {
     return QImage(image.pixels.data(), image.width, image.height, static_cast<qsizetype>(image.rowBytes()), format);
 }
 
-std::string save(const std::string& path, const QImage& image, const QByteArray& format) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    QImageWriter writer(&file, format);
-    // Photos compress little further at zlib's slower levels: the fastest keeps a 12-megapixel
-    // cut-out to a fraction of a second.
-    if (format == "png")
-        writer.setCompression(1);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return writer.errorString().toStdString();
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return {};
-}
-
 }  // namespace
 
 std::string readDocumentSize(const std::string& path, std::int32_t& width, std::int32_t& height) {
@@ -85,14 +64,10 @@ std::string readDocumentSize(const std::string& path, std::int32_t& width, std::
 }
 
 std::string readDocument(const std::string& path, DocumentImage& image) {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAllocationLimit(kAllocationLimitMegabytes);
-    reader.setAutoTransform(false);
-    const QImage read = reader.read();
-    if (read.isNull()) {
-        const std::string reason = reader.errorString().toStdString();
-        return reason.empty() ? "cannot read the image" : reason;
-    }
+    std::string problem;
+    const QImage read = imagefiles::readImage(path, problem);
+    if (read.isNull())
+        return problem;
     image.document = documentOf(read);
     image.planes = read.hasAlphaChannel() ? 4 : 3;
     const QImage pixels = read.convertToFormat(image.planes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -125,7 +100,7 @@ std::string writeDocument(const std::string& path, const DocumentImage& image) {
     const QString suffix = suffixOf(path);
     if (image.planes == 4 && suffix != "png" && suffix != "tif" && suffix != "tiff")
         pixels = pixels.convertToFormat(QImage::Format_RGB888);
-    return save(path, pixels, suffix.toLatin1());
+    return saveImage(path, pixels, suffix.toLatin1());
 }
 
 std::string writeCutout(const std::string& path, const DocumentImage& image, const std::vector<std::uint8_t>& alpha) {
@@ -142,7 +117,7 @@ std::string writeCutout(const std::string& path, const DocumentImage& image, con
             out[3] = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
         }
     }
-    return save(path, cutout, "png");
+    return saveImage(path, cutout, "png");
 }
 
 }  // namespace velmora::hostapp

@@ -1,34 +1,18 @@
 #include "ImageFiles.h"
 
-#include <QFileInfo>
+#include "platform/imagefiles/ToolkitImageFiles.h"
+
 #include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
-#include <QSaveFile>
-#include <QString>
 
 #include <cstring>
 
 namespace velmora::ui {
 
-namespace {
-
-// Large photos are the point of the tool; the toolkit's default limit stops at about 64 megapixels.
-constexpr int kAllocationLimitMegabytes = 8192;
-
-QString suffixOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).suffix().toLower(); }
-
-}  // namespace
-
 std::string readImageFile(const std::string& path, ImageData& image) {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAllocationLimit(kAllocationLimitMegabytes);
-    reader.setAutoTransform(false);
-    QImage read = reader.read();
-    if (read.isNull()) {
-        const std::string reason = reader.errorString().toStdString();
-        return reason.empty() ? "cannot read the image" : reason;
-    }
+    std::string problem;
+    const QImage read = imagefiles::readImage(path, problem);
+    if (read.isNull())
+        return problem;
     QImage pixels = read.convertToFormat(QImage::Format_RGB32);
     if (pixels.isNull())
         return "not enough memory for the image";
@@ -42,7 +26,7 @@ std::string readImageFile(const std::string& path, ImageData& image) {
 }
 
 bool isWritableImageName(const std::string& path) {
-    const QString suffix = suffixOf(path);
+    const QString suffix = imagefiles::suffixOf(path);
     return suffix == "png" || suffix == "ppm";
 }
 
@@ -51,18 +35,8 @@ std::string writeImageFile(const std::string& path, const ImageData& image) {
         return "the output must end in .png or .ppm";
     const QImage wrapped(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                          static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
-    const QImage rgb = wrapped.convertToFormat(QImage::Format_RGB888);
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    QImageWriter writer(&file, suffixOf(path).toLatin1());
-    if (!writer.write(rgb)) {
-        file.cancelWriting();
-        return writer.errorString().toStdString();
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return {};
+    return imagefiles::saveImage(path, wrapped.convertToFormat(QImage::Format_RGB888),
+                                 imagefiles::suffixOf(path).toLatin1());
 }
 
 }  // namespace velmora::ui
