@@ -8,6 +8,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Messages.h"
+#include "tests/tools/DiscScene.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,10 @@ namespace velmora::test {
 
 void makeDiscScene(ColorImage& image, std::int32_t width, std::int32_t height, std::int32_t radius) {
     image.create(width, height, FormatBgr, Depth8, RowOrderTopDown);
-    const double cx = width / 2.0;
-    const double cy = height / 2.0;
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
             std::uint8_t* pixel = image.rows[y] + static_cast<std::size_t>(x) * 3;
-            const bool inside = std::hypot(x + 0.5 - cx, y + 0.5 - cy) < radius;
+            const bool inside = testing::inCentredDisc(x, y, width, height, radius);
             const int texture = (x * 7 + y * 13) % 9;
             pixel[0] = static_cast<std::uint8_t>(inside ? 50 + texture : 150 + y % 40);
             pixel[1] = static_cast<std::uint8_t>(inside ? 140 + texture : 110 + x % 30);
@@ -60,7 +59,7 @@ double discOverlap(const ColorImage& mask, std::int32_t radius) {
     int either = 0;
     for (std::int32_t y = 0; y < mask.height; ++y) {
         for (std::int32_t x = 0; x < mask.width; ++x) {
-            const bool inDisc = std::hypot(x + 0.5 - mask.width / 2.0, y + 0.5 - mask.height / 2.0) < radius;
+            const bool inDisc = testing::inCentredDisc(x, y, mask.width, mask.height, radius);
             const bool inMask = mask.rows[y][static_cast<std::size_t>(x) * 3] != 0;
             both += inDisc && inMask;
             either += inDisc || inMask;

@@ -1,12 +1,12 @@
 // filterhost loading the real module and playing sessions into its dialog, as a user runs it.
 
+#include "tests/tools/DiscScene.h"
 #include "tests/tools/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -25,7 +25,7 @@ constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 constexpr int kRadius = 14;
 
-bool inDisc(int x, int y) { return std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) < kRadius; }
+bool inDisc(int x, int y) { return testing::inCentredDisc(x, y, kWidth, kHeight, kRadius); }
 
 QImage discScene(QImage::Format format) {
     QImage scene(kWidth, kHeight, format);
@@ -142,7 +142,7 @@ TEST_F(FilterhostTest, ARectangleFiltersOnlyItsArea) {
             const bool inArea = x >= 2 && x < 62 && y >= 3 && y < 47;
             if (!inArea) {
                 EXPECT_EQ(result.pixelColor(x, y), scene.pixelColor(x, y)) << x << "," << y;
-            } else if (std::hypot(x + 0.5 - 32, y + 0.5 - 24) < kRadius - 3) {
+            } else if (testing::inCentredDisc(x, y, kWidth, kHeight, kRadius - 3)) {
                 EXPECT_EQ(result.pixelColor(x, y), QColor(255, 255, 255)) << x << "," << y;
             }
         }

@@ -1,3 +1,4 @@
+#include "DiscScene.h"
 #include "TempDir.h"
 #include "UiTestSupport.h"
 
@@ -23,7 +24,7 @@ constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 constexpr int kRadius = 14;
 
-bool inDisc(int x, int y) { return std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) < kRadius; }
+bool inDisc(int x, int y) { return testing::inCentredDisc(x, y, kWidth, kHeight, kRadius); }
 
 // An orange disc on a blue-grey ground, and the script that marks and segments it: the ring over
 // its outline, the bucket poured 15 pixels below and right of the pointer, onto the centre.
