@@ -31,8 +31,7 @@ inline constexpr std::uint8_t ClassUnseeded = 0;
 inline constexpr std::uint8_t ClassObject = 1;
 inline constexpr std::uint8_t ClassBackground = 2;
 inline constexpr std::uint8_t ClassFrame = 3;
-// By class: the strength, and what the cell adds to its neighbours' packed side counts.
+// By class: the strength.
 inline constexpr double kClassStrength[4] = {0.0, 1.0, -1.0, -100.0};
-inline constexpr std::uint16_t kClassCount[4] = {0, 1, 0x100, 0};
 
 }  // namespace velmora::cells
