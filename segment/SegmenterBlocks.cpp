@@ -30,9 +30,10 @@ void seededCounts(const std::uint8_t* classes, std::size_t width, std::size_t he
     const std::size_t firstRow = row == 0 ? row : row - 1;
     const std::size_t lastRow = row + 1 == height ? row : row + 1;
     for (std::size_t r = firstRow; r <= lastRow; ++r) {
-        const std::uint8_t* __restrict line = classes + r * width + first - 1;
+        // sums[j] is column first - 1 + j; j starts at 1 when there is no column to the left.
+        const std::uint8_t* __restrict line = classes + r * width + first;
         for (std::size_t j = lowest; j < highest; ++j)
-            sums[j] = static_cast<std::uint16_t>(sums[j] + classCount(line[j]));
+            sums[j] = static_cast<std::uint16_t>(sums[j] + classCount(line[j - 1]));
     }
     const std::uint8_t* __restrict own = classes + row * width + first;
     for (std::size_t j = 0; j < count; ++j)
