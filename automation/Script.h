@@ -48,4 +48,7 @@ using ParsedScript = std::variant<std::vector<Action>, std::string>;
 
 ParsedScript parseScript(std::string_view text);
 
+// The files the script's shots write, each name once, in order: outputs of the run like any other.
+std::vector<std::string> shotFiles(const std::vector<Action>& actions);
+
 }  // namespace velmora::automation

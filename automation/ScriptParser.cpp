@@ -2,6 +2,7 @@
 #include "automation/Script.h"
 #include "platform/text/Printable.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -191,6 +192,14 @@ ParsedScript parseScript(std::string_view text) {
         actions.push_back(std::move(action));
     }
     return actions;
+}
+
+std::vector<std::string> shotFiles(const std::vector<Action>& actions) {
+    std::vector<std::string> files;
+    for (const Action& action : actions)
+        if (action.kind == ActionKind::Shot && std::find(files.begin(), files.end(), action.file) == files.end())
+            files.push_back(action.file);
+    return files;
 }
 
 }  // namespace velmora::automation

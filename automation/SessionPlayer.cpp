@@ -2,7 +2,7 @@
 
 #include "automation/RunState.h"
 #include "automation/ToolkitInput.h"
-#include "platform/text/Printable.h"
+#include "platform/imagefiles/ToolkitImageSaving.h"
 #include "platform/ui/Inspection.h"
 
 #include <QApplication>
@@ -11,7 +11,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPixmap>
-#include <QString>
 #include <QTimer>
 #include <QWindow>
 
@@ -123,9 +122,7 @@ void SessionPlayer::answerPickerIfOpen() {
 
 std::string SessionPlayer::shot(const std::string& file) {
     deliverQueued();
-    if (!dialog()->window()->grab().save(QString::fromStdString(file), "PNG"))
-        return "cannot write " + text::printable(file);
-    return {};
+    return imagefiles::saveImage(file, dialog()->window()->grab().toImage(), "png");
 }
 
 QWindow* SessionPlayer::dialogWindow() const {

@@ -1,6 +1,9 @@
 #include "hostapp/DocumentImage.h"
 
+#include "platform/imagefiles/FileNames.h"
 #include "platform/imagefiles/ToolkitImageFiles.h"
+#include "platform/imagefiles/ToolkitImageSaving.h"
+#include "platform/text/Printable.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -13,8 +16,8 @@ namespace velmora::hostapp {
 
 using pluginapi::ImageMode;
 
-using imagefiles::saveImage;
 using imagefiles::suffixOf;
+using imagefiles::writeEncoded;
 
 namespace {
 
@@ -52,7 +55,11 @@ QImage toQImage(const DocumentImage& image) {
 }  // namespace
 
 std::string readDocumentSize(const std::string& path, std::int32_t& width, std::int32_t& height) {
-    QImageReader reader(QString::fromStdString(path));
+    QFile file;
+    std::string problem;
+    if (!imagefiles::openByName(file, path, problem))
+        return problem;
+    QImageReader reader(&file);
     const QSize size = reader.size();
     if (!size.isValid()) {
         const std::string reason = reader.errorString().toStdString();
@@ -92,21 +99,22 @@ bool isLossyDocumentName(const std::string& path) {
     return suffix == "jpg" || suffix == "jpeg";
 }
 
-std::string writeDocument(const std::string& path, const DocumentImage& image) {
+std::string writeDocument(files::AtomicFile& file, const DocumentImage& image) {
+    const std::string& path = file.path();
     if (!isWritableDocumentName(path))
-        return "the output must end in .png, .jpg, .tif, .bmp or .ppm";
+        return text::printable(path) + ": the output must end in .png, .jpg, .tif, .bmp or .ppm";
     QImage pixels = toQImage(image);
     // Formats without transparency get the colours alone.
     const QString suffix = suffixOf(path);
     if (image.planes == 4 && suffix != "png" && suffix != "tif" && suffix != "tiff")
         pixels = pixels.convertToFormat(QImage::Format_RGB888);
-    return saveImage(path, pixels, suffix.toLatin1());
+    return writeEncoded(file, pixels, suffix.toLatin1());
 }
 
-std::string writeCutout(const std::string& path, const DocumentImage& image, const std::vector<std::uint8_t>& alpha) {
+std::string writeCutout(files::AtomicFile& file, const DocumentImage& image, const std::vector<std::uint8_t>& alpha) {
     QImage cutout(image.width, image.height, QImage::Format_RGBA8888);
     if (cutout.isNull())
-        return "not enough memory for the cut-out";
+        return text::printable(file.path()) + ": not enough memory for the cut-out";
     for (std::int32_t y = 0; y < image.height; ++y) {
         const std::uint8_t* in = image.row(y);
         std::uint8_t* out = cutout.scanLine(y);
@@ -117,7 +125,7 @@ std::string writeCutout(const std::string& path, const DocumentImage& image, con
             out[3] = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
         }
     }
-    return saveImage(path, cutout, "png");
+    return writeEncoded(file, cutout, "png");
 }
 
 }  // namespace velmora::hostapp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapp/Document.h"
+#include "platform/files/AtomicFile.h"
 
 #include <cstdint>
 #include <string>
@@ -34,11 +35,11 @@ bool isWritableDocumentName(const std::string& path);
 // Whether that format loses detail (JPEG).
 bool isLossyDocumentName(const std::string& path);
 
-// Writes the document through a temporary file renamed into place once complete. Empty on success,
-// otherwise the problem.
-std::string writeDocument(const std::string& path, const DocumentImage& image);
+// Encodes the document in the format of the output's name into the open output, which the caller
+// commits. Empty on success, otherwise one line naming the file.
+std::string writeDocument(files::AtomicFile& file, const DocumentImage& image);
 
-// The document's colours with `alpha` (one byte per pixel) as transparency, as PNG.
-std::string writeCutout(const std::string& path, const DocumentImage& image, const std::vector<std::uint8_t>& alpha);
+// The document's colours with `alpha` (one byte per pixel) as transparency, as PNG, likewise.
+std::string writeCutout(files::AtomicFile& file, const DocumentImage& image, const std::vector<std::uint8_t>& alpha);
 
 }  // namespace velmora::hostapp

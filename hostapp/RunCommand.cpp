@@ -8,6 +8,9 @@
 #include "hostapp/LoadedPlugin.h"
 #include "hostapp/MemoryLimit.h"
 #include "hostapp/PluginFile.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileIdentity.h"
+#include "platform/files/OutputChecks.h"
 #include "platform/text/Printable.h"
 #include "hostapp/RunOptions.h"
 #include "platform/ui/Inspection.h"
@@ -30,6 +33,12 @@ constexpr std::int32_t kLargestSide = 32767;
 
 int refuse(std::ostream& errors, const std::string& subject, const std::string& problem) {
     errors << "filterhost: " << text::printable(subject) << ": " << problem << '\n';
+    return kRefused;
+}
+
+// A problem that names its file already.
+int refuseLine(std::ostream& errors, const std::string& line) {
+    errors << "filterhost: " << line << '\n';
     return kRefused;
 }
 
@@ -73,7 +82,9 @@ std::optional<std::vector<std::uint8_t>> maskOf(const DocumentImage& image, cons
     return alpha;
 }
 
-std::optional<automation::ModalScript> scriptFor(const RunOptions& options, std::ostream& errors, bool& refused) {
+// The script's player, with the files its shots write in `shots`.
+std::optional<automation::ModalScript> scriptFor(const RunOptions& options, std::ostream& errors, bool& refused,
+                                                 std::vector<std::string>& shots) {
     refused = false;
     if (options.script.empty()) {
         if (!automation::hasDisplay()) {
@@ -89,6 +100,7 @@ std::optional<automation::ModalScript> scriptFor(const RunOptions& options, std:
         refuseScript(errors, options.script, problem);
         return std::nullopt;
     }
+    shots = automation::shotFiles(actions);
     return std::optional<automation::ModalScript>(
         std::in_place, [] { return automation::ModalScript::modalWindowPublishing("runActive"); }, std::move(actions));
 }
@@ -124,6 +136,22 @@ private:
     QElapsedTimer m_timer;
 };
 
+// Why an output cannot be written as named, or empty: no output is an input of the run (with
+// --in-place -o alone may be the document) or another output, links followed.
+std::string checkOutputs(const RunOptions& options, const std::vector<std::string>& shots) {
+    std::vector<files::NamedOutput> outputs{{options.output, "-o"}};
+    if (!options.cutout.empty())
+        outputs.push_back({options.cutout, "--cutout"});
+    for (const std::string& shot : shots)
+        outputs.push_back({shot, "shot"});
+    if (!options.inPlace)
+        return files::checkOutputNames(outputs, {options.plugin, options.script, options.input});
+    std::string line = files::checkOutputNames(outputs, {options.plugin, options.script});
+    if (line.empty())
+        line = files::checkOutputNames({outputs.begin() + 1, outputs.end()}, {options.input});
+    return line;
+}
+
 std::unique_ptr<LoadedPlugin> openPlugin(const std::string& path, std::ostream& errors) {
     std::string problem;
     const std::optional<PluginFile> file = PluginFile::open(path, problem);
@@ -149,14 +177,24 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (!options.cutout.empty() && !options.cutout.ends_with(".png"))
         return refuse(errors, options.cutout, "the cut-out is written as PNG and must end in .png");
     // NOTE: the input is only replaced when asked for; the cut-out never replaces it.
-    if (!options.inPlace && sameFile(options.input, options.output))
+    if (!options.inPlace && files::sameFile(options.input, options.output))
         return refuse(errors, options.output, "this is the input; give --in-place to replace it");
-    if (!options.cutout.empty() && (sameFile(options.input, options.cutout) || sameFile(options.output, options.cutout)))
+    if (!options.cutout.empty() &&
+        (files::sameFile(options.input, options.cutout) || files::sameFile(options.output, options.cutout)))
         return refuse(errors, options.cutout, "the cut-out must go to a file of its own");
     bool refused = false;
-    std::optional<automation::ModalScript> script = scriptFor(options, errors, refused);
+    std::vector<std::string> shots;
+    std::optional<automation::ModalScript> script = scriptFor(options, errors, refused, shots);
     if (refused)
         return kRefused;
+    if (const std::string line = checkOutputs(options, shots); !line.empty())
+        return refuseLine(errors, line);
+    // Both outputs are opened before the dialog, so that a place that takes no file is refused
+    // before the user's work, and written together after it.
+    files::AtomicFile outputFile;
+    files::AtomicFile cutoutFile;
+    if (!outputFile.open(options.output, problem) || (!options.cutout.empty() && !cutoutFile.open(options.cutout, problem)))
+        return refuseLine(errors, problem);
 
     StepClock clock(out, options.timing);
     std::string fileProblem;
@@ -204,23 +242,28 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         if (script)
             clock.script(*script, options.script);
     }
-    if (const std::string reason = writeDocument(options.output, document); !reason.empty())
-        return refuse(errors, options.output, reason);
-    clock.step("document written");
+    if (const std::string line = writeDocument(outputFile, document); !line.empty())
+        return refuseLine(errors, line);
+    clock.step("document encoded");
+    std::vector<files::AtomicFile*> written{&outputFile};
+    const std::optional<std::vector<std::uint8_t>> mask =
+        options.cutout.empty() ? std::nullopt : maskOf(document, area);
+    if (mask) {
+        if (const std::string line = writeCutout(cutoutFile, original, *mask); !line.empty())
+            return refuseLine(errors, line);
+        clock.step("cut-out encoded");
+        written.push_back(&cutoutFile);
+    }
+    if (!files::commitTogether(written, problem))
+        return refuseLine(errors, problem);
+    clock.step(mask ? "document and cut-out written" : "document written");
     out << "written " << options.output << '\n';
     if (isLossyDocumentName(options.output))
         out << "note: " << options.output << " is JPEG, which re-encodes the pixels with loss\n";
-    if (!options.cutout.empty()) {
-        const std::optional<std::vector<std::uint8_t>> mask = maskOf(document, area);
-        if (!mask) {
-            out << "note: no mask came back (the dialog was cancelled), so no cut-out was written\n";
-        } else if (const std::string reason = writeCutout(options.cutout, original, *mask); !reason.empty()) {
-            return refuse(errors, options.cutout, reason);
-        } else {
-            clock.step("cut-out written");
-            out << "written " << options.cutout << '\n';
-        }
-    }
+    if (mask)
+        out << "written " << options.cutout << '\n';
+    else if (!options.cutout.empty())
+        out << "note: no mask came back (the dialog was cancelled), so no cut-out was written\n";
     return kDone;
 }
 

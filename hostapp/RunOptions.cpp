@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 namespace velmora::hostapp {
@@ -104,13 +103,6 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
     if (!about)
         options.input = positional[1];
     return options;
-}
-
-bool sameFile(const std::string& first, const std::string& second) {
-    std::error_code error;
-    if (std::filesystem::exists(first, error) && std::filesystem::exists(second, error))
-        return std::filesystem::equivalent(first, second, error);
-    return std::filesystem::weakly_canonical(first, error) == std::filesystem::weakly_canonical(second, error);
 }
 
 pluginapi::Rect16 filterArea(const RunOptions& options, std::int32_t width, std::int32_t height, std::string& problem) {

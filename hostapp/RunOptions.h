@@ -25,9 +25,6 @@ struct RunOptions {
     std::optional<double> memoryLimit;
 };
 
-// Whether two paths name the same file (or would, once the second is written).
-bool sameFile(const std::string& first, const std::string& second);
-
 // The options of `run` (with `about` only PLUGIN and --script are allowed); empty `problem` on success.
 RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about, std::string& problem);
 

@@ -1,9 +1,9 @@
 #include "platform/imagefiles/ToolkitImageFiles.h"
 
+#include "platform/imagefiles/FileNames.h"
+
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QSaveFile>
 
 namespace velmora::imagefiles {
 
@@ -16,7 +16,10 @@ constexpr int kAllocationLimitMegabytes = 8192;
 QString suffixOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).suffix().toLower(); }
 
 QImage readImage(const std::string& path, std::string& problem) {
-    QImageReader reader(QString::fromStdString(path));
+    QFile file;
+    if (!openByName(file, path, problem))
+        return {};
+    QImageReader reader(&file);
     reader.setAllocationLimit(kAllocationLimitMegabytes);
     reader.setAutoTransform(false);
     QImage image = reader.read();
@@ -26,22 +29,6 @@ QImage readImage(const std::string& path, std::string& problem) {
             problem = "cannot read the image";
     }
     return image;
-}
-
-std::string saveImage(const std::string& path, const QImage& image, const QByteArray& format) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    QImageWriter writer(&file, format);
-    if (format == "png")
-        writer.setCompression(1);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return writer.errorString().toStdString();
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return {};
 }
 
 }  // namespace velmora::imagefiles

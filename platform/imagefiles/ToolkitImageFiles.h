@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading and writing whole image files through the toolkit. Includes Qt.
+// Reading whole image files through the toolkit. Includes Qt.
 
 #include <QImage>
 #include <QString>
@@ -16,10 +16,5 @@ QString suffixOf(const std::string& path);
 // megapixels), without applying its orientation tag. A null image on failure, with the reason in
 // `problem`.
 QImage readImage(const std::string& path, std::string& problem);
-
-// Writes the image in `format` to a temporary file that replaces `path` only when complete, so
-// that a failure leaves whatever was there. PNG is written at zlib's fastest level: photos
-// compress little further at the slower ones. Empty on success, otherwise the problem.
-std::string saveImage(const std::string& path, const QImage& image, const QByteArray& format);
 
 }  // namespace velmora::imagefiles

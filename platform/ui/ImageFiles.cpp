@@ -1,6 +1,8 @@
 #include "ImageFiles.h"
 
 #include "platform/imagefiles/ToolkitImageFiles.h"
+#include "platform/imagefiles/ToolkitImageSaving.h"
+#include "platform/text/Printable.h"
 
 #include <QImage>
 
@@ -30,13 +32,26 @@ bool isWritableImageName(const std::string& path) {
     return suffix == "png" || suffix == "ppm";
 }
 
-std::string writeImageFile(const std::string& path, const ImageData& image) {
-    if (!isWritableImageName(path))
-        return "the output must end in .png or .ppm";
+namespace {
+
+QImage colours(const ImageData& image) {
     const QImage wrapped(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                          static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
-    return imagefiles::saveImage(path, wrapped.convertToFormat(QImage::Format_RGB888),
-                                 imagefiles::suffixOf(path).toLatin1());
+    return wrapped.convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+std::string writeImageFile(const std::string& path, const ImageData& image) {
+    if (!isWritableImageName(path))
+        return text::printable(path) + ": the output must end in .png or .ppm";
+    return imagefiles::saveImage(path, colours(image), imagefiles::suffixOf(path).toLatin1());
+}
+
+std::string writeImageFile(files::AtomicFile& file, const ImageData& image) {
+    if (!isWritableImageName(file.path()))
+        return text::printable(file.path()) + ": the output must end in .png or .ppm";
+    return imagefiles::writeEncoded(file, colours(image), imagefiles::suffixOf(file.path()).toLatin1());
 }
 
 }  // namespace velmora::ui

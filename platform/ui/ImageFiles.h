@@ -2,6 +2,8 @@
 
 #include "ImageData.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include <string>
 
 namespace velmora::ui {
@@ -13,8 +15,11 @@ std::string readImageFile(const std::string& path, ImageData& image);
 // True when the file name ends in .png or .ppm (any case): the formats writeImageFile can write.
 bool isWritableImageName(const std::string& path);
 
-// Writes the pixels' red, green and blue as PNG or PPM by the file name's ending, through a
-// temporary file renamed into place only when complete. Empty on success, otherwise the problem.
+// Writes the pixels' red, green and blue as PNG or PPM by the file name's ending, through an
+// unnamed file renamed into place only once complete on the disk. Empty on success, otherwise one
+// line naming the file.
 std::string writeImageFile(const std::string& path, const ImageData& image);
+// The same into an open output, which the caller commits.
+std::string writeImageFile(files::AtomicFile& file, const ImageData& image);
 
 }  // namespace velmora::ui

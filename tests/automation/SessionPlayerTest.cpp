@@ -343,7 +343,7 @@ TEST_F(SessionPlayerTest, FailuresNameTheirLine) {
         {"\nstroke 1,1 16,0", "2: no view point shows pixel 16,0"},
         {"press 0,12", "1: no view point shows pixel 0,12"},
         {"click 1062\nclick 1062\nfrobnicate", "3: unknown action 'frobnicate'"},
-        {"shot no-such-folder/x/y.png", "1: cannot write no-such-folder/x/y.png"},
+        {"shot no-such-folder/x/y.png", "1: no-such-folder/x/y.png: folder 'no-such-folder/x' does not exist"},
     };
     for (const Case& c : cases) {
         dialog.journal.clear();

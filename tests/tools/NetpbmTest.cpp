@@ -1,5 +1,5 @@
 #include "tests/tools/TempDir.h"
-#include "tools/netpbm/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "tools/netpbm/Netpbm.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace velmora::testing {
 namespace {
 
-using netpbm::AtomicFile;
+using files::AtomicFile;
 using netpbm::Image;
 
 std::string bytes(std::initializer_list<int> values) {
@@ -149,7 +149,7 @@ TEST(NetpbmWriter, FailureLeavesNeitherTargetNorTemporary) {
     std::string error;
     const Image image{1, 1, 1, {7}};
     EXPECT_FALSE(netpbm::writeImage(dir.file("missing/out.pgm"), image, error));
-    EXPECT_NE(error.find("missing/out.pgm: cannot create a temporary file"), std::string::npos) << error;
+    EXPECT_NE(error.find("missing/out.pgm: folder '"), std::string::npos) << error;
 
     const Image inconsistent{2, 2, 1, {1, 2, 3}};
     EXPECT_FALSE(netpbm::writeImage(dir.file("out.pgm"), inconsistent, error));
@@ -165,9 +165,13 @@ TEST(AtomicFile, TargetChangesOnlyAtCommit) {
         AtomicFile file;
         ASSERT_TRUE(file.open(target, error)) << error;
         ASSERT_TRUE(file.write("new", 3, error)) << error;
-        ASSERT_TRUE(file.close(error)) << error;
+        ASSERT_TRUE(file.finish(error)) << error;
         EXPECT_EQ(readFile(target), "old");
-        EXPECT_EQ(entriesOf(dir.path()).size(), 2u);  // the target and the temporary
+        // The data has no name until it is staged for the rename.
+        EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"out.bin"});
+        ASSERT_TRUE(file.stage(error)) << error;
+        EXPECT_EQ(readFile(target), "old");
+        EXPECT_EQ(entriesOf(dir.path()).size(), 2u);
     }
     EXPECT_EQ(readFile(target), "old");
     EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"out.bin"});

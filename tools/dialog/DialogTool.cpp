@@ -5,6 +5,8 @@
 #include "dialog/ExtractApp.h"
 #include "image/ColorImage.h"
 #include "image/PixelLayout.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/OutputChecks.h"
 #include "platform/text/Printable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageData.h"
@@ -59,6 +61,17 @@ std::optional<Options> parse(const std::vector<std::string>& arguments, std::str
     return options;
 }
 
+// Why the outputs cannot be written as named, or empty: the mask and the shots are no input of the
+// run and no other output, links followed.
+std::string checkOutputs(const Options& options, const std::vector<automation::Action>& actions) {
+    std::vector<files::NamedOutput> outputs;
+    if (!options.mask.empty())
+        outputs.push_back({options.mask, "-o"});
+    for (const std::string& shot : automation::shotFiles(actions))
+        outputs.push_back({shot, "shot"});
+    return files::checkOutputNames(outputs, {options.image, options.script});
+}
+
 bool readText(const std::string& path, std::string& text) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -100,6 +113,14 @@ ui::ImageData maskPixels(const ColorImage& mask) {
     return pixels;
 }
 
+// Empty once the mask is in place, otherwise one line naming the file.
+std::string writeMask(files::AtomicFile& file, const ColorImage& mask) {
+    if (std::string line = ui::writeImageFile(file, maskPixels(mask)); !line.empty())
+        return line;
+    std::string error;
+    return file.commit(error) ? std::string() : error;
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
@@ -126,6 +147,16 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             return kBadInput;
         }
         actions = std::move(std::get<std::vector<automation::Action>>(parsed));
+    }
+    if (const std::string line = checkOutputs(*options, actions); !line.empty()) {
+        errors << "velmora-dialog: " << line << "\n";
+        return kBadInput;
+    }
+    // Opened before the dialog, so that a place that takes no file is refused before the user's work.
+    files::AtomicFile maskFile;
+    if (!options->mask.empty() && !maskFile.open(options->mask, problem)) {
+        errors << "velmora-dialog: " << problem << "\n";
+        return kBadInput;
     }
     if (!ui::ensureGuiApplication()) {
         errors << "velmora-dialog: no window system to show the dialog on\n";
@@ -161,8 +192,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return kCancelled;
     }
     if (!options->mask.empty()) {
-        if (const std::string reason = ui::writeImageFile(options->mask, maskPixels(working)); !reason.empty()) {
-            errors << "velmora-dialog: " << text::printable(options->mask) << ": " << reason << "\n";
+        if (const std::string line = writeMask(maskFile, working); !line.empty()) {
+            errors << "velmora-dialog: " << line << "\n";
             return kBadInput;
         }
     }

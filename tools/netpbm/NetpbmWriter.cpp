@@ -1,4 +1,4 @@
-#include "tools/netpbm/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "tools/netpbm/Netpbm.h"
 #include "platform/text/Printable.h"
 
@@ -16,7 +16,7 @@ bool writeImage(const std::string& path, const Image& image, std::string& error)
         error = text::printable(path) + ": cannot write an image of inconsistent geometry";
         return false;
     }
-    AtomicFile file;
+    files::AtomicFile file;
     const std::string header = headerText(image.channels, image.width, image.height);
     return file.open(path, error) && file.write(header.data(), header.size(), error) &&
            file.write(image.pixels.data(), image.pixels.size(), error) && file.commit(error);

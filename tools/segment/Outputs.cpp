@@ -1,23 +1,21 @@
 #include "tools/segment/Outputs.h"
 
-#include "tools/netpbm/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/OutputChecks.h"
 #include "tools/netpbm/Netpbm.h"
-#include "platform/text/Printable.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
-#include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora::tool {
 
 namespace {
 
-namespace fs = std::filesystem;
-using netpbm::AtomicFile;
+using files::AtomicFile;
 
 // Rows of float64 little-endian, whatever the machine's byte order.
 bool writeStrengths(AtomicFile& file, const Grid& strength, std::string& error) {
@@ -61,49 +59,27 @@ bool writeMask(AtomicFile& file, const Grid& strength, std::string& error) {
     return true;
 }
 
-struct Output {
-    const std::string* path;
-    const char* option;
-};
-
-std::array<Output, 3> outputsOf(const Options& options) {
-    return {{{&options.strengthsPath, "--strengths"},
-             {&options.labelsPath, "--labels"},
-             {&options.maskPath, "--mask"}}};
+std::vector<files::NamedOutput> outputsOf(const Options& options) {
+    std::vector<files::NamedOutput> outputs;
+    for (const auto& [path, option] : {std::pair{&options.strengthsPath, "--strengths"},
+                                       std::pair{&options.labelsPath, "--labels"}, std::pair{&options.maskPath, "--mask"}})
+        if (!path->empty())
+            outputs.push_back({*path, option});
+    return outputs;
 }
 
 }  // namespace
 
 bool checkOutputPaths(const Options& options, std::string& error) {
-    const auto outputs = outputsOf(options);
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        const std::string& path = *outputs[i].path;
-        if (path.empty())
-            continue;
-        std::error_code code;
-        const fs::path target(path);
-        const fs::file_status status = fs::status(target, code);
-        if (fs::is_directory(status)) {
-            error = text::printable(path) + ": is a folder";
+    const std::vector<files::NamedOutput> outputs = outputsOf(options);
+    error = files::checkOutputNames(outputs, {options.imagePath, options.marksPath, options.opsPath});
+    if (!error.empty())
+        return false;
+    // Opening checks each place the way the write will; the unnamed file leaves nothing behind.
+    for (const files::NamedOutput& output : outputs) {
+        AtomicFile probe;
+        if (!probe.open(output.path, error))
             return false;
-        }
-        // The rename that puts an output in place would replace a device or pipe, not write to it.
-        if (fs::exists(status) && !fs::is_regular_file(status)) {
-            error = text::printable(path) + ": is not a regular file";
-            return false;
-        }
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        if (!fs::is_directory(folder, code)) {
-            error = text::printable(path) + ": folder '" + text::printable(folder.string()) + "' does not exist";
-            return false;
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            const std::string& earlier = *outputs[j].path;
-            if (!earlier.empty() && target.lexically_normal() == fs::path(earlier).lexically_normal()) {
-                error = text::printable(path) + ": named by both " + outputs[j].option + " and " + outputs[i].option;
-                return false;
-            }
-        }
     }
     return true;
 }
@@ -130,14 +106,10 @@ bool writeOutputs(const Options& options, const Segmenter& engine, const Raster&
         if (file == nullptr || !writeMask(*file, engine.strength(), error))
             return false;
     }
-    // Closing first catches every delayed write error before any target is replaced.
+    std::vector<AtomicFile*> all;
     for (const auto& file : files)
-        if (!file->close(error))
-            return false;
-    for (const auto& file : files)
-        if (!file->commit(error))
-            return false;
-    return true;
+        all.push_back(file.get());
+    return files::commitTogether(all, error);
 }
 
 }  // namespace velmora::tool

@@ -8,13 +8,13 @@
 
 namespace velmora::tool {
 
-// Refuses, before any work, output paths that cannot be written: a folder that does not exist,
-// a path that is a folder or another non-regular file, the same file named by two outputs.
-// `error` names the file.
+// Refuses, before any work, output paths that cannot be written: a folder that does not exist or
+// takes no new file, a path that is a folder, another non-regular file or read-only, the same file
+// named by two outputs or as an input, links followed. `error` names the file.
 bool checkOutputPaths(const Options& options, std::string& error);
 
-// Writes every requested output to a temporary beside its target and renames them into place
-// only when all were written; on failure no target is touched and no temporary is left.
+// Writes every requested output to an unnamed file in its target's folder and renames them into
+// place only when all were written and synced; on failure no target is touched and nothing is left.
 bool writeOutputs(const Options& options, const Segmenter& engine, const Raster& labels, std::string& error);
 
 }  // namespace velmora::tool

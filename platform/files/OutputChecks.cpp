@@ -1,0 +1,22 @@
+#include "platform/files/OutputChecks.h"
+
+#include "platform/files/FileIdentity.h"
+#include "platform/text/Printable.h"
+
+namespace velmora::files {
+
+std::string checkOutputNames(const std::vector<NamedOutput>& outputs, const std::vector<std::string>& inputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const NamedOutput& output = outputs[i];
+        for (const std::string& input : inputs)
+            if (!input.empty() && sameFile(output.path, input))
+                return text::printable(output.path) + ": is the same file as the input '" + text::printable(input) +
+                       "'; an output never replaces an input";
+        for (std::size_t j = 0; j < i; ++j)
+            if (sameFile(outputs[j].path, output.path))
+                return text::printable(output.path) + ": named by both " + outputs[j].option + " and " + output.option;
+    }
+    return {};
+}
+
+}  // namespace velmora::files

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora::files {
+
+// An output of a run and the option that names it, for messages.
+struct NamedOutput {
+    std::string path;
+    std::string option;
+};
+
+// Empty when no output is the same file as an input of the run or as another output, links
+// followed; otherwise one line naming the output and the file it collides with.
+std::string checkOutputNames(const std::vector<NamedOutput>& outputs, const std::vector<std::string>& inputs);
+
+}  // namespace velmora::files

@@ -1,0 +1,45 @@
+#include "platform/imagefiles/ToolkitImageSaving.h"
+
+#include "platform/text/Printable.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace velmora::imagefiles {
+
+namespace {
+
+// The toolkit's PNG writer takes a compression from 0 to 100 and passes zlib the level
+// compression * 9 / 91: 1 to 10 store the pixels uncompressed, 11 is level 1, 100 level 9.
+int pngCompressionFor(int level) { return (level * 91 + 8) / 9; }
+
+}  // namespace
+
+std::string writeEncoded(files::AtomicFile& file, const QImage& image, const QByteArray& format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (format == "png")
+        writer.setCompression(pngCompressionFor(kPngLevel));
+    if (!writer.write(image))
+        return text::printable(file.path()) + ": cannot encode the image: " + writer.errorString().toStdString();
+    std::string error;
+    if (!file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()), error))
+        return error;
+    return {};
+}
+
+std::string saveImage(const std::string& path, const QImage& image, const QByteArray& format) {
+    files::AtomicFile file;
+    std::string error;
+    if (!file.open(path, error))
+        return error;
+    if (std::string problem = writeEncoded(file, image, format); !problem.empty())
+        return problem;
+    if (!file.commit(error))
+        return error;
+    return {};
+}
+
+}  // namespace velmora::imagefiles

@@ -1,0 +1,27 @@
+#pragma once
+
+// Saving whole image files: the toolkit encodes into memory, and the bytes go to the disk through
+// the one checked write path (platform/files). Includes Qt.
+
+#include "platform/files/AtomicFile.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <string>
+
+namespace velmora::imagefiles {
+
+// The zlib level PNG files are written at (0 none, 9 smallest).
+inline constexpr int kPngLevel = 1;
+
+// Encodes the image in `format` ("png", "jpg", "tif", "bmp", "ppm") and writes it to the open
+// file, which the caller commits. Empty on success, otherwise one line naming the file.
+std::string writeEncoded(files::AtomicFile& file, const QImage& image, const QByteArray& format);
+
+// Writes the image in `format` to `path` through an unnamed file renamed into place only once
+// every byte is on the disk, so that a failure (a full disk among them) leaves whatever was there.
+// Empty on success, otherwise one line naming the file.
+std::string saveImage(const std::string& path, const QImage& image, const QByteArray& format);
+
+}  // namespace velmora::imagefiles
