@@ -137,19 +137,18 @@ private:
 };
 
 // Why an output cannot be written as named, or empty: no output is an input of the run (with
-// --in-place -o alone may be the document) or another output, links followed.
+// --in-place -o alone may be the document) or another output, links followed, and each place
+// takes a file.
 std::string checkOutputs(const RunOptions& options, const std::vector<std::string>& shots) {
     std::vector<files::NamedOutput> outputs{{options.output, "-o"}};
     if (!options.cutout.empty())
         outputs.push_back({options.cutout, "--cutout"});
     for (const std::string& shot : shots)
         outputs.push_back({shot, "shot"});
-    if (!options.inPlace)
-        return files::checkOutputNames(outputs, {options.plugin, options.script, options.input});
-    std::string line = files::checkOutputNames(outputs, {options.plugin, options.script});
-    if (line.empty())
+    std::string line = files::checkOutputNames(outputs, {options.plugin, options.script, options.inPlace ? "" : options.input});
+    if (line.empty() && options.inPlace)
         line = files::checkOutputNames({outputs.begin() + 1, outputs.end()}, {options.input});
-    return line;
+    return line.empty() ? files::checkOutputPlaces(outputs) : line;
 }
 
 std::unique_ptr<LoadedPlugin> openPlugin(const std::string& path, std::ostream& errors) {

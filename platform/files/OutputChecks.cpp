@@ -1,5 +1,6 @@
 #include "platform/files/OutputChecks.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/text/Printable.h"
 
@@ -15,6 +16,16 @@ std::string checkOutputNames(const std::vector<NamedOutput>& outputs, const std:
         for (std::size_t j = 0; j < i; ++j)
             if (sameFile(outputs[j].path, output.path))
                 return text::printable(output.path) + ": named by both " + outputs[j].option + " and " + output.option;
+    }
+    return {};
+}
+
+std::string checkOutputPlaces(const std::vector<NamedOutput>& outputs) {
+    std::string error;
+    for (const NamedOutput& output : outputs) {
+        AtomicFile probe;
+        if (!probe.open(output.path, error))
+            return error;
     }
     return {};
 }

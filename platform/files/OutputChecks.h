@@ -15,4 +15,8 @@ struct NamedOutput {
 // followed; otherwise one line naming the output and the file it collides with.
 std::string checkOutputNames(const std::vector<NamedOutput>& outputs, const std::vector<std::string>& inputs);
 
+// Empty when a file can be written at every output's place, as AtomicFile::open finds it (the
+// unnamed file it opens leaves nothing behind); otherwise one line naming the output.
+std::string checkOutputPlaces(const std::vector<NamedOutput>& outputs);
+
 }  // namespace velmora::files

@@ -1,112 +1,19 @@
 // filterhost loading the real module and playing sessions into its dialog, as a user runs it.
 
-#include "tests/tools/DiscScene.h"
-#include "tests/tools/TempDir.h"
+#include "tests/hostapp/FilterhostRun.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <cstdio>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::testing {
 namespace {
-
-using testing::TempDir;
-using testing::writeFile;
-
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
-constexpr int kRadius = 14;
-
-bool inDisc(int x, int y) { return testing::inCentredDisc(x, y, kWidth, kHeight, kRadius); }
-
-QImage discScene(QImage::Format format) {
-    QImage scene(kWidth, kHeight, format);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            scene.setPixelColor(x, y, inDisc(x, y) ? QColor(224, 140, 50, 200) : QColor(70, 110 + (x * 3 + y) % 7, 150, 90));
-    return scene;
-}
-
-// The ring over the disc's outline in the filtered area's pixels, the bucket poured onto the centre
-// (15 pixels right of and below the pointer), Segment, rest, and then `ending`.
-std::string markAndSegment(int dx, int dy, const std::string& ending) {
-    std::ostringstream script;
-    script << "stroke";
-    for (int i = 0; i <= 24; ++i) {
-        const double angle = 2 * 3.14159265358979 * i / 24;
-        script << ' ' << static_cast<int>(kWidth / 2.0 + kRadius * std::cos(angle)) - dx << ','
-               << static_cast<int>(kHeight / 2.0 + kRadius * std::sin(angle)) - dy;
-    }
-    script << "\nclick 1063\npress " << 17 - dx << ',' << 9 - dy << "\nrelease " << 17 - dx << ',' << 9 - dy
-           << "\nclick 3\nwait rest\n"
-           << ending << '\n';
-    return script.str();
-}
-
-// The words of a command line, file names quoted.
-template <typename... Words>
-std::string words(const Words&... parts) {
-    std::ostringstream line;
-    ((line << parts << ' '), ...);
-    return line.str();
-}
-
-std::string quoted(const std::string& path) {
-    std::ostringstream text;
-    text << '\'' << path << '\'';
-    return text.str();
-}
-
-struct Outcome {
-    int code;
-    std::string out;
-    std::string errors;
-};
-
-std::string readAll(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class FilterhostTest : public ::testing::Test {
-protected:
-    Outcome filterhost(const std::string& arguments) {
-        std::ostringstream command;
-        command << "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" << quoted(dir.path().string()) << ' '
-                << quoted(VELMORA_FILTERHOST) << ' ' << arguments << " >" << quoted(dir.file("out.txt")) << " 2>"
-                << quoted(dir.file("errors.txt"));
-        const int status = std::system(command.str().c_str());
-        std::string errors;
-        std::istringstream lines(readAll(dir.file("errors.txt")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.starts_with("This plugin does not support"))
-                errors += line + "\n";
-        return {WEXITSTATUS(status), readAll(dir.file("out.txt")), errors};
-    }
-    std::string file(const std::string& name, const std::string& text) {
-        writeFile(dir.file(name), text);
-        return quoted(dir.file(name));
-    }
-    std::string image(const std::string& name, const QImage& picture) {
-        EXPECT_TRUE(picture.save(QString::fromStdString(dir.file(name))));
-        return quoted(dir.file(name));
-    }
-    std::string output(const std::string& name) { return quoted(dir.file(name)); }
-    QImage read(const std::string& name) { return QImage(QString::fromStdString(dir.file(name))); }
-
-    TempDir dir;
-    const std::string plugin = quoted(VELMORA_PLUGIN_MODULE);
-};
 
 TEST_F(FilterhostTest, OkReplacesTheAreaWithABlackAndWhiteMaskAndCutsTheObjectOut) {
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
@@ -307,4 +214,4 @@ TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePrevio
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::testing

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,22 @@ inline std::set<std::string> entriesOf(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
+}
+
+// Each entry of a folder with what it holds: a regular file's bytes, otherwise its kind (and a
+// link's target), so that a comparison shows any file replaced, changed, added or left behind.
+inline std::map<std::string, std::string> snapshotOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink())
+            entries[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            entries[name] = readFile(entry.path());
+        else
+            entries[name] = entry.is_directory() ? "folder" : "special file";
+    }
+    return entries;
 }
 
 }  // namespace velmora::testing

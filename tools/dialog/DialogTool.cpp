@@ -62,14 +62,15 @@ std::optional<Options> parse(const std::vector<std::string>& arguments, std::str
 }
 
 // Why the outputs cannot be written as named, or empty: the mask and the shots are no input of the
-// run and no other output, links followed.
+// run and no other output, links followed, and each place takes a file.
 std::string checkOutputs(const Options& options, const std::vector<automation::Action>& actions) {
     std::vector<files::NamedOutput> outputs;
     if (!options.mask.empty())
         outputs.push_back({options.mask, "-o"});
     for (const std::string& shot : automation::shotFiles(actions))
         outputs.push_back({shot, "shot"});
-    return files::checkOutputNames(outputs, {options.image, options.script});
+    const std::string line = files::checkOutputNames(outputs, {options.image, options.script});
+    return line.empty() ? files::checkOutputPlaces(outputs) : line;
 }
 
 bool readText(const std::string& path, std::string& text) {

@@ -73,15 +73,9 @@ std::vector<files::NamedOutput> outputsOf(const Options& options) {
 bool checkOutputPaths(const Options& options, std::string& error) {
     const std::vector<files::NamedOutput> outputs = outputsOf(options);
     error = files::checkOutputNames(outputs, {options.imagePath, options.marksPath, options.opsPath});
-    if (!error.empty())
-        return false;
-    // Opening checks each place the way the write will; the unnamed file leaves nothing behind.
-    for (const files::NamedOutput& output : outputs) {
-        AtomicFile probe;
-        if (!probe.open(output.path, error))
-            return false;
-    }
-    return true;
+    if (error.empty())
+        error = files::checkOutputPlaces(outputs);
+    return error.empty();
 }
 
 bool writeOutputs(const Options& options, const Segmenter& engine, const Raster& labels, std::string& error) {
