@@ -1,4 +1,5 @@
 #include "DiscScene.h"
+#include "SmallDisk.h"
 #include "TempDir.h"
 #include "UiTestSupport.h"
 
@@ -14,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace velmora {
 namespace {
 
+using testing::readFile;
+using testing::snapshotOf;
 using testing::TempDir;
 using testing::writeFile;
 
@@ -125,6 +130,76 @@ TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
         EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
         EXPECT_FALSE(std::filesystem::exists(mask)) << c.start;
     }
+}
+
+TEST_F(DialogToolTest, AnOutputThatCannotBeWrittenAsNamedIsRefusedBeforeTheDialogAndTouchesNothing) {
+    writeFile(dir.file("read-only.png"), "a file not to be replaced");
+    ::chmod(dir.file("read-only.png").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(dir.file("pipe.png").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/null", dir.file("null.png"));
+    std::filesystem::create_symlink("scene.png", dir.file("link-to-scene.png"));
+    // Were the dialog to open, the script would end with it open: another message.
+    const std::string open = script("wait 1\n", "open.txt");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string start;
+    };
+    const std::vector<Case> cases{
+        {{scene, "--script", open, "-o", dir.file("pipe.png")}, dir.file("pipe.png") + ": is not a regular file"},
+        {{scene, "--script", open, "-o", dir.file("null.png")}, dir.file("null.png") + ": is not a regular file"},
+        {{scene, "--script", open, "-o", dir.file("read-only.png")}, dir.file("read-only.png") + ": is read-only"},
+        {{scene, "--script", open, "-o", dir.file("link-to-scene.png")},
+         dir.file("link-to-scene.png") + ": is the same file as the input"},
+        {{scene, "--script", open, "-o", dir.file("missing/mask.png")}, dir.file("missing/mask.png") + ": folder '"},
+        {{scene, "--script", script("shot " + dir.file("link-to-scene.png") + "\nclick 2\n", "shot-input.txt")},
+         dir.file("link-to-scene.png") + ": is the same file as the input"},
+        {{scene, "--script", script("shot " + dir.file("pipe.png") + "\nclick 2\n", "shot-pipe.txt")},
+         dir.file("pipe.png") + ": is not a regular file"},
+        {{scene, "--script", script("shot " + dir.file("shot.png") + "\nclick 1\n", "shot-mask.txt"), "-o",
+          dir.file("shot.png")},
+         dir.file("shot.png") + ": named by both -o and shot"},
+    };
+    const auto before = snapshotOf(dir.path());
+    for (const Case& c : cases) {
+        const Outcome outcome = runTool(c.arguments);
+        EXPECT_EQ(outcome.code, 2) << c.start;
+        EXPECT_EQ(outcome.errors.rfind("velmora-dialog: " + c.start, 0), 0u) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+        EXPECT_EQ(snapshotOf(dir.path()), before) << c.start;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST_F(DialogToolTest, AFullDiskFailsTheRunAndLeavesThePreviousMask) {
+    testing::SmallDisk disk(dir.path() / "full");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (mounting needs root)";
+    for (const char* name : {"mask.png", "mask.ppm"})
+        writeFile(dir.path() / "full" / name, "the previous mask");
+    disk.fill(0);
+    const auto before = snapshotOf(dir.path() / "full");
+    for (const char* name : {"mask.png", "mask.ppm"}) {
+        const Outcome outcome =
+            runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", (dir.path() / "full" / name).string()});
+        EXPECT_EQ(outcome.code, 2) << name;
+        EXPECT_NE(outcome.errors.find("No space left on device"), std::string::npos) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+        EXPECT_EQ(snapshotOf(dir.path() / "full"), before) << name;
+    }
+}
+
+TEST_F(DialogToolTest, NamesAreBytesThatNeedNotBeUtf8) {
+    // The image's name is what the toolkit would make of the mask's: U+FFFD.
+    const std::string image = dir.file("\xef\xbf\xbd.png");
+    std::filesystem::rename(scene, image);
+    const std::string original = readFile(image);
+    const std::string mask = dir.file("\xff.png");
+    const Outcome outcome = runTool({image, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
+    ASSERT_EQ(outcome.code, 0) << outcome.errors;
+    EXPECT_EQ(readFile(image), original);
+    ui::ImageData written;
+    ASSERT_EQ(ui::readImageFile(mask, written), "");
+    EXPECT_EQ(written.width, kWidth);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Runs the built velmora-segment on small generated files.
 
+#include "tests/tools/SmallDisk.h"
 #include "tests/tools/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -114,6 +116,10 @@ protected:
         fs::create_directory(dir.path() / "logs");
         resetInputs();
         ASSERT_EQ(::mkfifo((dir.path() / "in/pipe").c_str(), 0644), 0);
+        fs::create_symlink("/dev/null", dir.path() / "in/null.pgm");
+        fs::create_symlink("marks.pgm", dir.path() / "in/link-to-marks.pgm");
+        writeFile(dir.path() / "in/read-only.pgm", "a file not to be replaced");
+        ::chmod((dir.path() / "in/read-only.pgm").c_str(), 0444);
     }
 
     void resetInputs() {
@@ -121,8 +127,9 @@ protected:
         writeFile(dir.path() / "in/marks.pgm", kGoodMarks);
     }
 
-    // Runs the tool in the temporary folder, so that paths and messages stay relative.
-    Result run(const std::vector<std::string>& arguments) {
+    // Starts the tool in the temporary folder, so that paths and messages stay relative; 0 when it
+    // cannot be started.
+    pid_t start(const std::vector<std::string>& arguments) {
         const std::string outLog = (dir.path() / "logs/stdout").string();
         const std::string errLog = (dir.path() / "logs/stderr").string();
         const std::string folder = dir.path().string();
@@ -139,21 +146,29 @@ protected:
             argv.push_back(s.data());
         argv.push_back(nullptr);
 
-        Result result;
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << binary << ": " << std::strerror(spawned);
-            return result;
+            return 0;
         }
+        return pid;
+    }
+
+    Result finish(pid_t pid) {
+        Result result;
+        if (pid == 0)
+            return result;
         int status = 0;
         waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(outLog);
-        result.err = readFile(errLog);
+        result.out = readFile(dir.path() / "logs/stdout");
+        result.err = readFile(dir.path() / "logs/stderr");
         return result;
     }
+
+    Result run(const std::vector<std::string>& arguments) { return finish(start(arguments)); }
 
     std::string output(const std::string& name) const { return readFile(dir.path() / "out" / name); }
 
@@ -306,6 +321,16 @@ TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
         {"output is a pipe", {}, withInputs({"--mask", "in/pipe"}), "in/pipe: is not a regular file"},
         {"two outputs, one file", {}, withInputs({"--labels", "out/x.pgm", "--mask", "out/x.pgm"}),
          "out/x.pgm: named by both --labels and --mask"},
+        {"two outputs, one file through a link", {}, withInputs({"--labels", "in/../out/m.pgm", "--mask", "out/m.pgm"}),
+         "out/m.pgm: named by both --labels and --mask"},
+        {"output links to a device", {}, withInputs({"--mask", "in/null.pgm"}), "in/null.pgm: is not a regular file"},
+        {"output read-only", {}, withInputs({"--labels", "in/read-only.pgm"}), "in/read-only.pgm: is read-only"},
+        {"output is the image", {}, withInputs({"--mask", "in/img.ppm"}),
+         "in/img.ppm: is the same file as the input 'in/img.ppm'"},
+        {"output links to the marks", {}, withInputs({"--strengths", "in/link-to-marks.pgm"}),
+         "in/link-to-marks.pgm: is the same file as the input 'in/marks.pgm'"},
+        {"output is the ops file", {{"ops.txt", "rest\n"}}, withInputs({"--ops", "in/ops.txt", "--labels", "in/ops.txt"}),
+         "in/ops.txt: is the same file as the input 'in/ops.txt'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,6 +341,7 @@ TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
         fs::remove_all(dir.path() / "out");
         fs::create_directory(dir.path() / "out");
         writeFile(dir.path() / "out/m.pgm", "old");
+        const auto inputs = snapshotOf(dir.path() / "in");
 
         const Result result = run(c.arguments);
         EXPECT_EQ(result.status, 2);
@@ -324,7 +350,75 @@ TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
         EXPECT_EQ(entriesOf(dir.path() / "out"), std::set<std::string>{"m.pgm"});
         EXPECT_EQ(output("m.pgm"), "old");
+        EXPECT_EQ(snapshotOf(dir.path() / "in"), inputs);
     }
+}
+
+// A plain grey image with nothing marked, large enough to take a while to write.
+void writeLargeInputs(const fs::path& folder, int side) {
+    const std::string size = std::to_string(side) + " " + std::to_string(side);
+    const auto pixels = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+    writeFile(folder / "large.ppm", "P6\n" + size + "\n255\n" + std::string(pixels * 3, '\x80'));
+    writeFile(folder / "large.pgm", "P5\n" + size + "\n255\n" + std::string(pixels, '\0'));
+}
+
+TEST_F(ToolRun, AFullDiskFailsTheRunAndLeavesEveryOutputAsItWas) {
+    SmallDisk disk(dir.path() / "full");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (mounting needs root)";
+    // 10 KB of mask, 80 KB of strengths, 4 KB of room.
+    writeLargeInputs(dir.path() / "in", 100);
+    for (const char* name : {"m.pgm", "l.pgm", "s.f64"})
+        writeFile(dir.path() / "full" / name, "old");
+    disk.fill(4096);
+    const std::vector<std::vector<std::string>> cases{
+        {"--mask", "full/m.pgm"},
+        {"--labels", "full/l.pgm", "--strengths", "full/s.f64"},
+        // All or none: the mask would fit outside, but is not written either.
+        {"--mask", "out/m.pgm", "--strengths", "full/s.f64"},
+    };
+    writeFile(dir.path() / "out/m.pgm", "old");
+    const auto full = snapshotOf(dir.path() / "full");
+    const auto out = snapshotOf(dir.path() / "out");
+    for (std::vector<std::string> arguments : cases) {
+        arguments.insert(arguments.begin(), {"--image", "in/large.ppm", "--marks", "in/large.pgm"});
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Result result = run(arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(": write error: No space left on device\n"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        EXPECT_EQ(snapshotOf(dir.path() / "full"), full);
+        EXPECT_EQ(snapshotOf(dir.path() / "out"), out);
+    }
+}
+
+// Whether the process has a file open in the folder: an output being written.
+bool writesInto(pid_t pid, const fs::path& folder) {
+    std::error_code code;
+    const std::string prefix = fs::canonical(folder).string() + "/";
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", code)) {
+        const fs::path target = fs::read_symlink(entry.path(), code);
+        if (!code && target.string().rfind(prefix, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ToolRun, AKillWhileWritingLeavesNothingBehind) {
+    // 32 MB of strengths.
+    writeLargeInputs(dir.path() / "in", 2000);
+    writeFile(dir.path() / "out/s.f64", "old");
+    const auto before = snapshotOf(dir.path() / "out");
+    const pid_t pid = start({"--image", "in/large.ppm", "--marks", "in/large.pgm", "--strengths", "out/s.f64",
+                             "--mask", "out/m.pgm"});
+    ASSERT_NE(pid, 0);
+    bool caught = false;
+    while (!caught && ::waitpid(pid, nullptr, WNOHANG) == 0)
+        if (writesInto(pid, dir.path() / "out"))
+            caught = ::kill(pid, SIGKILL) == 0;
+    ASSERT_TRUE(caught) << "the tool ended before it was seen writing";
+    finish(pid);
+    EXPECT_EQ(snapshotOf(dir.path() / "out"), before);
 }
 
 }  // namespace
