@@ -12,7 +12,8 @@
 
 namespace velmora::imagefiles {
 
-// The zlib level PNG files are written at (0 none, 9 smallest).
+// The zlib level PNG files are written at (0 none, 9 smallest): the fastest that compresses, chosen
+// by measurement at 12 megapixels (docs/performance.md).
 inline constexpr int kPngLevel = 1;
 
 // Encodes the image in `format` ("png", "jpg", "tif", "bmp", "ppm") and writes it to the open

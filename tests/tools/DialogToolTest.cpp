@@ -92,6 +92,8 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
             }
         EXPECT_LT(wrong, 20) << name;
     }
+    // Two-valued pixels compress to a small part of the raw bytes; stored, they would not.
+    EXPECT_LT(std::filesystem::file_size(dir.file("mask.png")), std::uintmax_t{kWidth * kHeight * 3 / 10});
 }
 
 TEST_F(DialogToolTest, CancelSaysSoAndWritesNothing) {
