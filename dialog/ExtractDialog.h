@@ -259,9 +259,9 @@ private:
     bool m_hoverHintShown = false;
     int m_workflowStep = 0;
     bool m_haveHighlight = false;
-    bool m_segmented = false;
     // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a new
-    // engine and by Reset, so that OK without it seeds the engine from the marks on show.
+    // engine and by Reset, so that OK without it seeds the engine from the marks on show, and a
+    // fill that leaves nothing to segment takes OK away.
     bool m_engineSeeded = false;
     const ui::Cursor* m_savedCursor = nullptr;
     bool m_restoreCursorPending = false;
