@@ -130,6 +130,7 @@ bool ExtractDialog::onInitDialog() {
     m_viewFitted = false;
     m_handOverride = false;
     m_altDown = false;
+    m_ctrlDown = false;
     m_shiftPreview = false;
     m_haveHighlight = false;
     m_showMode = 0;

@@ -68,7 +68,8 @@ public:
     void attach(ColorImage* source, Raster* labels);
 
     // Keys as the application's message filter hands them over: WM_KEYDOWN and WM_KEYUP, and
-    // every WM_SYSKEYDOWN and WM_SYSKEYUP whatever the key.
+    // every WM_SYSKEYDOWN and WM_SYSKEYUP whatever the key, except Ctrl's, which always come to
+    // onKey.
     void onKey(int virtualKey, bool down);
     void onAltKey(bool down);
 
@@ -122,6 +123,7 @@ private:
     void onViewRightUp(int x, int y);
     void onViewMouseMove(int flags, int x, int y);
     void strokeStep(const ImageView::ImagePoint& point);
+    void zoomAt(bool zoomIn, const ImageView::ImagePoint& point);
     void onViewPaint(gdi::DeviceContext* dc);
     void drawBrushOutline(gdi::DeviceContext& dc);
     void beginBusy();
@@ -179,6 +181,9 @@ private:
     bool onToolTipText(unsigned id, ui::NotifyHeader* header, ui::LResult* result);
     void flipShowPreview();
     void restoreToolCursorAfterSpace();
+    void onCtrlKey(bool down);
+    void showAltOrCtrlState();
+    bool altOrCtrlHeld() const { return m_altDown || m_ctrlDown; }
     HoverReporter* hoverControlOfHint(HintId hint);
 
     // --- Layout
@@ -253,6 +258,8 @@ private:
     int m_pressure = 3;
     bool m_handOverride = false;
     bool m_altDown = false;
+    // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
+    bool m_ctrlDown = false;
     bool m_shiftPreview = false;
     int m_hoverTool = ToolNone;
     HintId m_hintIndex = HintWorkflow;

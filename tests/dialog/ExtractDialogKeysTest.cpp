@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -94,6 +95,35 @@ TEST_F(ExtractDialogKeysTest, AltTurnsCancelIntoResetUntilAnySystemKeyIsReleased
         EXPECT_EQ(session.text(2), "Cancel") << "the Z released under Alt is a system key";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter) << "letters under Alt select nothing";
         session.play("keyup Alt");
+    });
+}
+
+// Ctrl does what Alt does for Cancel, and its own press and release leave Alt's state alone.
+TEST_F(ExtractDialogKeysTest, CancelReadsResetWhileAltOrCtrlIsHeld) {
+    struct Step {
+        const char* line;
+        const char* cancel;
+    };
+    const std::vector<std::vector<Step>> sequences{
+        {{"keydown Ctrl", "Reset"}, {"keyup Ctrl", "Cancel"}},
+        {{"keydown Ctrl", "Reset"}, {"keydown Alt", "Reset"}, {"keyup Alt", "Reset"}, {"keyup Ctrl", "Cancel"}},
+        {{"keydown Alt", "Reset"}, {"keydown Ctrl", "Reset"}, {"keyup Ctrl", "Reset"}, {"keyup Alt", "Cancel"}},
+        // Another key released under Alt still ends Alt's part, not Ctrl's.
+        {{"keydown Alt", "Reset"},
+         {"keydown Ctrl", "Reset"},
+         {"key Z", "Reset"},
+         {"keyup Ctrl", "Cancel"},
+         {"keyup Alt", "Cancel"}},
+    };
+    runDialog(app, image, [&](DialogSession& session) {
+        for (const std::vector<Step>& sequence : sequences) {
+            std::string played;
+            for (const Step& step : sequence) {
+                session.play(step.line);
+                played += std::string(step.line) + "; ";
+                EXPECT_EQ(session.text(2), step.cancel) << played;
+            }
+        }
     });
 }
 

@@ -158,10 +158,14 @@ TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRele
     });
 }
 
-TEST_F(ExtractDialogTest, CancelWithAltHeldResetsAndTheDialogStaysOpen) {
+// Alt, and Ctrl for the desktops whose window manager takes Alt+click for itself.
+class CancelWithAModifierTest : public ExtractDialogTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
+    const std::string modifier = GetParam();
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown Alt");
+        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown " + modifier);
         EXPECT_EQ(session.text(kCancel), "Reset");
         session.play("click 2");
         ASSERT_TRUE(session.dialog().isModalRunning());
@@ -177,13 +181,15 @@ TEST_F(ExtractDialogTest, CancelWithAltHeldResetsAndTheDialogStaysOpen) {
         EXPECT_EQ(session.text(kHintLine), workflowHint(0));
         EXPECT_FALSE(session.dialog().running());
         EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
-        session.play("keyup Alt");
+        session.play("keyup " + modifier);
         EXPECT_EQ(session.text(kCancel), "Cancel");
         session.play("click 2");
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(maskBytes(image), maskBytes(source)) << "Cancel leaves the image as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, CancelWithAModifierTest, ::testing::Values("Alt", "Ctrl"));
 
 TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
     std::vector<std::uint8_t> expected;
