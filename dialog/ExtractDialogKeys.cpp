@@ -49,6 +49,9 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
             applyToolCursor(ui::loadCursor(res::kHandCursor));
             m_handOverride = true;
         }
+    } else if (m_ctrlDown) {
+        // A letter or digit with Ctrl is a command (Ctrl+Z undoes), neither a tool nor a pressure.
+        return;
     } else if (virtualKey == '0') {
         m_pressure = kHighestPressure;
     } else if (virtualKey >= '1' && virtualKey <= '9') {

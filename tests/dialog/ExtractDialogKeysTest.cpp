@@ -127,6 +127,41 @@ TEST_F(ExtractDialogKeysTest, CancelReadsResetWhileAltOrCtrlIsHeld) {
     });
 }
 
+// With Ctrl a letter or digit is a command: Ctrl+Z must not turn the next stroke into a zoom.
+TEST_F(ExtractDialogKeysTest, LettersAndDigitsUnderCtrlSelectNoToolAndSetNoPressure) {
+    runDialog(app, image, [](DialogSession& session) {
+        segmentTheDisc(session);
+        for (const ToolRow& row : kTools) {
+            const bool hand = row.tool == ToolHand;
+            const std::string letter(1, row.key);
+            session.play(std::string(hand ? "click 1068" : "click 1069") + "\nkeydown Ctrl\nkey " + letter +
+                         "\nkeyup Ctrl");
+            EXPECT_EQ(session.dialog().tool(), hand ? ToolZoom : ToolHand) << "Ctrl+" << letter;
+            session.play("key " + letter);
+            EXPECT_EQ(session.dialog().tool(), row.tool) << letter << " alone";
+        }
+        for (int digit = 0; digit <= 9; ++digit) {
+            session.play("keydown Ctrl\nkey " + std::to_string(digit) + "\nkeyup Ctrl");
+            EXPECT_EQ(session.dialog().pressure(), 3) << "Ctrl+" << digit;
+        }
+    });
+}
+
+// Shift and Space are held like Ctrl, not typed with it.
+TEST_F(ExtractDialogKeysTest, ShiftAndSpaceKeepTheirMeaningUnderCtrl) {
+    runDialog(app, image, [](DialogSession& session) {
+        segmentTheDisc(session);
+        const ImageView& view = session.dialog().view();
+        session.play("keydown Ctrl\nkeydown Shift");
+        EXPECT_EQ(view.image(), &session.dialog().markedImage());
+        session.play("keyup Shift\nkeydown Space");
+        EXPECT_EQ(view.image(), &session.dialog().extractedImage());
+        EXPECT_EQ(view.toolCursor(), ui::loadCursor(res::kHandCursor));
+        session.play("keyup Space\nkeyup Ctrl");
+        EXPECT_EQ(view.toolCursor(), ui::loadCursor(res::kFillCursor));
+    });
+}
+
 TEST_F(ExtractDialogKeysTest, NoKeyClosesTheDialog) {
     runDialog(app, image, [](DialogSession& session) {
         segmentTheDisc(session);
