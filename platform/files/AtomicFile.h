@@ -35,7 +35,6 @@ public:
     // Drops the data; the target is left as it was.
     void discard();
 
-    bool isOpen() const { return m_fd >= 0 || !m_staged.empty(); }
     const std::string& path() const { return m_path; }
 
 private:
