@@ -62,6 +62,8 @@ public:
     ViewListener* m_paintListener = nullptr;
     ViewListener* m_hScrollListener = nullptr;
     ViewListener* m_vScrollListener = nullptr;
+    // After the wheel scrolled or zoomed the view: 1 for a zoom, 0 for a scroll.
+    ViewListener* m_wheelListener = nullptr;
 
     // Read-only views of the state, for the owner and for inspection.
     double scale() const { return m_scale; }
@@ -95,6 +97,8 @@ private:
     void onMouseMove(unsigned flags, ui::Point point);
     bool onSetCursor(ui::Window* window, unsigned hitTest, unsigned mouseMessage);
     void onSetFocus(ui::Window* other);
+    bool onMouseWheel(unsigned flags, int delta, ui::Point screenPoint);
+    bool onMouseHWheel(unsigned flags, int delta, ui::Point screenPoint);
 
     bool makeBackBuffer();
     void releaseBackBuffer();
@@ -104,6 +108,9 @@ private:
     std::int32_t viewHeight() const { return m_viewRect.bottom - m_viewRect.top; }
     void scroll(int bar, unsigned code, unsigned position, ui::Window* scrollBar);
     void forwardPoint(ViewListener* listener, ui::Point point);
+    bool wheelScroll(int bar, int steps);
+    bool wheelZoom(bool zoomIn, ui::Point point);
+    void afterWheel(bool zoomed);
     void publishState();
     void publishConversions();
 
@@ -142,6 +149,8 @@ private:
     double m_marginY = 0.0;
     double m_invViewWidth = 0.0;
     double m_invViewHeight = 0.0;
+    // Wheel deltas short of a notch, of the vertical and the horizontal wheel.
+    int m_wheelRemainder[2] = {0, 0};
 };
 
 }  // namespace velmora

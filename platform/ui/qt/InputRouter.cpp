@@ -270,6 +270,7 @@ bool InputRouter::routeWheel(QWidget* receiver, QWheelEvent& event) {
     if (ownedAncestor(receiver) == nullptr)
         return false;
     const QPoint global = event.globalPosition().toPoint();
+    m_lastPosition = global;
     Window* captured = capture();
     const Target target = captured ? Target{captured, HTCLIENT} : hitTest(global);
     if (target.window == nullptr)
