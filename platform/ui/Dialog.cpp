@@ -119,12 +119,13 @@ struct DialogRun {
         frame->setPalette(systemPalette());
         frame->setFont(toQFont(impl.font));
         frame->setWindowTitle(toQString(impl.text));
+        impl.nonClient = requestFrameExtents(*frame);
 
         const int edge = edgeThickness(impl);
         const QSize size(dialogUnitsToPixelsX(dialogTemplate->cx) + 2 * edge,
                          dialogUnitsToPixelsY(dialogTemplate->cy) + 2 * edge);
-        const QPoint place = dialogPlace(*dialogTemplate, dialog.m_parentWindow, size);
-        frame->setGeometry(QRect(place, size));
+        const QSize window = windowFromClientRect(impl, QRect(QPoint(), size)).size();
+        placeTopLevel(impl, QRect(dialogPlace(*dialogTemplate, dialog.m_parentWindow, window), window));
         syncGeometry(impl);
         for (const DialogItem& item : dialogTemplate->items)
             if (dialog.exists())

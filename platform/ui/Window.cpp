@@ -104,8 +104,12 @@ bool Window::createEx(std::uint32_t exStyle, const WindowClass& windowClass, std
     if (!child) {
         frame->setPalette(systemPalette());
         frame->setWindowTitle(toQString(text));
+        impl.nonClient = requestFrameExtents(*frame);
     }
-    frame->setGeometry(toQRect(rect));
+    if (child)
+        frame->setGeometry(toQRect(rect));
+    else
+        placeTopLevel(impl, toQRect(rect));
     if (sendMessage(WM_CREATE) == -1) {
         destroyWindow();
         return false;

@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -24,15 +25,19 @@ QPoint clientOffset(const WindowImpl& impl) {
     return QPoint(0, 0);
 }
 
+QSize nonClientSize(const WindowImpl& impl) {
+    return {impl.nonClient.left + impl.nonClient.right, impl.nonClient.top + impl.nonClient.bottom};
+}
+
 QRect windowRectInParent(const WindowImpl& impl) {
-    return impl.frame->isWindow() ? impl.frame->frameGeometry() : impl.frame->geometry();
+    return impl.frame->isWindow() ? windowFromClientRect(impl, impl.frame->geometry()) : impl.frame->geometry();
 }
 
 void applyTrackLimits(WindowImpl& impl) {
     QWidget* frame = impl.frame;
     if (!frame->isWindow())
         return;
-    const QSize extra = frame->frameGeometry().size() - frame->size();
+    const QSize extra = nonClientSize(impl);
     if ((impl.style & WS_THICKFRAME) == 0) {
         if (frame->minimumSize() != frame->size() || frame->maximumSize() != frame->size())
             frame->setFixedSize(frame->size());
@@ -51,6 +56,28 @@ void applyTrackLimits(WindowImpl& impl) {
 }
 
 }  // namespace
+
+// The toolkit's own frame geometry is never used: the window manager changes it after the window
+// is shown.
+QRect windowFromClientRect(const WindowImpl& impl, const QRect& client) {
+    const FrameExtents& extents = impl.nonClient;
+    return client.adjusted(-extents.left, -extents.top, extents.right, extents.bottom);
+}
+
+QRect clientFromWindowRect(const WindowImpl& impl, const QRect& window) {
+    const FrameExtents& extents = impl.nonClient;
+    return window.adjusted(extents.left, extents.top, -extents.right, -extents.bottom);
+}
+
+void placeTopLevel(WindowImpl& impl, const QRect& window) {
+    // By the client area, which the toolkit then places with static gravity: a window manager keeps
+    // it exactly there whether its frame is on the window yet or not. Placing by the frame's corner
+    // instead lands off by the frame when the manager is still framing the window.
+    const QRect client = clientFromWindowRect(impl, window);
+    impl.frame->setGeometry(client);
+    if (QWindow* handle = impl.frame->windowHandle())
+        handle->setGeometry(client);
+}
 
 int edgeThickness(const WindowImpl& impl) {
     if (impl.kind != WindowKind::Custom && impl.kind != WindowKind::Dialog)
@@ -122,7 +149,7 @@ Rect Window::getWindowRect() const {
     if (impl == nullptr)
         return {};
     if (impl->frame->isWindow())
-        return toRect(impl->frame->frameGeometry());
+        return toRect(windowFromClientRect(*impl, impl->frame->geometry()));
     return toRect(QRect(impl->frame->mapToGlobal(QPoint(0, 0)), impl->frame->size()));
 }
 
@@ -178,9 +205,7 @@ bool Window::setWindowPos(ZOrder order, std::int32_t x, std::int32_t y, std::int
         // The code may size a window beyond what the user may drag it to; the limits come back after.
         frame->setMinimumSize(0, 0);
         frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const QSize extra = frame->frameGeometry().size() - frame->size();
-        frame->move(place);
-        frame->resize(size - extra);
+        placeTopLevel(*impl, QRect(place, size));
     } else {
         frame->setGeometry(QRect(place, size));
     }

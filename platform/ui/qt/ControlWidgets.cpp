@@ -173,8 +173,13 @@ QWidget* makeComboBox(QWidget* parent) {
 }
 
 QWidget* makeScrollBar(std::uint32_t style, QWidget* parent) {
-    if (style & SBS_SIZEGRIP)
-        return new QSizeGrip(parent);
+    if (style & SBS_SIZEGRIP) {
+        // The style draws only the ridges; the dialog's erase leaves the grip's rectangle out.
+        auto* grip = new QSizeGrip(parent);
+        grip->setAutoFillBackground(true);
+        grip->setBackgroundRole(QPalette::Button);
+        return grip;
+    }
     const bool vertical = (style & SBS_VERT) != 0;
     auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setFocusPolicy(Qt::NoFocus);
@@ -289,8 +294,11 @@ void applyControlColors(WindowImpl& impl) {
         return;
     QWidget* widget = impl.frame;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colors.textColor()));
-    palette.setColor(QPalette::ButtonText, toQColor(colors.textColor()));
+    // A disabled control keeps the grey text of the system palette.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, toQColor(colors.textColor()));
+        palette.setColor(group, QPalette::ButtonText, toQColor(colors.textColor()));
+    }
     const bool fill = brush != nullptr && brush != nullBrush() && !isGroupBox(impl) &&
                       qobject_cast<QLabel*>(widget) != nullptr;
     if (fill)

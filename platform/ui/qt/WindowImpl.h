@@ -2,6 +2,8 @@
 
 // Private to platform/ui: the toolkit side of a window. Includes Qt.
 
+#include "FrameExtents.h"
+
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Window.h"
@@ -44,6 +46,8 @@ struct WindowImpl {
     // The window rectangle, and the client area inside it; the same widget for controls.
     QPointer<QWidget> frame;
     QPointer<QWidget> client;
+    // A top-level window's non-client area: its window rectangle is the client area grown by this.
+    FrameExtents nonClient;
     Window* parent = nullptr;
     int id = 0;
     std::uint32_t style = 0;
@@ -97,6 +101,12 @@ WindowImpl& attachWindow(Window& window, WindowKind kind, QWidget* frame, QWidge
 
 // The widget children of a window are parented to.
 QWidget* childHost(Window* parent);
+
+// A top-level window's rectangle on the screen for its client area's, and back.
+QRect windowFromClientRect(const WindowImpl& impl, const QRect& client);
+QRect clientFromWindowRect(const WindowImpl& impl, const QRect& window);
+// Moves and sizes a top-level window to a window rectangle.
+void placeTopLevel(WindowImpl& impl, const QRect& window);
 
 // The thickness of the edges drawn outside a window's client area.
 int edgeThickness(const WindowImpl& impl);

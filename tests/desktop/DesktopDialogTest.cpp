@@ -1,0 +1,25 @@
+#include "DesktopDialogTest.h"
+
+#include "UiTestSupport.h"
+
+#include "resources/RegisterResources.h"
+
+#include <algorithm>
+
+namespace velmora::test::desktop {
+
+void DesktopDialogTest::SetUpTestSuite() {
+    ui::test::startGui();
+    res::registerResources();
+}
+
+bool DesktopDialogTest::openDialog(int width, int height, const std::function<void(DialogSession&)>& during) {
+    makeDiscScene(image, width, height, std::min(width, height) / 3);
+    return runDialog(app, image, [&](DialogSession& session) {
+        // A manager frames the window after it is shown; its frame and first paints arrive late.
+        pump(300);
+        during(session);
+    });
+}
+
+}  // namespace velmora::test::desktop

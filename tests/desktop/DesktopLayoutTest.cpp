@@ -1,0 +1,166 @@
+// The editing dialog's anchored layout in a real X window, with and without a window manager that
+// frames the window after it is shown, resized and maximised through the manager by real input.
+
+#include "DesktopDialogTest.h"
+#include "UiTestSupport.h"
+
+#include "dialog/LayoutEntry.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/SystemMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using namespace test::desktop;
+
+constexpr int kTopLeft = AnchorTop | AnchorLeft;
+constexpr int kTopRight = AnchorTop | AnchorRight;
+constexpr int kBottomRight = AnchorBottom | AnchorRight;
+constexpr int kAllSides = AnchorTop | AnchorBottom | AnchorLeft | AnchorRight;
+constexpr int kTopWide = AnchorTop | AnchorLeft | AnchorRight;
+
+// How each control follows the dialog's edges, written out from the layout rules.
+struct Anchored {
+    int id;
+    int sides;
+};
+constexpr Anchored kAnchored[] = {
+    {1062, kTopLeft},     {1063, kTopLeft},     {1064, kTopLeft},     {1068, kTopLeft},     {1069, kTopLeft},
+    {1, kTopRight},       {2, kTopRight},       {3, kTopRight},       {1081, kTopRight},    {1020, kTopRight},
+    {1070, kTopRight},    {1082, kTopRight},    {1071, kTopRight},    {1083, kTopRight},    {1072, kTopRight},
+    {1084, kTopRight},    {1085, kTopRight},    {1075, kTopRight},    {1086, kTopRight},    {1076, kTopRight},
+    {1077, kTopRight},    {1078, kTopRight},    {1092, kTopRight},    {1087, kAllSides},    {1088, kTopWide},
+    {1089, kBottomRight}, {1090, kBottomRight}, {1091, kBottomRight}, {1095, kTopRight},    {1093, kTopRight},
+    {1065, kTopLeft},     {1066, kTopLeft},     {1067, kTopLeft},
+};
+
+class DesktopLayoutTest : public DesktopDialogTest {
+protected:
+    static ui::Rect clientPlace(const ui::Window& dialog, const ui::Window& control) {
+        ui::Rect rect = control.getWindowRect();
+        dialog.screenToClient(rect);
+        return rect;
+    }
+
+    // The one child without an id besides the view.
+    static const ui::Window& sizeGrip(const ExtractDialog& dialog) {
+        for (const ui::Window* child : dialog.children())
+            if (child->getDlgCtrlID() == 0 && child != &dialog.view())
+                return *child;
+        ADD_FAILURE() << "no size grip";
+        return dialog;
+    }
+
+    // Every anchored control where the rules put it for the dialog's present client size: its
+    // template place, moved or stretched by how much the client area differs from the template's.
+    static void expectAnchoredFor(ExtractDialog& dialog, const std::string& when) {
+        const ui::DialogTemplate& layout = *ui::findDialogTemplate(140);
+        ui::Rect templateClient{0, 0, layout.cx, layout.cy};
+        dialog.mapDialogRect(templateClient);
+        const ui::Rect client = dialog.getClientRect();
+        const int dw = client.right - templateClient.right;
+        const int dh = client.bottom - templateClient.bottom;
+        for (const Anchored& anchored : kAnchored) {
+            const ui::Window* control = dialog.getDlgItem(anchored.id);
+            ASSERT_NE(control, nullptr) << anchored.id;
+            const ui::DialogItem* item = nullptr;
+            for (const ui::DialogItem& candidate : layout.items)
+                if (candidate.id == anchored.id)
+                    item = &candidate;
+            ASSERT_NE(item, nullptr) << anchored.id;
+            // Place and size convert apart, as when the control was made.
+            ui::Rect units{item->x, item->y, item->cx, item->cy};
+            dialog.mapDialogRect(units);
+            const ui::Rect expected{units.left, units.top, units.left + units.right, units.top + units.bottom};
+            const ui::Rect actual = clientPlace(dialog, *control);
+            // Controls keep the size they were made with where they do not stretch (a list's
+            // height, a picture's own size); the anchored edges are what the rules fix.
+            if (anchored.sides & AnchorRight) {
+                EXPECT_EQ(actual.right, expected.right + dw) << when << ": right edge of " << anchored.id;
+            }
+            if (anchored.sides & AnchorLeft) {
+                EXPECT_EQ(actual.left, expected.left) << when << ": left edge of " << anchored.id;
+            }
+            if (anchored.sides & AnchorBottom) {
+                EXPECT_EQ(actual.bottom, expected.bottom + dh) << when << ": bottom edge of " << anchored.id;
+            }
+            if (anchored.sides & AnchorTop) {
+                EXPECT_EQ(actual.top, expected.top) << when << ": top edge of " << anchored.id;
+            }
+        }
+        const ui::Rect view = clientPlace(dialog, dialog.view());
+        EXPECT_EQ(view, clientPlace(dialog, *dialog.getDlgItem(1087))) << when << ": the view on its frame";
+        const ui::Window& grip = sizeGrip(dialog);
+        if (!dialog.isZoomed()) {
+            const int size = ui::getSystemMetrics(ui::SM_CXVSCROLL);
+            EXPECT_EQ(clientPlace(dialog, grip), (ui::Rect{client.right - size, client.bottom - size, client.right,
+                                                            client.bottom}))
+                << when << ": the size grip in the corner";
+            EXPECT_TRUE(grip.isWindowVisible()) << when;
+        } else {
+            EXPECT_FALSE(grip.isWindowVisible()) << when << ": no grip while maximised";
+        }
+    }
+
+    // The window's rectangle is its frame on the screen: the manager's frame around the client
+    // area as the manager announced it before the window was shown, or the client area alone where
+    // nothing frames it.
+    static void expectWindowRectIsTheFrame(ExtractDialog& dialog, const std::string& when) {
+        QWidget* top = ui::test::topLevelWidget(dialog);
+        ASSERT_NE(top, nullptr);
+        const QRect frame = top->frameGeometry();
+        const ui::Rect window = dialog.getWindowRect();
+        EXPECT_EQ(window, (ui::Rect{frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1})) << when;
+    }
+
+};
+
+TEST_F(DesktopLayoutTest, AnchoredControlsFollowTheClientAreaAtOpeningAfterAResizeAndWhenMaximised) {
+    openDialog(900, 700, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        const ui::Rect opening = dialog.getWindowRect();
+        EXPECT_EQ(opening, (ui::Rect{20, 20, ui::getSystemMetrics(ui::SM_CXFULLSCREEN) - 20,
+                                    ui::getSystemMetrics(ui::SM_CYFULLSCREEN) - 20}))
+            << "the whole window, frame and all, fills the screen less a margin";
+        expectWindowRectIsTheFrame(dialog, "at opening");
+        expectAnchoredFor(dialog, "at opening");
+
+        const ui::Rect client = dialog.getClientRect();
+        const unsigned long native = nativeWindow(dialog);
+        xdotool("windowsize --sync " + std::to_string(native) + " " + std::to_string(client.right - 233) + " " +
+                std::to_string(client.bottom - 171));
+        ASSERT_TRUE(waitFor([&] { return dialog.getClientRect().right == client.right - 233; }));
+        pump(100);
+        expectAnchoredFor(dialog, "after a resize");
+
+        // A double click on the title bar maximises and restores, as on most desktops.
+        const ui::Rect window = dialog.getWindowRect();
+        const ui::Point title{(window.left + window.right) / 2, window.top + 5};
+        xdotool("mousemove --sync " + std::to_string(title.x) + " " + std::to_string(title.y) +
+                " click --repeat 2 --delay 80 1");
+        const bool framed = waitFor([&] { return dialog.isZoomed(); });
+        if (framed) {
+            pump(200);
+            // A manager may drop the borders of a maximised window; the window rectangle keeps its
+            // frame around the client area, as a maximised window's reaches past the screen.
+            expectAnchoredFor(dialog, "maximised");
+            const ui::Rect maximised = dialog.getWindowRect();
+            xdotool("mousemove --sync " + std::to_string((maximised.left + maximised.right) / 2) + " " +
+                    std::to_string(maximised.top + 5) + " click --repeat 2 --delay 80 1");
+            ASSERT_TRUE(waitFor([&] { return !dialog.isZoomed(); }));
+            pump(200);
+            expectAnchoredFor(dialog, "restored");
+            expectWindowRectIsTheFrame(dialog, "restored");
+        }
+    });
+}
+
+}  // namespace
+}  // namespace velmora
