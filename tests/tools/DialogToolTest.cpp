@@ -75,7 +75,7 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
         const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         ui::ImageData written;
-        ASSERT_EQ(ui::readImageFile(mask, written), "");
+        ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
         ASSERT_EQ(written.width, kWidth);
         ASSERT_EQ(written.height, kHeight);
         int wrong = 0;
