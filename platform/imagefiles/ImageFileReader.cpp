@@ -24,6 +24,7 @@ constexpr qint64 kHeaderBytes = 4096;
 
 // The warnings the toolkit's readers give on the reading thread while a decode runs: libjpeg's
 // "Corrupt JPEG data: premature end of data segment", for one, comes with an image of grey rows.
+// They are kept for the refusal, which quotes them; every other message passes on.
 class WarningCollector {
 public:
     WarningCollector() {
@@ -50,8 +51,10 @@ private:
             if (s_current == nullptr)
                 return;
             previous = s_current->m_previous;
-            if (type != QtDebugMsg && type != QtInfoMsg && std::this_thread::get_id() == s_current->m_thread)
+            if (type != QtDebugMsg && type != QtInfoMsg && std::this_thread::get_id() == s_current->m_thread) {
                 s_current->m_warnings.push_back(message.toStdString());
+                return;
+            }
         }
         if (previous != nullptr)
             previous(type, context, message);
@@ -136,14 +139,15 @@ QImage ImageFileReader::read(std::string& problem) {
     // NOTE: readers that fetch in blocks ask for more than is left at a complete file's end, so only
     // a request that found nothing counts for them; the BMP reader asks for exactly what it needs.
     const bool endedEarly = m_file->emptyRead() || (readsExactly && m_file->shortRead());
-    if (image.isNull()) {
-        problem = !warnings.empty() ? warnings.front() : m_reader.errorString().toStdString();
-        if (problem.empty())
-            problem = "cannot read the image";
+    const std::string reason = warnings.empty() ? "" : " (" + warnings.front() + ")";
+    if (endedEarly) {
+        problem = "truncated: the file ends before its image does" + reason;
     } else if (!warnings.empty()) {
         problem = "damaged: " + warnings.front();
-    } else if (endedEarly) {
-        problem = "truncated: the file ends before its image does";
+    } else if (image.isNull()) {
+        problem = m_reader.errorString().toStdString();
+        if (problem.empty() || problem == "Unknown error")
+            problem = "cannot read the image";
     } else {
         return image;
     }
