@@ -30,8 +30,8 @@ struct Options {
 
 const char* const kUsage = "usage: velmora-dialog IMAGE [--script FILE] [-o MASK]";
 
-// What a session holds per pixel at most: the decoded file, its opaque copy and the pixels handed
-// over (4 bytes each), the working image (3) and the dialog's engine and images (under 40).
+// What a session holds per pixel at most: the decoded file and its opaque pixels (4 bytes each),
+// the working image (3) and the dialog's engine and images (under 40).
 constexpr std::uint64_t kSessionBytesPerPixel = 52;
 
 std::optional<Options> parse(const std::vector<std::string>& arguments, std::string& problem) {
