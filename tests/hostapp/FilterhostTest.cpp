@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -412,6 +413,55 @@ TEST_F(FilterhostTest, TheMemoryCheckHonoursTheAddressSpaceLimit) {
     const std::string wide = file("wide.png", headerOnlyPng(6000, 6000));
     expectRefused(filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", script), limits),
                   dir.file("wide.png"), "this process's address-space limit leaves",
+                  std::filesystem::exists(dir.file("x.png")));
+}
+
+// A memory control group of its own below this process's, with `limit` bytes, removed at the end;
+// its folder stays empty where groups cannot be made here.
+class MemoryGroup {
+public:
+    explicit MemoryGroup(std::uint64_t limit) {
+        std::ifstream groups("/proc/self/cgroup");
+        for (std::string line; std::getline(groups, line) && m_folder.empty();) {
+            const std::size_t first = line.find(':');
+            const std::size_t second = line.find(':', first + 1);
+            const std::string controllers = line.substr(first + 1, second - first - 1);
+            const std::string group = line.substr(second + 1);
+            const bool v1 = controllers == "memory";
+            if (!v1 && !controllers.empty())
+                continue;
+            const std::string folder = (v1 ? "/sys/fs/cgroup/memory" : "/sys/fs/cgroup") + group + "/velmora-test-" +
+                                       std::to_string(::getpid());
+            std::error_code error;
+            if (!std::filesystem::create_directory(folder, error))
+                continue;
+            const std::string limitFile = folder + (v1 ? "/memory.limit_in_bytes" : "/memory.max");
+            std::ofstream(limitFile) << limit;
+            std::uint64_t set = 0;
+            if (std::ifstream(limitFile) >> set && set <= limit)
+                m_folder = folder;
+            else
+                ::rmdir(folder.c_str());
+        }
+    }
+    ~MemoryGroup() {
+        if (!m_folder.empty())
+            ::rmdir(m_folder.c_str());
+    }
+    const std::string& folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
+TEST_F(FilterhostTest, TheMemoryCheckHonoursTheControlGroupsLimit) {
+    const MemoryGroup group(1000000000);
+    if (group.folder().empty())
+        GTEST_SKIP() << "no memory control group can be made here";
+    const std::string wide = file("wide.png", headerOnlyPng(6000, 6000));
+    const Outcome outcome = filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", file("s.txt", "click 2")),
+                                       "echo $$ >" + quoted(group.folder() + "/cgroup.procs") + ";");
+    expectRefused(outcome, dir.file("wide.png"), "the memory limit of this process's control group allows",
                   std::filesystem::exists(dir.file("x.png")));
 }
 
