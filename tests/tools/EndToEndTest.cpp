@@ -255,6 +255,18 @@ TEST_F(ToolRun, BrushesReplayInOrderWithColumnThenRow) {
     EXPECT_EQ(output("m.pgm"), kPgmHeader + maskBytes(brushedObject));
 }
 
+// Dabs as far outside as an ops file may put them reach no pixel, and their sums of position and
+// radius stay in range.
+TEST_F(ToolRun, BrushesAtTheCoordinateLimitsLeaveTheMaskAsItWas) {
+    ASSERT_EQ(run(withInputs({"--mask", "out/plain.pgm"})).status, 0);
+    writeFile(dir.path() / "in/ops.txt",
+              "hard -100000000 -100000000 1 1000\nsoft 100000000 100000000 0 1000\n"
+              "boundary 100000000 -100000000 1000 10\nboundary -100000000 100000000 1000 1\nrest\n");
+    const Result result = run(withInputs({"--ops", "in/ops.txt", "--mask", "out/m.pgm"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(output("m.pgm"), output("plain.pgm"));
+}
+
 TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
     const std::vector<std::string> outputs = {"--strengths", "out/s.f64", "--labels", "out/l.pgm",
                                               "--mask",      "out/m.pgm"};
