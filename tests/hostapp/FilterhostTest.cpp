@@ -403,6 +403,9 @@ TEST_F(FilterhostTest, ImagesCutShortOrLyingAboutTheirPixelsAreRefusedAndWholeOn
 }
 
 TEST_F(FilterhostTest, TheMemoryCheckHonoursTheAddressSpaceLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under an address-space limit";
+#endif
     const std::string script = file("s.txt", "click 2");
     // 2 GB of address space, of which the program's own mappings take some.
     const std::string limits = "ulimit -v 2000000;";
