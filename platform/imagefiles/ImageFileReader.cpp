@@ -2,6 +2,7 @@
 
 #include "platform/files/InputFile.h"
 #include "platform/imagefiles/NetpbmDepth.h"
+#include "platform/text/Printable.h"
 
 #include <QFile>
 #include <QMessageLogContext>
@@ -21,6 +22,8 @@ constexpr int kAllocationLimitMegabytes = 8192;
 constexpr int kLargestSide = 32767;
 // Enough for a netpbm header with a few comments.
 constexpr qint64 kHeaderBytes = 4096;
+// A reader's warning is quoted in a one-line refusal; it may carry text from the file.
+constexpr qsizetype kLongestWarning = 200;
 
 // The warnings the toolkit's readers give on the reading thread while a decode runs: libjpeg's
 // "Corrupt JPEG data: premature end of data segment", for one, comes with an image of grey rows.
@@ -52,7 +55,7 @@ private:
                 return;
             previous = s_current->m_previous;
             if (type != QtDebugMsg && type != QtInfoMsg && std::this_thread::get_id() == s_current->m_thread) {
-                s_current->m_warnings.push_back(message.toStdString());
+                s_current->m_warnings.push_back(text::printable(message.left(kLongestWarning).toStdString()));
                 return;
             }
         }
@@ -120,7 +123,9 @@ std::string ImageFileReader::open(const std::string& path) {
         if (!warnings.empty())
             return "damaged: " + warnings.front();
         const std::string reason = m_reader.errorString().toStdString();
-        return reason.empty() || reason == "Unknown error" ? "cannot read its header: not an image this program reads, or damaged" : reason;
+        return reason.empty() || reason == "Unknown error"
+                   ? "cannot read its header: not an image this program reads, or damaged"
+                   : reason;
     }
     return {};
 }
