@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,7 @@ void chooseHeadlessWithoutDisplay() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runCommand(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         std::cerr << kUsage;
@@ -46,4 +46,18 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     return command == "run" ? velmora::hostapp::runFilterCommand(rest, std::cout, std::cerr)
                             : velmora::hostapp::runAboutCommand(rest, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Outputs are written only at the end, through temporary files, so nothing is left half-written.
+    try {
+        return runCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "filterhost: not enough memory to go on; nothing was written\n";
+    } catch (const std::system_error& error) {
+        std::cerr << "filterhost: " << error.what() << "; nothing was written\n";
+    }
+    return 2;
 }

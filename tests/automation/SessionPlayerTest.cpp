@@ -359,6 +359,8 @@ TEST_F(SessionPlayerTest, FailuresNameTheirLine) {
         {"select 1071 4", "1: control 1071 has no item 4"},
         {"\nstroke 1,1 16,0", "2: no view point shows pixel 16,0"},
         {"press 0,12", "1: no view point shows pixel 0,12"},
+        {"press 2147483647,2147483647", "1: no view point shows pixel 2147483647,2147483647"},
+        {"stroke 1,1 2147483647,1", "1: no view point shows pixel 2147483647,1"},
         {"click 1062\nclick 1062\nfrobnicate", "3: unknown action 'frobnicate'"},
         {"shot no-such-folder/x/y.png", "1: no-such-folder/x/y.png: folder 'no-such-folder/x' does not exist"},
     };

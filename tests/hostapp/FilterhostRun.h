@@ -79,11 +79,13 @@ inline std::string readAll(const std::string& path) {
 
 class FilterhostTest : public ::testing::Test {
 protected:
-    Outcome filterhost(const std::string& arguments) {
+    // A run that hangs ends after two minutes with status 124. `limits` are shell commands run
+    // before it, such as "ulimit -v KB;".
+    Outcome filterhost(const std::string& arguments, const std::string& limits = "") {
         std::ostringstream command;
-        command << "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" << quoted(dir.path().string()) << ' '
-                << quoted(VELMORA_FILTERHOST) << ' ' << arguments << " >" << quoted(dir.file("out.txt")) << " 2>"
-                << quoted(dir.file("errors.txt"));
+        command << limits << " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" << quoted(dir.path().string())
+                << " timeout 120 " << quoted(VELMORA_FILTERHOST) << ' ' << arguments << " >"
+                << quoted(dir.file("out.txt")) << " 2>" << quoted(dir.file("errors.txt"));
         const int status = std::system(command.str().c_str());
         std::string errors;
         std::istringstream lines(readAll(dir.file("errors.txt")));
