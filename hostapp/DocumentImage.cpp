@@ -1,5 +1,7 @@
 #include "hostapp/DocumentImage.h"
 
+#include "platform/imagefiles/QuietLibraries.h"
+#include "platform/imagefiles/ReadProblem.h"
 #include "platform/imagefiles/ToolkitImageFiles.h"
 
 #include <QImage>
@@ -53,11 +55,12 @@ QImage toQImage(const DocumentImage& image) {
 
 std::string readDocumentSize(const std::string& path, std::int32_t& width, std::int32_t& height) {
     QImageReader reader(QString::fromStdString(path));
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        const std::string reason = reader.errorString().toStdString();
-        return reason.empty() ? "cannot read the image" : reason;
-    }
+    const QSize size = [&reader] {
+        const imagefiles::QuietLibraries quiet;
+        return reader.size();
+    }();
+    if (!size.isValid())
+        return imagefiles::readProblem(path, reader);
     width = size.width();
     height = size.height();
     return {};

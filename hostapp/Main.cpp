@@ -2,10 +2,10 @@
 
 #include "hostapp/InfoCommand.h"
 #include "hostapp/RunCommand.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,16 +18,10 @@ constexpr char kUsage[] =
     "       filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] [--cutout FILE]\n"
     "                      [--in-place] [--memory-limit GB]\n";
 
-// Without any display the windows are made off screen, so that scripted sessions still run.
-void chooseHeadlessWithoutDisplay() {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmora::ui::routeToolkitMessages("filterhost");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         std::cerr << kUsage;
@@ -42,7 +36,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     // As an editor's, the application exists before any plug-in is loaded.
-    chooseHeadlessWithoutDisplay();
+    // Without any display the windows are made off screen, so that scripted sessions still run.
+    if (const std::string problem = velmora::ui::prepareDisplay(); !problem.empty()) {
+        std::cerr << "filterhost: " << problem << '\n';
+        return 2;
+    }
     QApplication application(argc, argv);
     return command == "run" ? velmora::hostapp::runFilterCommand(rest, std::cout, std::cerr)
                             : velmora::hostapp::runAboutCommand(rest, std::cout, std::cerr);

@@ -1,5 +1,8 @@
 #include "platform/imagefiles/ToolkitImageFiles.h"
 
+#include "platform/imagefiles/QuietLibraries.h"
+#include "platform/imagefiles/ReadProblem.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -19,12 +22,12 @@ QImage readImage(const std::string& path, std::string& problem) {
     QImageReader reader(QString::fromStdString(path));
     reader.setAllocationLimit(kAllocationLimitMegabytes);
     reader.setAutoTransform(false);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        problem = reader.errorString().toStdString();
-        if (problem.empty())
-            problem = "cannot read the image";
-    }
+    QImage image = [&reader] {
+        const QuietLibraries quiet;
+        return reader.read();
+    }();
+    if (image.isNull())
+        problem = readProblem(path, reader);
     return image;
 }
 
@@ -35,7 +38,12 @@ std::string saveImage(const std::string& path, const QImage& image, const QByteA
     QImageWriter writer(&file, format);
     if (format == "png")
         writer.setCompression(1);
-    if (!writer.write(image)) {
+    bool written = false;
+    {
+        const QuietLibraries quiet;
+        written = writer.write(image);
+    }
+    if (!written) {
         file.cancelWriting();
         return writer.errorString().toStdString();
     }

@@ -115,6 +115,7 @@ TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
         {{scene, "--script", script("click 2\nclick 1\n", "closed.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("closed.txt") + ":2: the dialog has closed"},
         {{scene, "--script", dir.file("absent.txt")}, "velmora-dialog: " + dir.file("absent.txt") + ": "},
+        {{scene, "-o", mask}, "velmora-dialog: no display to show the dialog on: give --script FILE"},
         {{scene, "--frobnicate"}, "velmora-dialog: unknown option"},
         {{}, "velmora-dialog: usage:"},
     };

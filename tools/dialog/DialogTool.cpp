@@ -10,6 +10,7 @@
 #include "platform/ui/ImageData.h"
 #include "platform/ui/ImageFiles.h"
 #include "platform/ui/Inspection.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <fstream>
 #include <optional>
@@ -127,6 +128,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         }
         actions = std::move(std::get<std::vector<automation::Action>>(parsed));
     }
+    if (const std::string reason = ui::prepareDisplay(); !reason.empty()) {
+        errors << "velmora-dialog: " << reason << "\n";
+        return kBadInput;
+    }
     if (!ui::ensureGuiApplication()) {
         errors << "velmora-dialog: no window system to show the dialog on\n";
         return kBadInput;
@@ -142,6 +147,11 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return kBadInput;
     }
     pixels = {};
+    // Headless, nobody could ever close the dialog.
+    if (options->script.empty() && !automation::hasDisplay()) {
+        errors << "velmora-dialog: no display to show the dialog on: give --script FILE\n";
+        return kBadInput;
+    }
 
     ExtractApp app;
     std::optional<automation::ModalScript> script;

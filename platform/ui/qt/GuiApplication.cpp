@@ -2,10 +2,14 @@
 
 #include "InputRouter.h"
 
+#include "platform/text/Printable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <QApplication>
 #include <QScreen>
+
+#include <xcb/xcb.h>
 
 namespace velmora::ui {
 
@@ -13,13 +17,42 @@ namespace {
 
 const QRect defaultScreen(0, 0, 1920, 1080);
 
-// A platform chosen by the environment, or an X or Wayland display to open.
-bool displayAvailable() {
+// The toolkit's choice when the environment names no platform: Wayland in a Wayland session, else X.
+bool wouldOpenX() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform.startsWith("xcb");
+    const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return !waylandSession && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+std::string xDisplayProblem() {
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (error == 0)
+        return {};
+    const std::string display = text::cited(qgetenv("DISPLAY").toStdString());
+    switch (error) {
+    case XCB_CONN_CLOSED_PARSE_ERR: return "DISPLAY " + display + " is not an X display name";
+    case XCB_CONN_CLOSED_INVALID_SCREEN: return "the X display " + display + " has no such screen";
+    default: return "no X server answers at DISPLAY " + display + " (or it refused us)";
+    }
+}
+
+}  // namespace
+
+bool displayNamed() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-}  // namespace
+std::string prepareDisplay() {
+    if (!displayNamed())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return wouldOpenX() ? xDisplayProblem() : std::string();
+}
 
 bool haveGuiApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -39,9 +72,8 @@ QRect workArea() {
 
 bool ensureGuiApplication() {
     if (QCoreApplication::instance() == nullptr) {
-        // Without any display the windows still exist, headless, rather than the toolkit aborting.
-        if (!displayAvailable())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!prepareDisplay().empty())
+            return false;
         // Our pixels are drawn 1:1; keep the toolkit from scaling them.
         if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
