@@ -1,5 +1,6 @@
 // filterhost loading the real module and playing sessions into its dialog, as a user runs it.
 
+#include "tests/tools/ChildProcess.h"
 #include "tests/tools/DiscScene.h"
 #include "tests/tools/TempDir.h"
 
@@ -71,27 +72,14 @@ struct Outcome {
     std::string errors;
 };
 
-std::string readAll(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class FilterhostTest : public ::testing::Test {
+class FilterhostTest : public testing::ChildProcessTest {
 protected:
+    // The arguments are shell words, file names quoted.
     Outcome filterhost(const std::string& arguments) {
-        std::ostringstream command;
-        command << "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" << quoted(dir.path().string()) << ' '
-                << quoted(VELMORA_FILTERHOST) << ' ' << arguments << " >" << quoted(dir.file("out.txt")) << " 2>"
-                << quoted(dir.file("errors.txt"));
-        const int status = std::system(command.str().c_str());
-        std::string errors;
-        std::istringstream lines(readAll(dir.file("errors.txt")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.starts_with("This plugin does not support"))
-                errors += line + "\n";
-        return {WEXITSTATUS(status), readAll(dir.file("out.txt")), errors};
+        const testing::ChildResult result =
+            run({"/bin/sh", "-c", "exec " + quoted(VELMORA_FILTERHOST) + ' ' + arguments}, dir.path(),
+                {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + dir.path().string()});
+        return {result.status, result.out, result.err};
     }
     std::string file(const std::string& name, const std::string& text) {
         writeFile(dir.file(name), text);

@@ -1,5 +1,6 @@
 // Runs the built velmora-segment on small generated files.
 
+#include "tests/tools/ChildProcess.h"
 #include "tests/tools/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace velmora::testing {
 namespace {
@@ -100,18 +96,13 @@ bool isTimingLine(const std::string& text) {
     return text.substr(at) == "\n";
 }
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = ChildResult;
 
-class ToolRun : public ::testing::Test {
+class ToolRun : public ChildProcessTest {
 protected:
     void SetUp() override {
         fs::create_directory(dir.path() / "in");
         fs::create_directory(dir.path() / "out");
-        fs::create_directory(dir.path() / "logs");
         resetInputs();
         ASSERT_EQ(::mkfifo((dir.path() / "in/pipe").c_str(), 0644), 0);
     }
@@ -123,36 +114,9 @@ protected:
 
     // Runs the tool in the temporary folder, so that paths and messages stay relative.
     Result run(const std::vector<std::string>& arguments) {
-        const std::string outLog = (dir.path() / "logs/stdout").string();
-        const std::string errLog = (dir.path() / "logs/stderr").string();
-        const std::string folder = dir.path().string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, outLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::string binary = VELMORA_SEGMENT_BINARY;
-        std::vector<std::string> strings{binary};
-        strings.insert(strings.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& s : strings)
-            argv.push_back(s.data());
-        argv.push_back(nullptr);
-
-        Result result;
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << binary << ": " << std::strerror(spawned);
-            return result;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(outLog);
-        result.err = readFile(errLog);
-        return result;
+        std::vector<std::string> argv{VELMORA_SEGMENT_BINARY};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return ChildProcessTest::run(argv, dir.path());
     }
 
     std::string output(const std::string& name) const { return readFile(dir.path() / "out" / name); }
