@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
         std::cerr << "filterhost: " << problem << '\n';
         return 2;
     }
-    QApplication application(argc, argv);
+    // Kept until the process ends, never destroyed: destroying it stops the toolkit's helper threads
+    // (its image conversions run on a pool of them), whose last clean-up can still be running when
+    // the process exits, and a leak checker then reports the thread's data as lost.
+    new QApplication(argc, argv);
     return command == "run" ? velmora::hostapp::runFilterCommand(rest, std::cout, std::cerr)
                             : velmora::hostapp::runAboutCommand(rest, std::cout, std::cerr);
 }
