@@ -10,9 +10,10 @@ std::optional<Qt::Key> keyForName(std::string_view name) {
         return static_cast<Qt::Key>(Qt::Key_A + (name[0] - 'A'));
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
         return static_cast<Qt::Key>(Qt::Key_0 + (name[0] - '0'));
-    static constexpr std::array<std::pair<std::string_view, Qt::Key>, 7> named{{
+    static constexpr std::array<std::pair<std::string_view, Qt::Key>, 8> named{{
         {"Space", Qt::Key_Space},
         {"Shift", Qt::Key_Shift},
+        {"Ctrl", Qt::Key_Control},
         {"Alt", Qt::Key_Alt},
         {"Enter", Qt::Key_Return},
         {"Escape", Qt::Key_Escape},

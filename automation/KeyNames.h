@@ -7,7 +7,7 @@
 
 namespace velmora::automation {
 
-// The keys a script can name: A to Z, 0 to 9, Space, Shift, Alt, Enter, Escape, Tab, F4.
+// The keys a script can name: A to Z, 0 to 9, Space, Shift, Ctrl, Alt, Enter, Escape, Tab, F4.
 std::optional<Qt::Key> keyForName(std::string_view name);
 
 }  // namespace velmora::automation

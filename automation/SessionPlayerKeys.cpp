@@ -13,6 +13,7 @@ namespace {
 Qt::KeyboardModifiers modifierOf(Qt::Key key) {
     switch (key) {
     case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Control: return Qt::ControlModifier;
     case Qt::Key_Alt: return Qt::AltModifier;
     default: return {};
     }

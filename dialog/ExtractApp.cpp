@@ -1,5 +1,6 @@
 #include "dialog/ExtractApp.h"
 
+#include "platform/ui/Keys.h"
 #include "platform/ui/Messages.h"
 #include "segment/Segmenter.h"
 
@@ -28,7 +29,11 @@ bool ExtractApp::preTranslateMessage(ui::Message& message) {
         return true;
     case ui::WM_SYSKEYDOWN:
     case ui::WM_SYSKEYUP:
-        m_dialog.onAltKey(message.message == ui::WM_SYSKEYDOWN);
+        // Ctrl pressed or released under Alt stays Ctrl, and leaves Alt as it is.
+        if (message.wParam == ui::VK_CONTROL)
+            m_dialog.onKey(static_cast<int>(ui::VK_CONTROL), message.message == ui::WM_SYSKEYDOWN);
+        else
+            m_dialog.onAltKey(message.message == ui::WM_SYSKEYDOWN);
         return true;
     default:
         return Application::preTranslateMessage(message);

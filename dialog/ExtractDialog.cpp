@@ -130,6 +130,7 @@ bool ExtractDialog::onInitDialog() {
     m_viewFitted = false;
     m_handOverride = false;
     m_altDown = false;
+    m_ctrlDown = false;
     m_shiftPreview = false;
     m_haveHighlight = false;
     m_showMode = 0;
@@ -247,10 +248,12 @@ HoverButton& ExtractDialog::toolButton(ToolId tool) {
 
 void ExtractDialog::setButtonIcon(ui::Button& button, int iconId) { button.setIcon(ui::loadIcon(iconId)); }
 
+// The current tool's button keeps its selected icon when it is enabled again.
 void ExtractDialog::enableTool(ToolId tool, bool enable) {
     HoverButton& button = toolButton(tool);
     button.enableWindow(enable);
-    setButtonIcon(button, enable ? kTools[tool].normalIcon : kTools[tool].disabledIcon);
+    const ToolRow& row = kTools[tool];
+    setButtonIcon(button, !enable ? row.disabledIcon : tool == m_tool ? row.selectedIcon : row.normalIcon);
 }
 
 void ExtractDialog::publishRunState() {

@@ -68,7 +68,8 @@ public:
     void attach(ColorImage* source, Raster* labels);
 
     // Keys as the application's message filter hands them over: WM_KEYDOWN and WM_KEYUP, and
-    // every WM_SYSKEYDOWN and WM_SYSKEYUP whatever the key.
+    // every WM_SYSKEYDOWN and WM_SYSKEYUP whatever the key, except Ctrl's, which always come to
+    // onKey.
     void onKey(int virtualKey, bool down);
     void onAltKey(bool down);
 
@@ -122,6 +123,7 @@ private:
     void onViewRightUp(int x, int y);
     void onViewMouseMove(int flags, int x, int y);
     void strokeStep(const ImageView::ImagePoint& point);
+    void zoomAt(bool zoomIn, const ImageView::ImagePoint& point);
     void onViewPaint(gdi::DeviceContext* dc);
     void drawBrushOutline(gdi::DeviceContext& dc);
     void beginBusy();
@@ -179,6 +181,9 @@ private:
     bool onToolTipText(unsigned id, ui::NotifyHeader* header, ui::LResult* result);
     void flipShowPreview();
     void restoreToolCursorAfterSpace();
+    void onCtrlKey(bool down);
+    void showAltOrCtrlState();
+    bool altOrCtrlHeld() const { return m_altDown || m_ctrlDown; }
     HoverReporter* hoverControlOfHint(HintId hint);
 
     // --- Layout
@@ -253,15 +258,17 @@ private:
     int m_pressure = 3;
     bool m_handOverride = false;
     bool m_altDown = false;
+    // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
+    bool m_ctrlDown = false;
     bool m_shiftPreview = false;
     int m_hoverTool = ToolNone;
     HintId m_hintIndex = HintWorkflow;
     bool m_hoverHintShown = false;
     int m_workflowStep = 0;
     bool m_haveHighlight = false;
-    bool m_segmented = false;
     // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a new
-    // engine and by Reset, so that OK without it seeds the engine from the marks on show.
+    // engine and by Reset, so that OK without it seeds the engine from the marks on show, and a
+    // fill that leaves nothing to segment takes OK away.
     bool m_engineSeeded = false;
     const ui::Cursor* m_savedCursor = nullptr;
     bool m_restoreCursorPending = false;

@@ -23,6 +23,8 @@ constexpr int kHighestPressure = 10;
 }  // namespace
 
 void ExtractDialog::onKey(int virtualKey, bool down) {
+    if (virtualKey == static_cast<int>(ui::VK_CONTROL))
+        onCtrlKey(down);
     if (!down) {
         if (virtualKey == static_cast<int>(ui::VK_SHIFT) && m_shiftPreview && m_showCombo.isWindowEnabled()) {
             m_shiftPreview = false;
@@ -47,6 +49,9 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
             applyToolCursor(ui::loadCursor(res::kHandCursor));
             m_handOverride = true;
         }
+    } else if (m_ctrlDown) {
+        // A letter or digit with Ctrl is a command (Ctrl+Z undoes), neither a tool nor a pressure.
+        return;
     } else if (virtualKey == '0') {
         m_pressure = kHighestPressure;
     } else if (virtualKey >= '1' && virtualKey <= '9') {
@@ -63,7 +68,7 @@ void ExtractDialog::flipShowPreview() {
     onShowMode();
 }
 
-// NOTE: unlike a tool click, the Zoom cursor here ignores Alt.
+// NOTE: unlike a tool click, the Zoom cursor here ignores Alt and Ctrl.
 void ExtractDialog::restoreToolCursorAfterSpace() {
     const ui::Cursor* cursor = toolCursor(m_tool);
     if (m_tool == ToolZoom)
@@ -75,13 +80,26 @@ void ExtractDialog::onAltKey(bool down) {
     if (down == m_altDown)
         return;
     m_altDown = down;
+    showAltOrCtrlState();
+}
+
+void ExtractDialog::onCtrlKey(bool down) {
+    if (down == m_ctrlDown)
+        return;
+    m_ctrlDown = down;
+    showAltOrCtrlState();
+}
+
+// While either is held, Cancel reads "Reset" and the Zoom tool's cursor zooms out.
+void ExtractDialog::showAltOrCtrlState() {
+    const bool held = altOrCtrlHeld();
     if (m_tool == ToolZoom) {
-        const bool atLimit = down ? m_view.isAtMinZoom() : m_view.isAtMaxZoom();
+        const bool atLimit = held ? m_view.isAtMinZoom() : m_view.isAtMaxZoom();
         applyToolCursor(ui::loadCursor(atLimit  ? res::kZoomLimitCursor
-                                       : down ? res::kZoomOutCursor
-                                              : res::kZoomInCursor));
+                                       : held   ? res::kZoomOutCursor
+                                                : res::kZoomInCursor));
     }
-    m_cancelButton.setWindowText(down ? "Reset" : "Cancel");
+    m_cancelButton.setWindowText(held ? "Reset" : "Cancel");
 }
 
 HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) {

@@ -1,4 +1,4 @@
-// OK, Cancel, and Reset (Cancel with Alt held).
+// OK, Cancel, and Reset (Cancel with Alt or Ctrl held).
 
 #include "dialog/ExtractDialog.h"
 
@@ -15,7 +15,7 @@ void ExtractDialog::onOK() {
 }
 
 void ExtractDialog::onCancel() {
-    if (m_altDown)
+    if (altOrCtrlHeld())
         reset();
     else
         Dialog::onCancel();

@@ -152,7 +152,8 @@ void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
 }
 
 // The workflow after a fill. OK comes with Segment whenever a fill is ready (the step-2 hint offers
-// it); OK then seeds the engine itself.
+// it); OK then seeds the engine itself. A fill that leaves nothing to segment takes OK away again
+// unless a Segment since the run opened or since Reset left a segmentation for it.
 void ExtractDialog::afterFill(bool filled) {
     if (filled) {
         m_showFill = 1;
@@ -167,7 +168,7 @@ void ExtractDialog::afterFill(bool filled) {
         m_workflowStep = 2;
     } else {
         m_segmentButton.enableWindow(false);
-        if (!m_segmented)
+        if (!m_engineSeeded)
             m_okButton.enableWindow(false);
         m_workflowStep = filled ? 4 : 1;
     }

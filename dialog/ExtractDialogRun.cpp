@@ -34,7 +34,6 @@ void ExtractDialog::onSegment() {
     m_engine->setSmoothing(m_withSmoothing != 0);
     evolveOnce();
     m_running = true;
-    m_segmented = true;
     m_workflowStep = kSegmentedStep;
     setHint(HintWorkflow);
     // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.

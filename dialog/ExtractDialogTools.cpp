@@ -43,7 +43,7 @@ const ui::Cursor* ExtractDialog::toolCursor(ToolId tool) const {
     if (tool == ToolZoom) {
         if (m_view.isAtMaxZoom())
             return ui::loadCursor(res::kZoomLimitCursor);
-        return ui::loadCursor(m_altDown ? res::kZoomOutCursor : res::kZoomInCursor);
+        return ui::loadCursor(altOrCtrlHeld() ? res::kZoomOutCursor : res::kZoomInCursor);
     }
     const int cursor = kTools[tool].cursor;
     return cursor == kNoResource ? nullptr : ui::loadCursor(cursor);
@@ -97,9 +97,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         m_restoreCursorPending = true;
         break;
     case ToolZoom:
-        m_view.zoomStep(!m_altDown, point.x, point.y);
-        if (m_view.isAtMaxZoom() || m_view.isAtMinZoom())
-            m_view.setToolCursor(ui::loadCursor(res::kZoomLimitCursor));
+        zoomAt(!altOrCtrlHeld(), point);
         break;
     case ToolHand:
         beginPan(point.x, point.y);
@@ -114,10 +112,21 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     }
 }
 
+// The right button takes away with the brushes and zooms out with the Zoom tool.
 void ExtractDialog::onViewRightDown(int x, int y) {
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
     if (isBrush(m_tool))
         beginStroke(point.x, point.y, 0);
+    else if (m_tool == ToolZoom)
+        zoomAt(false, point);
+}
+
+// One step of the zoom table at the clicked pixel; at a limit the cursor says so from the next
+// mouse movement on.
+void ExtractDialog::zoomAt(bool zoomIn, const ImageView::ImagePoint& point) {
+    m_view.zoomStep(zoomIn, point.x, point.y);
+    if (m_view.isAtMaxZoom() || m_view.isAtMinZoom())
+        m_view.setToolCursor(ui::loadCursor(res::kZoomLimitCursor));
 }
 
 void ExtractDialog::onViewLeftUp(int, int) {

@@ -53,6 +53,16 @@ public:
     void zoomToActualSize();
     void pan(double dx, double dy);
 
+    // Where one axis of the image is drawn: `size` view pixels from `origin` show `sourceSize`
+    // image pixels from `source`, stretched by nearest neighbour. Painting and both conversions
+    // read it, so that the pixel under the pointer is the pixel painted.
+    struct AxisPlacement {
+        std::int32_t origin = 0;
+        std::int32_t size = 0;
+        std::int32_t source = 0;
+        std::int32_t sourceSize = 0;
+    };
+
     // Listener slots; not owned, null tells nobody.
     ViewListener* m_leftDownListener = nullptr;
     ViewListener* m_rightDownListener = nullptr;
@@ -102,6 +112,8 @@ private:
     void setSteps();
     std::int32_t viewWidth() const { return m_viewRect.right - m_viewRect.left; }
     std::int32_t viewHeight() const { return m_viewRect.bottom - m_viewRect.top; }
+    AxisPlacement placementX() const;
+    AxisPlacement placementY() const;
     void scroll(int bar, unsigned code, unsigned position, ui::Window* scrollBar);
     void forwardPoint(ViewListener* listener, ui::Point point);
     void publishState();
@@ -140,8 +152,6 @@ private:
     bool m_cursorOutside = true;
     double m_marginX = 0.0;
     double m_marginY = 0.0;
-    double m_invViewWidth = 0.0;
-    double m_invViewHeight = 0.0;
 };
 
 }  // namespace velmora

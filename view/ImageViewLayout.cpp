@@ -76,8 +76,6 @@ void ImageView::relayout() {
 
     m_marginX = (viewWidth() - m_displayWidth) * 0.5;
     m_marginY = (viewHeight() - m_displayHeight) * 0.5;
-    m_invViewWidth = 1.0 / (viewWidth() + 1);
-    m_invViewHeight = 1.0 / (viewHeight() + 1);
     publishState();
     invalidate(true);
 }

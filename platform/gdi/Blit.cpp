@@ -1,5 +1,6 @@
 #include "Blit.h"
 
+#include "StretchSampling.h"
 #include "Surface.h"
 
 #include <algorithm>
@@ -25,13 +26,8 @@ AxisMap mapAxis(std::int32_t origin, std::int32_t extent, std::int32_t sourceOri
     AxisMap map;
     const std::int64_t first = std::max<std::int64_t>(origin, 0);
     const std::int64_t last = std::min<std::int64_t>(std::int64_t{origin} + extent, destinationSize);
-    const auto numeratorStep = static_cast<std::uint64_t>(sourceExtent);
-    const std::uint64_t denominator = 2 * static_cast<std::uint64_t>(extent);
     for (std::int64_t d = first; d < last; ++d) {
-        // floor((i + 0.5) * sw / dw) = floor((2i + 1) * sw / (2 dw)), exact in integers; with
-        // i < 2^32 and sw < 2^31 the product stays below 2^64.
-        const auto i = static_cast<std::uint64_t>(d - origin);
-        const std::int64_t s = sourceOrigin + static_cast<std::int64_t>((2 * i + 1) * numeratorStep / denominator);
+        const std::int64_t s = sourceOrigin + stretchSample(d - origin, sourceExtent, extent);
         // The samples grow with d, so those inside the source form one run.
         if (s < 0)
             continue;

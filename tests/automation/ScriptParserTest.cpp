@@ -39,7 +39,7 @@ std::vector<GoodLine> goodLines() {
     add("press 3,4", ActionKind::Press, [](Action& a) { a.points = {{3, 4}}; });
     add("move 5,6", ActionKind::Move, [](Action& a) { a.points = {{5, 6}}; });
     add("release 7,8", ActionKind::Release, [](Action& a) { a.points = {{7, 8}}; });
-    for (const char* name : {"A", "Z", "0", "9", "Space", "Shift", "Alt", "Enter", "Escape", "Tab", "F4"})
+    for (const char* name : {"A", "Z", "0", "9", "Space", "Shift", "Ctrl", "Alt", "Enter", "Escape", "Tab", "F4"})
         add(std::string("key ") + name, ActionKind::Key, [name](Action& a) { a.keyName = name; });
     add("keydown Shift", ActionKind::KeyDown, [](Action& a) { a.keyName = "Shift"; });
     add("keyup Alt\r", ActionKind::KeyUp, [](Action& a) { a.keyName = "Alt"; });
@@ -112,7 +112,7 @@ TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
         {"release 1,2 3,4", "too many arguments"},
         {"key", "missing argument"},
         {"key a", "unknown key 'a'"},
-        {"keydown Ctrl", "unknown key 'Ctrl'"},
+        {"keydown Home", "unknown key 'Home'"},
         {"keyup F5", "unknown key 'F5'"},
         {"wait", "missing argument"},
         {"wait soon", "bad wait 'soon' (rest or milliseconds)"},

@@ -257,7 +257,7 @@ TEST_F(SessionPlayerTest, KeysPassTheApplicationObject) {
     const std::vector<Case> cases{{"A", 'A'},          {"Z", 'Z'},          {"0", '0'},
                                   {"9", '9'},          {"Space", ui::VK_SPACE}, {"Shift", ui::VK_SHIFT},
                                   {"Enter", ui::VK_RETURN}, {"Escape", ui::VK_ESCAPE}, {"Tab", ui::VK_TAB},
-                                  {"F4", ui::VK_F4}};
+                                  {"F4", ui::VK_F4},       {"Ctrl", ui::VK_CONTROL}};
     for (const Case& c : cases) {
         keys.seen.clear();
         EXPECT_EQ(play("key " + c.name), "") << c.name;

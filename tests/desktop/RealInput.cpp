@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -25,6 +26,9 @@ void xdotool(const std::string& arguments) {
 
 void moveTo(const ui::Window& window, ui::Point client) {
     window.clientToScreen(client);
+    // A synchronous move waits for the pointer to move, which it never does when it is already there.
+    if (QCursor::pos() == QPoint(client.x, client.y))
+        return;
     xdotool("mousemove --sync " + std::to_string(client.x) + " " + std::to_string(client.y));
 }
 

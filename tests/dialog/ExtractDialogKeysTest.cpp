@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -94,6 +95,70 @@ TEST_F(ExtractDialogKeysTest, AltTurnsCancelIntoResetUntilAnySystemKeyIsReleased
         EXPECT_EQ(session.text(2), "Cancel") << "the Z released under Alt is a system key";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter) << "letters under Alt select nothing";
         session.play("keyup Alt");
+    });
+}
+
+// Ctrl does what Alt does for Cancel, and its own press and release leave Alt's state alone.
+TEST_F(ExtractDialogKeysTest, CancelReadsResetWhileAltOrCtrlIsHeld) {
+    struct Step {
+        const char* line;
+        const char* cancel;
+    };
+    const std::vector<std::vector<Step>> sequences{
+        {{"keydown Ctrl", "Reset"}, {"keyup Ctrl", "Cancel"}},
+        {{"keydown Ctrl", "Reset"}, {"keydown Alt", "Reset"}, {"keyup Alt", "Reset"}, {"keyup Ctrl", "Cancel"}},
+        {{"keydown Alt", "Reset"}, {"keydown Ctrl", "Reset"}, {"keyup Ctrl", "Reset"}, {"keyup Alt", "Cancel"}},
+        // Another key released under Alt still ends Alt's part, not Ctrl's.
+        {{"keydown Alt", "Reset"},
+         {"keydown Ctrl", "Reset"},
+         {"key Z", "Reset"},
+         {"keyup Ctrl", "Cancel"},
+         {"keyup Alt", "Cancel"}},
+    };
+    runDialog(app, image, [&](DialogSession& session) {
+        for (const std::vector<Step>& sequence : sequences) {
+            std::string played;
+            for (const Step& step : sequence) {
+                session.play(step.line);
+                played += std::string(step.line) + "; ";
+                EXPECT_EQ(session.text(2), step.cancel) << played;
+            }
+        }
+    });
+}
+
+// With Ctrl a letter or digit is a command: Ctrl+Z must not turn the next stroke into a zoom.
+TEST_F(ExtractDialogKeysTest, LettersAndDigitsUnderCtrlSelectNoToolAndSetNoPressure) {
+    runDialog(app, image, [](DialogSession& session) {
+        segmentTheDisc(session);
+        for (const ToolRow& row : kTools) {
+            const bool hand = row.tool == ToolHand;
+            const std::string letter(1, row.key);
+            session.play(std::string(hand ? "click 1068" : "click 1069") + "\nkeydown Ctrl\nkey " + letter +
+                         "\nkeyup Ctrl");
+            EXPECT_EQ(session.dialog().tool(), hand ? ToolZoom : ToolHand) << "Ctrl+" << letter;
+            session.play("key " + letter);
+            EXPECT_EQ(session.dialog().tool(), row.tool) << letter << " alone";
+        }
+        for (int digit = 0; digit <= 9; ++digit) {
+            session.play("keydown Ctrl\nkey " + std::to_string(digit) + "\nkeyup Ctrl");
+            EXPECT_EQ(session.dialog().pressure(), 3) << "Ctrl+" << digit;
+        }
+    });
+}
+
+// Shift and Space are held like Ctrl, not typed with it.
+TEST_F(ExtractDialogKeysTest, ShiftAndSpaceKeepTheirMeaningUnderCtrl) {
+    runDialog(app, image, [](DialogSession& session) {
+        segmentTheDisc(session);
+        const ImageView& view = session.dialog().view();
+        session.play("keydown Ctrl\nkeydown Shift");
+        EXPECT_EQ(view.image(), &session.dialog().markedImage());
+        session.play("keyup Shift\nkeydown Space");
+        EXPECT_EQ(view.image(), &session.dialog().extractedImage());
+        EXPECT_EQ(view.toolCursor(), ui::loadCursor(res::kHandCursor));
+        session.play("keyup Space\nkeyup Ctrl");
+        EXPECT_EQ(view.toolCursor(), ui::loadCursor(res::kFillCursor));
     });
 }
 

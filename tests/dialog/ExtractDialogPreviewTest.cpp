@@ -1,7 +1,10 @@
 #include "DialogSession.h"
 #include "UiTestSupport.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Resources.h"
 #include "resources/RegisterResources.h"
+#include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +145,30 @@ TEST_F(ExtractDialogPreviewTest, ShowingTheOriginalTakesTheBrushesAwayButShiftOn
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
         for (int brush : {1065, 1066, 1067})
             EXPECT_FALSE(session.enabled(brush)) << brush;
+    });
+}
+
+// The brushes come back with Shift's release and with a second Segment; the current one keeps its
+// selected icon.
+TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrushesComeBack) {
+    struct Way {
+        const char* name;
+        std::string script;
+    };
+    const Way ways[] = {
+        {"Shift", "keydown Shift\nkeyup Shift"},
+        {"Segment", "click 1062\nstroke" + test::ringPoints(kWidth, kHeight, kRadius) +
+                        "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
+    };
+    runSegmented([&](DialogSession& session) {
+        const auto icon = [&](int id) { return static_cast<ui::Button&>(*session.dialog().getDlgItem(id)).getIcon(); };
+        for (const Way& way : ways) {
+            session.play("click 1066\n" + way.script);
+            ASSERT_EQ(session.dialog().tool(), ToolSoftBrush) << way.name;
+            EXPECT_EQ(icon(1066), ui::loadIcon(res::kSoftBrushSelectedIcon)) << way.name;
+            EXPECT_EQ(icon(1065), ui::loadIcon(res::kHardBrushIcon)) << way.name;
+            EXPECT_EQ(icon(1067), ui::loadIcon(res::kBoundaryBrushIcon)) << way.name;
+        }
     });
 }
 

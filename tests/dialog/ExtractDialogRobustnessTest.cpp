@@ -30,11 +30,16 @@ class RandomSession {
 public:
     explicit RandomSession(unsigned seed) : m_random(seed) {}
 
-    std::string line() {
+    std::string line(const ExtractDialog& dialog) {
         switch (pick(12)) {
         case 0:
         case 1: return "stroke" + points(2 + pick(5));
-        case 2: return "rstroke" + points(2 + pick(4));
+        case 2:
+            // The right button zooms out with the Zoom tool; below actual size some pixels of the
+            // small image are shown nowhere, and a script line could not point at them.
+            if (dialog.tool() == ToolZoom && dialog.view().scale() <= 1)
+                return "move" + points(1);
+            return "rstroke" + points(2 + pick(4));
         case 3: return "press" + points(1) + "\nmove" + points(1) + "\nrelease" + points(1);
         case 4: return "click " + std::to_string(kButtons[static_cast<std::size_t>(pick(kButtons.size()))]);
         case 5: {
@@ -74,7 +79,7 @@ TEST(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWh
     RandomSession session(20261224);
     const bool ok = test::runDialog(app, image, [&](test::DialogSession& dialog) {
         for (int action = 0; action < kActions; ++action) {
-            const std::string line = session.line();
+            const std::string line = session.line(dialog.dialog());
             dialog.play(line);
             ASSERT_TRUE(dialog.dialog().isModalRunning()) << "action " << action << ": " << line;
         }

@@ -3,7 +3,9 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/ui/Cursor.h"
 #include "resources/RegisterResources.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,58 @@ TEST_F(ExtractDialogToolsTest, ZoomClicksStepAtThePixelAndAltZoomsOut) {
         const double zoomed = view.scale();
         session.play("keydown Alt\npress 20,10\nrelease 20,10\nkeyup Alt");
         EXPECT_LT(view.scale(), zoomed);
+    });
+}
+
+TEST_F(ExtractDialogToolsTest, CtrlAndTheRightButtonZoomOutAsAltDoes) {
+    struct Way {
+        const char* name;
+        const char* script;
+    };
+    const Way ways[] = {
+        {"Ctrl", "keydown Ctrl\npress 20,10\nrelease 20,10\nkeyup Ctrl"},
+        {"the right button", "rstroke 20,10"},
+        {"the right button under Ctrl", "keydown Ctrl\nrstroke 20,10\nkeyup Ctrl"},
+    };
+    runDialog(app, image, [&](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("click 1068");
+        for (const Way& way : ways) {
+            session.play("press 20,10\nrelease 20,10\npress 20,10\nrelease 20,10");
+            const double zoomed = view.scale();
+            session.play(way.script);
+            EXPECT_LT(view.scale(), zoomed) << way.name;
+            EXPECT_EQ(session.text(2), "Cancel") << way.name;
+        }
+    });
+}
+
+// The Zoom tool's cursor says what a click does: zoom in, zoom out while Alt or Ctrl is held, or
+// nothing further at the limit that way.
+TEST_F(ExtractDialogToolsTest, TheZoomCursorFollowsAltAndCtrl) {
+    struct Step {
+        const char* line;
+        int cursor;
+    };
+    const Step awayFromTheLimits[] = {
+        {"keydown Ctrl", res::kZoomOutCursor}, {"keydown Alt", res::kZoomOutCursor},
+        {"keyup Ctrl", res::kZoomOutCursor},   {"keyup Alt", res::kZoomInCursor},
+        {"keydown Ctrl", res::kZoomOutCursor}, {"keyup Ctrl", res::kZoomInCursor},
+    };
+    const Step atTheLargestZoom[] = {{"keydown Ctrl", res::kZoomOutCursor}, {"keyup Ctrl", res::kZoomLimitCursor}};
+    runDialog(app, image, [&](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        const auto follows = [&](const auto& steps) {
+            for (const Step& step : steps) {
+                session.play(step.line);
+                EXPECT_EQ(view.toolCursor(), ui::loadCursor(step.cursor)) << step.line;
+            }
+        };
+        session.play("click 1068");
+        follows(awayFromTheLimits);
+        while (!view.isAtMaxZoom())
+            session.play("press 20,10\nrelease 20,10");
+        follows(atTheLargestZoom);
     });
 }
 

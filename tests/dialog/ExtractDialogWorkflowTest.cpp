@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,10 @@ protected:
 
     // Highlights the disc's outline and fills its inside. The bucket pours 15 window pixels right of
     // and below the pointer, which at actual size is the disc's centre, 32,24.
-    static void markTheDisc(DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9");
+    static std::string discMarks() {
+        return "stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9";
     }
+    static void markTheDisc(DialogSession& session) { session.play(discMarks()); }
 
     ColorImage image;
     ColorImage source;
@@ -156,10 +158,14 @@ TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRele
     });
 }
 
-TEST_F(ExtractDialogTest, CancelWithAltHeldResetsAndTheDialogStaysOpen) {
+// Alt, and Ctrl for the desktops whose window manager takes Alt+click for itself.
+class CancelWithAModifierTest : public ExtractDialogTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
+    const std::string modifier = GetParam();
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown Alt");
+        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown " + modifier);
         EXPECT_EQ(session.text(kCancel), "Reset");
         session.play("click 2");
         ASSERT_TRUE(session.dialog().isModalRunning());
@@ -175,13 +181,15 @@ TEST_F(ExtractDialogTest, CancelWithAltHeldResetsAndTheDialogStaysOpen) {
         EXPECT_EQ(session.text(kHintLine), workflowHint(0));
         EXPECT_FALSE(session.dialog().running());
         EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
-        session.play("keyup Alt");
+        session.play("keyup " + modifier);
         EXPECT_EQ(session.text(kCancel), "Cancel");
         session.play("click 2");
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(maskBytes(image), maskBytes(source)) << "Cancel leaves the image as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, CancelWithAModifierTest, ::testing::Values("Alt", "Ctrl"));
 
 TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
     std::vector<std::uint8_t> expected;
@@ -257,6 +265,62 @@ TEST_F(ExtractDialogTest, ASecondRunShowsTheImageInTheSameWindowAtTheSameScale) 
     EXPECT_EQ(second.fitScale, first.fitScale);
     EXPECT_EQ(second.scale, first.scale);
 }
+
+// A fill ready for Segment offers OK. A fill that then leaves nothing to segment (the bucket
+// poured outside the ring, into everything unmarked) or empties the last fill takes OK away again,
+// unless a Segment of this run and since Reset left its segmentation to OK: the earlier Segment of
+// a reset dialog or of a previous run on the same dialog does not.
+struct OkAfterAFillCase {
+    const char* name;
+    bool segmentedInAnEarlierRun;
+    // Played before the disc is marked, and between marking and the second fill.
+    const char* beforeMarking;
+    const char* afterMarking;
+    const char* secondFill;
+    bool okStays;
+};
+
+void PrintTo(const OkAfterAFillCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr const char* kSegmentAndReset = "click 3\nwait rest\nkeydown Alt\nclick 2\nkeyup Alt";
+constexpr const char* kLeak = "press 40,30\nrelease 40,30";
+constexpr const char* kEmptyTheFill = "press 17,9\nrelease 17,9";
+
+class OkAfterAFillTest : public ExtractDialogTest, public ::testing::WithParamInterface<OkAfterAFillCase> {};
+
+TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
+    const OkAfterAFillCase& c = GetParam();
+    if (c.segmentedInAnEarlierRun) {
+        runDialog(app, image, [](DialogSession& session) { session.play(discMarks() + "\nclick 3\nwait rest"); });
+        ASSERT_EQ(maskBytes(image), maskBytes(source)) << "the earlier run was cancelled";
+    }
+    const bool ok = runDialog(app, image, [&](DialogSession& session) {
+        if (*c.beforeMarking != 0)
+            session.play(discMarks() + "\n" + c.beforeMarking);
+        markTheDisc(session);
+        ASSERT_TRUE(session.enabled(kOk)) << "a fill ready for Segment offers OK";
+        if (*c.afterMarking != 0)
+            session.play(c.afterMarking);
+        session.play(c.secondFill);
+        EXPECT_FALSE(session.enabled(kSegment));
+        EXPECT_EQ(session.enabled(kOk), c.okStays);
+        session.play("click 1");
+    });
+    EXPECT_EQ(ok, c.okStays);
+    if (c.okStays)
+        EXPECT_GT(discOverlap(image, kRadius), 0.95) << "OK gives the segmentation on show";
+    else
+        EXPECT_EQ(maskBytes(image), maskBytes(source));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OkAfterAFillTest,
+    ::testing::Values(OkAfterAFillCase{"LeakAfterReset", false, kSegmentAndReset, "", kLeak, false},
+                      OkAfterAFillCase{"EmptiedAfterReset", false, kSegmentAndReset, "", kEmptyTheFill, false},
+                      OkAfterAFillCase{"LeakInASecondRun", true, "", "", kLeak, false},
+                      OkAfterAFillCase{"EmptiedInASecondRun", true, "", "", kEmptyTheFill, false},
+                      OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click 3\nwait rest", kLeak, true}),
+    [](const ::testing::TestParamInfo<OkAfterAFillCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -112,12 +112,15 @@ TEST_F(ImageViewTest, AtActualSizeEveryPixelIsReachedFromItsOwnViewPoint) {
     }
 }
 
-TEST_F(ImageViewTest, ImageAsWideAsTheViewShowsNoBarAndScalesByViewWidthPlusOne) {
+// Scaling by view width + 1 here would name the column left of the one shown, and never the last.
+TEST_F(ImageViewTest, ImageAsWideAsTheViewShowsNoBarAndEachColumnConvertsToItself) {
     makeImage(400, 100);
     makeView(400, 300);
     EXPECT_EQ(m_view.viewRect(), (ui::Rect{0, 0, 400, 300})) << "no bar took room";
-    EXPECT_EQ(m_view.windowToImage({200, 150}).x, 199);  // 200 / 401 * 400
-    EXPECT_TRUE(m_view.windowToImage({399, 150}).insideX);
+    EXPECT_EQ(m_view.windowToImage({200, 150}).x, 200);
+    const ImageView::ImagePoint last = m_view.windowToImage({399, 150});
+    EXPECT_EQ(last.x, 399);
+    EXPECT_TRUE(last.insideX);
 }
 
 TEST_F(ImageViewTest, LargeImageGetsScrollBarsThatTakeRoomFromTheView) {
@@ -269,17 +272,146 @@ TEST_F(ImageViewTest, BackBufferHoldsExactPixelsOnGrey) {
     }
 }
 
+// Pixels that name their own column and row (up to 4096 x 3072, so that none is the margin's grey):
+// blue and green the low bytes, red the high nibbles.
+void encodeCoordinates(ColorImage& image) {
+    for (std::int32_t y = 0; y < image.height; ++y)
+        for (std::int32_t x = 0; x < image.width; ++x) {
+            std::uint8_t* pixel = image.rows[y] + 3 * x;
+            pixel[0] = static_cast<std::uint8_t>(x & 0xFF);
+            pixel[1] = static_cast<std::uint8_t>(y & 0xFF);
+            pixel[2] = static_cast<std::uint8_t>((x >> 8) | ((y >> 8) << 4));
+        }
+}
+
+ui::Point decodedCoordinates(const std::uint8_t* pixel) {
+    return {pixel[0] | ((pixel[2] & 0x0F) << 8), pixel[1] | ((pixel[2] >> 4) << 8)};
+}
+
+bool isMarginGrey(const std::uint8_t* pixel) { return pixel[0] == 192 && pixel[1] == 192 && pixel[2] == 192; }
+
+struct MappingCase {
+    const char* name;
+    std::int32_t imageWidth, imageHeight;
+    std::int32_t viewWidth, viewHeight;
+    int zoomIndex;  // kFitted: the fit of fitWidth x fitHeight
+    std::int32_t fitWidth = 0, fitHeight = 0;
+};
+
+constexpr int kFitted = -1;
+
+// Odd and even margins, with and without scroll bars, reductions, actual size and enlargements,
+// table levels and fit scales; the margins named are view size less display size.
+const MappingCase kMappingCases[] = {
+    {"49 x 49 at 100 %, margins 351 and 251", 49, 49, 400, 300, 21},
+    {"49 x 49 at 100 %, margins 352 and 252", 49, 49, 401, 301, 21},
+    {"49 x 49 at 200 %, margins 302 and 203", 49, 49, 400, 301, 22},
+    {"49 x 49 at 300 %, margins 253 and 153", 49, 49, 400, 300, 23},
+    {"49 x 49 at 1600 %, scroll bars", 49, 49, 400, 300, 30},
+    {"5 x 4 at 1600 %, margins 3 and 3", 5, 4, 83, 67, 30},
+    {"1000 x 700 at 100 %, scroll bars", 1000, 700, 400, 300, 21},
+    {"1000 x 700 at 100 %, scroll bars, odd view", 1000, 700, 401, 301, 21},
+    {"1000 x 700 at 200 %, scroll bars, odd view", 1000, 700, 401, 301, 22},
+    {"1000 x 700 at 300 %, scroll bars", 1000, 700, 400, 300, 23},
+    {"1000 x 700 at 66.7 %, scroll bars", 1000, 700, 400, 300, 20},
+    {"1000 x 700 at 50 %, scroll bars", 1000, 700, 400, 300, 19},
+    {"1000 x 700 at 33.3 %, margins 68 and 67", 1000, 700, 401, 300, 18},
+    {"1000 x 700 at 25 %, margins 150 and 125", 1000, 700, 400, 300, 17},
+    {"1000 x 700 fitted to the view's width", 1000, 700, 400, 300, kFitted, 400, 300},
+    {"1000 x 700 fitted, margins 0 and 21", 1000, 700, 401, 301, kFitted, 401, 301},
+    {"1000 x 700 fitted with room, margins 49 and 55", 1000, 700, 400, 300, kFitted, 351, 251},
+    {"3000 x 2000 fitted, margins 4 and 36", 3000, 2000, 401, 300, kFitted, 397, 296},
+};
+
+// The view's conversions against what its back buffer shows: each view pixel over the image
+// converts to the very pixel drawn there, and no other view pixel claims a pixel of the image; a
+// shown pixel's top-left converts to the first view pixel showing it, its centre to one showing it.
+void expectConversionsMatchTheBackBuffer(const ImageView& view) {
+    const gdi::Bitmap& buffer = *view.backDC()->selectedBitmap();
+    const std::int32_t width = view.image()->width;
+    const std::int32_t height = view.image()->height;
+    std::vector<std::int32_t> firstColumn(static_cast<std::size_t>(width), -1);
+    std::vector<std::int32_t> firstRow(static_cast<std::size_t>(height), -1);
+    ui::Point anyShown{-1, -1};
+    const ui::Rect area = view.viewRect();
+    for (std::int32_t y = area.top; y < area.bottom; ++y)
+        for (std::int32_t x = area.left; x < area.right; ++x) {
+            const std::uint8_t* pixel = buffer.pictureRow(y) + 3 * x;
+            const ImageView::ImagePoint point = view.windowToImage({x, y});
+            if (isMarginGrey(pixel)) {
+                ASSERT_FALSE(point.insideX && point.insideY && point.x >= 0 && point.x < width && point.y >= 0 &&
+                             point.y < height)
+                    << "margin " << x << "," << y << " claims " << point.x << "," << point.y;
+                continue;
+            }
+            const ui::Point shown = decodedCoordinates(pixel);
+            ASSERT_EQ((ui::Point{point.x, point.y}), shown) << "at " << x << "," << y;
+            ASSERT_TRUE(point.insideX && point.insideY) << "at " << x << "," << y;
+            std::int32_t& column = firstColumn[static_cast<std::size_t>(shown.x)];
+            column = column < 0 ? x : column;
+            std::int32_t& row = firstRow[static_cast<std::size_t>(shown.y)];
+            row = row < 0 ? y : row;
+            anyShown = shown;
+        }
+    ASSERT_GE(anyShown.x, 0) << "nothing drawn";
+    for (std::int32_t column = 0; column < width; ++column) {
+        if (firstColumn[static_cast<std::size_t>(column)] < 0)
+            continue;
+        EXPECT_EQ(view.imageToWindow(column, anyShown.y).x, firstColumn[static_cast<std::size_t>(column)])
+            << "column " << column;
+        EXPECT_EQ(view.windowToImage(view.imageToWindow(column + 0.5, anyShown.y + 0.5)).x, column)
+            << "column " << column;
+    }
+    for (std::int32_t row = 0; row < height; ++row) {
+        if (firstRow[static_cast<std::size_t>(row)] < 0)
+            continue;
+        EXPECT_EQ(view.imageToWindow(anyShown.x, row).y, firstRow[static_cast<std::size_t>(row)]) << "row " << row;
+        EXPECT_EQ(view.windowToImage(view.imageToWindow(anyShown.x + 0.5, row + 0.5)).y, row) << "row " << row;
+    }
+}
+
+TEST_F(ImageViewTest, EveryShownPixelConvertsToThePixelPaintedThere) {
+    for (const MappingCase& c : kMappingCases) {
+        makeImage(c.imageWidth, c.imageHeight);
+        encodeCoordinates(*m_image);
+        if (m_view.exists())
+            m_view.destroyWindow();
+        makeView(c.viewWidth, c.viewHeight);
+        m_view.resizeBuffer();
+        if (c.zoomIndex == kFitted) {
+            m_view.computeFit(c.fitWidth, c.fitHeight);
+            m_view.zoomToFit();
+        } else {
+            m_view.zoomToActualSize();
+            while (m_view.zoomIndex() != c.zoomIndex)
+                m_view.zoomStep(c.zoomIndex > m_view.zoomIndex(), 0, 0);
+        }
+        for (const double along : {0.0, 0.37, 1.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", scrolled " << along);
+            const auto thumb = [along](std::int32_t size) { return static_cast<int>(along * size); };
+            m_view.sendMessage(ui::WM_HSCROLL, ui::makeWParam(ui::SB_THUMBTRACK, thumb(c.imageWidth)), 0);
+            m_view.sendMessage(ui::WM_VSCROLL, ui::makeWParam(ui::SB_THUMBTRACK, thumb(c.imageHeight)), 0);
+            m_view.invalidate(false);
+            ASSERT_TRUE(painted());
+            expectConversionsMatchTheBackBuffer(m_view);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
 TEST_F(ImageViewTest, TinyDisplaySizesKeepTheConversionsFinite) {
     makeImage(1000, 1000);
     makeView(400, 300);
     for (int i = 0; i < 40; ++i)
         m_view.zoomStep(false, 0, 0);
     ASSERT_EQ(m_view.displayWidth(), 0);
-    // The zero-wide image is taken as one pixel: one pixel right of the margin is past its end.
+    // The zero-wide image is taken as one pixel, which shows the middle of the image as a one-pixel
+    // stretch would: one pixel right of the margin is past its end.
     const ImageView::ImagePoint point = m_view.windowToImage({201, 150});
     EXPECT_FALSE(point.insideX);
-    EXPECT_EQ(point.x, 1000);
-    EXPECT_EQ(point.y, 0);
+    EXPECT_EQ(point.x, 1500);
+    EXPECT_EQ(point.y, 500);
     EXPECT_TRUE(std::isfinite(m_view.imageLengthToWindow(5)));
     EXPECT_TRUE(painted());
 }

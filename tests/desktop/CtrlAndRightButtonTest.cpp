@@ -1,0 +1,82 @@
+// Ctrl and the right button by real input, under a window manager that takes Alt+click for itself
+// and under none: the ways to Reset and to zoom out that such desktops leave to the dialog, and
+// Ctrl+Z, which is no tool letter.
+
+#include "DesktopDialogTest.h"
+
+#include "segment/Marks.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using namespace test::desktop;
+
+constexpr int kCancel = 2;
+constexpr int kFillTool = 1063;
+constexpr int kZoomTool = 1068;
+
+// Clicks on a control land in its middle.
+ui::Point centreOf(const ui::Window& control) {
+    const ui::Rect rect = control.getClientRect();
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The view point that shows the centre of a pixel `right` pixels right of the image's middle.
+// NOTE: each click of a test goes to another pixel: a zoom keeps the clicked pixel where it is, and
+// xdotool's synchronous move waits long for a pointer that is already there.
+ui::Point middleOf(const ImageView& view, int right = 0) {
+    return view.imageToWindow(view.image()->width / 2 + right + 0.5, view.image()->height / 2 + 0.5);
+}
+
+using CtrlAndRightButtonTest = DesktopDialogTest;
+
+TEST_F(CtrlAndRightButtonTest, ACtrlClickOnCancelResets) {
+    const bool ok = openDialog(200, 150, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        click(dialog.view(), middleOf(dialog.view()));
+        ASSERT_TRUE(markContains(dialog.markMap(), MarkHighlight)) << "the highlighter's click paints";
+        ASSERT_TRUE(session.enabled(kFillTool));
+        keyDown("ctrl");
+        EXPECT_TRUE(waitFor([&] { return session.text(kCancel) == "Reset"; }));
+        click(*dialog.getDlgItem(kCancel), centreOf(*dialog.getDlgItem(kCancel)));
+        keyUp("ctrl");
+        ASSERT_TRUE(dialog.isModalRunning()) << "Reset keeps the dialog open";
+        EXPECT_FALSE(markContains(dialog.markMap(), MarkHighlight));
+        EXPECT_FALSE(session.enabled(kFillTool));
+        EXPECT_EQ(session.text(kCancel), "Cancel");
+    });
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(CtrlAndRightButtonTest, ARightClickWithTheZoomToolZoomsOutOneStep) {
+    openDialog(200, 150, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        const ImageView& view = dialog.view();
+        click(*dialog.getDlgItem(kZoomTool), centreOf(*dialog.getDlgItem(kZoomTool)));
+        ASSERT_EQ(dialog.tool(), ToolZoom);
+        click(view, middleOf(view));
+        const double once = view.scale();
+        click(view, middleOf(view, 1));
+        ASSERT_GT(view.scale(), once);
+        click(view, middleOf(view, 2), 3);
+        EXPECT_EQ(view.scale(), once);
+    });
+}
+
+TEST_F(CtrlAndRightButtonTest, CtrlZSelectsNoToolAndTheNextClickPaints) {
+    openDialog(200, 150, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        const double scale = dialog.view().scale();
+        tap("ctrl+z");
+        EXPECT_EQ(dialog.tool(), ToolHighlighter);
+        click(dialog.view(), middleOf(dialog.view()));
+        EXPECT_TRUE(markContains(dialog.markMap(), MarkHighlight));
+        EXPECT_EQ(dialog.view().scale(), scale);
+    });
+}
+
+}  // namespace
+}  // namespace velmora
