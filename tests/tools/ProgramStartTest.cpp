@@ -95,7 +95,7 @@ TEST_F(ProgramStartTest, WithoutADisplayOnlyAScriptedSessionRuns) {
     }
     const ChildResult scripted = start({VELMORA_DIALOG_BINARY, "scene.png", "--script", "cancel.txt"}, environment);
     EXPECT_EQ(scripted.status, 1);
-    EXPECT_EQ(scripted.err, "");
+    EXPECT_EQ(scripted.out, "cancelled\n");
 }
 
 // Files the image reader fails on, named in plain words; the toolkit's and libpng's own lines
