@@ -11,6 +11,8 @@
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
+
 namespace velmora::ui {
 
 namespace {
@@ -26,13 +28,30 @@ bool wouldOpenX() {
     return !waylandSession && !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
+// An X server whose last client leaves resets itself and refuses connections meanwhile: the check's
+// connection is kept for the life of the process, so that the toolkit's, made next, finds the server
+// up, and a refused one is tried again in case another program had just left.
 std::string xDisplayProblem() {
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (error == 0)
+    constexpr int kAttempts = 3;
+    constexpr unsigned kPauseMicroseconds = 100000;
+    static xcb_connection_t* kept = nullptr;
+    if (kept != nullptr)
         return {};
+    int error = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            ::usleep(kPauseMicroseconds);
+        int screen = 0;
+        xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+        error = xcb_connection_has_error(connection);
+        if (error == 0) {
+            kept = connection;
+            return {};
+        }
+        xcb_disconnect(connection);
+        if (error != XCB_CONN_ERROR)
+            break;
+    }
     const std::string display = text::cited(qgetenv("DISPLAY").toStdString());
     switch (error) {
     case XCB_CONN_CLOSED_PARSE_ERR: return "DISPLAY " + display + " is not an X display name";
