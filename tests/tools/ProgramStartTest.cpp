@@ -98,6 +98,24 @@ TEST_F(ProgramStartTest, WithoutADisplayOnlyAScriptedSessionRuns) {
     EXPECT_EQ(scripted.out, "cancelled\n");
 }
 
+// An X server with no other client resets when its last one leaves: the display check must not
+// be that client, or the toolkit's connection made just after it is refused.
+TEST_F(ProgramStartTest, ABareXServerTakesEveryStart) {
+    if (!fs::exists("/usr/bin/Xvfb"))
+        GTEST_SKIP() << "Xvfb is not installed";
+    const std::string display = deadDisplay();
+    const std::string starts =
+        "/usr/bin/Xvfb " + display + " -screen 0 1280x1024x24 >/dev/null 2>&1 & server=$!; "
+        "while [ ! -e /tmp/.X11-unix/X" + display.substr(1) + " ]; do sleep 0.1; done; "
+        "for start in 1 2 3 4 5 6 7 8 9 10 11 12; do '" VELMORA_DIALOG_BINARY "' scene.png --script cancel.txt >/dev/null; "
+        "echo $?; done; kill $server";
+    const ChildResult result = start({"/bin/sh", "-c", starts}, {"DISPLAY=" + display, "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+    std::string cancelledEveryTime;
+    for (int start = 0; start < 12; ++start)
+        cancelledEveryTime += "1\n";
+    EXPECT_EQ(result.out, cancelledEveryTime) << result.err;
+}
+
 // Files the image reader fails on, named in plain words; the toolkit's and libpng's own lines
 // ("libpng error: Read Error", "QStandardPaths: ...", "This plugin does not support ...") stay
 // off standard error.
