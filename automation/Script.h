@@ -48,4 +48,11 @@ using ParsedScript = std::variant<std::vector<Action>, std::string>;
 
 ParsedScript parseScript(std::string_view text);
 
+// The actions of the script file at `path`, a regular file of at most files::kLargestTextFile
+// bytes; a problem of the file itself does not begin with a line number.
+ParsedScript readScriptFile(const std::string& path);
+
+// "FILE:LINE: problem" for a problem of a line, "FILE: problem" for one of the file.
+std::string scriptProblemText(const std::string& path, const std::string& problem);
+
 }  // namespace velmora::automation

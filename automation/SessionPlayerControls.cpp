@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QModelIndex>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +17,7 @@ namespace {
 
 // Only keeps a broken build from hanging; no result depends on it.
 constexpr int kOpenBoundMilliseconds = 10000;
+constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -44,7 +46,8 @@ std::string SessionPlayer::clickControl(int id) {
     return {};
 }
 
-// As a user does: a click opens the list, the arrow keys move to the item and Enter picks it.
+// As a user does, with the mouse alone (the dialog takes every key): a click opens the list, the
+// wheel brings the item into sight if the list is longer than its popup, a click picks it.
 std::string SessionPlayer::selectItem(int id, int index) {
     auto* combo = qobject_cast<QComboBox*>(control(id));
     if (combo == nullptr)
@@ -54,7 +57,8 @@ std::string SessionPlayer::selectItem(int id, int index) {
     const std::string problem = clickControl(id);
     if (!problem.empty() || !combo->isEnabled())
         return problem;
-    QWidget* popup = combo->view()->window();
+    QAbstractItemView& list = *combo->view();
+    QWidget* popup = list.window();
     const QDeadlineTimer bound(kOpenBoundMilliseconds);
     while (!popup->isVisible()) {
         if (bound.hasExpired())
@@ -62,14 +66,21 @@ std::string SessionPlayer::selectItem(int id, int index) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
     QWindow& popupWindow = *popup->windowHandle();
-    const int current = combo->view()->currentIndex().row();
-    const Qt::Key step = index < current ? Qt::Key_Up : Qt::Key_Down;
-    for (int row = current; row != index; row += index < current ? -1 : 1) {
-        sendKeyEvent(popupWindow, true, step, {});
-        sendKeyEvent(popupWindow, false, step, {});
+    const QModelIndex item = combo->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+    const QWidget& viewport = *list.viewport();
+    // The item's middle row, in the middle of the list's width (an item may be wider than its list).
+    const auto itemPoint = [&] { return QPoint(viewport.rect().center().x(), list.visualRect(item).center().y()); };
+    for (int notch = 0; !viewport.rect().contains(itemPoint()); ++notch) {
+        if (notch > combo->count())
+            return "item " + std::to_string(index) + " of control " + std::to_string(id) + " stays out of sight";
+        const QPoint toward(0, itemPoint().y() < 0 ? kWheelNotch : -kWheelNotch);
+        postWheelEvent(popupWindow, viewport.mapTo(popup, viewport.rect().center()), toward, m_buttons, m_modifiers);
+        deliverQueued();
     }
-    sendKeyEvent(popupWindow, true, Qt::Key_Return, {});
-    sendKeyEvent(popupWindow, false, Qt::Key_Return, {});
+    const QPoint at = viewport.mapTo(popup, itemPoint());
+    postMouseEvent(popupWindow, QEvent::MouseMove, at, Qt::NoButton, m_buttons, m_modifiers);
+    postMouseEvent(popupWindow, QEvent::MouseButtonPress, at, Qt::LeftButton, m_buttons | Qt::LeftButton, m_modifiers);
+    postMouseEvent(popupWindow, QEvent::MouseButtonRelease, at, Qt::LeftButton, m_buttons, m_modifiers);
     deliverQueued();
     return {};
 }

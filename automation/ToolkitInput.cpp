@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace velmora::automation {
@@ -21,6 +22,22 @@ void postMouseEvent(QWindow& window, QEvent::Type type, QPoint point, Qt::MouseB
                 return;
             const QPointF local(point);
             QMouseEvent event(type, local, local, QPointF(target->mapToGlobal(point)), button, buttons, modifiers);
+            QCoreApplication::sendEvent(target, &event);
+        },
+        Qt::QueuedConnection);
+}
+
+void postWheelEvent(QWindow& window, QPoint point, QPoint angleDelta, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers) {
+    QPointer<QWindow> target(&window);
+    QMetaObject::invokeMethod(
+        &window,
+        [target, point, angleDelta, buttons, modifiers] {
+            if (target == nullptr)
+                return;
+            const QPointF local(point);
+            QWheelEvent event(local, QPointF(target->mapToGlobal(point)), QPoint(), angleDelta, buttons, modifiers,
+                              Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(target, &event);
         },
         Qt::QueuedConnection);

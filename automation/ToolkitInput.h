@@ -14,6 +14,11 @@ namespace velmora::automation {
 void postMouseEvent(QWindow& window, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons,
                     Qt::KeyboardModifiers modifiers);
 
+// Queues a wheel event for a toolkit window, as postMouseEvent does; `angleDelta` in eighths of a
+// degree, 120 a notch, positive forward (y) and to the left (x).
+void postWheelEvent(QWindow& window, QPoint point, QPoint angleDelta, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers);
+
 // A key press or release on a toolkit window, with the modifiers held; processed at once.
 void sendKeyEvent(QWindow& window, bool press, Qt::Key key, Qt::KeyboardModifiers modifiers);
 

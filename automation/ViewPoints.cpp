@@ -24,6 +24,15 @@ std::int64_t integer(const ui::InspectionValue& value) {
 // How far around the centre to look: enough for the truncations of the view's two directions.
 constexpr std::int32_t kSearchRadius = 2;
 
+// Whether the pixel lies in the image part the view shows. A script's pixel can be any number, and
+// the view converts only what it shows: far beyond it, its window point would be no integer.
+bool inVisiblePart(const QWidget& view, ui::Point pixel) {
+    const double left = view.property("scrollX").toDouble();
+    const double top = view.property("scrollY").toDouble();
+    return pixel.x >= left && pixel.x <= left + view.property("visibleWidth").toDouble() && pixel.y >= top &&
+           pixel.y <= top + view.property("visibleHeight").toDouble();
+}
+
 }  // namespace
 
 QWidget* findImageView(const QWidget& dialog) {
@@ -43,7 +52,7 @@ std::optional<ui::Point> viewPointOfPixel(const QWidget& view, ui::Point pixel) 
     const QWidget* widget = &view;
     const ui::InspectionFunction toImage = ui::inspectedFunction(*widget, "windowToImage");
     const ui::InspectionFunction toWindow = ui::inspectedFunction(*widget, "imageToWindow");
-    if (!toImage || !toWindow)
+    if (!toImage || !toWindow || !inVisiblePart(view, pixel))
         return std::nullopt;
     const std::vector<ui::InspectionValue> centre = toWindow({pixel.x + 0.5, pixel.y + 0.5});
     if (centre.size() != 2)

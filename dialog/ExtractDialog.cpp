@@ -66,6 +66,7 @@ ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
         new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this),
         new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this),
         new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this),
+        new (std::nothrow) MemberListener<&ExtractDialog::onViewWheel>(*this),
     };
 }
 
@@ -151,6 +152,7 @@ bool ExtractDialog::onInitDialog() {
     m_view.m_rightUpListener = m_listeners[3];
     m_view.m_moveListener = m_listeners[4];
     m_view.m_paintListener = m_listeners[5];
+    m_view.m_wheelListener = m_listeners[8];
 
     setButtonIcon(m_highlighterButton, res::kHighlighterIcon);
     setButtonIcon(m_fillButton, res::kFillDisabledIcon);

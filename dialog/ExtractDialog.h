@@ -35,8 +35,8 @@ class Segmenter;
 // run after run (setEngine, attach, doModal); what no run resets keeps its value between runs.
 //
 // Its behaviour is split by concern over several files: state and wiring (this class's own file),
-// tools and mouse dispatch, strokes and marks, the segment run, the preview, keys and hints,
-// layout, and leaving.
+// tools and mouse dispatch, strokes and marks, the segment run, the preview, keys and hints, the
+// view's wheel, layout, and leaving.
 class ExtractDialog : public ui::Dialog {
 public:
     // Control ids of template 140 that the behaviour refers to.
@@ -186,6 +186,9 @@ private:
     bool altOrCtrlHeld() const { return m_altDown || m_ctrlDown; }
     HoverReporter* hoverControlOfHint(HintId hint);
 
+    // --- The view's wheel
+    void onViewWheel(int zoomed);
+
     // --- Layout
     void initLayout(int options);
     void onSize(unsigned type, int cx, int cy);
@@ -304,7 +307,7 @@ private:
     int m_tickCount = 0;
     std::int64_t m_generations = 0;
 
-    static constexpr int kListenerCount = 8;
+    static constexpr int kListenerCount = 9;
     std::array<ViewListener*, kListenerCount> m_listeners{};
 
     double m_minTrackWidth = 0;

@@ -1,7 +1,9 @@
-// The PPM (P6) and PGM (P5) readers of velmora-segment on one input, read as either kind.
+// The PPM (P6) and PGM (P5) readers of velmora-segment on one input, read as either kind, and the
+// depth the image files' reader takes from a netpbm header.
 #include "fuzz/common/Expect.h"
 #include "fuzz/common/MemoryFile.h"
 #include "fuzz/common/PrintableLine.h"
+#include "platform/imagefiles/NetpbmDepth.h"
 #include "tools/netpbm/Netpbm.h"
 
 #include <cstddef>
@@ -12,6 +14,8 @@ using velmora::fuzz::expect;
 using velmora::fuzz::isPrintableLine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const int depth = velmora::imagefiles::netpbmDepth({reinterpret_cast<const char*>(data), size});
+    expect(depth == 0 || depth == 8 || depth == 16, "a netpbm depth is none, 8 or 16 bits");
     const velmora::fuzz::MemoryFile file(data, size);
     for (const int channels : {3, 1}) {
         velmora::netpbm::Reader reader;

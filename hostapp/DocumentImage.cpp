@@ -1,15 +1,10 @@
 #include "hostapp/DocumentImage.h"
 
-#include "platform/imagefiles/QuietLibraries.h"
-#include "platform/imagefiles/ReadProblem.h"
 #include "platform/imagefiles/ToolkitImageFiles.h"
 
 #include <QImage>
-#include <QImageReader>
-#include <QSize>
 #include <QString>
 
-#include <cstring>
 
 namespace velmora::hostapp {
 
@@ -20,8 +15,8 @@ using imagefiles::suffixOf;
 
 namespace {
 
-// The mode and depth an editor would give the file's pixels.
-Document documentOf(const QImage& image) {
+// The mode and depth an editor would give the pixels of that format.
+Document documentFromFormat(const QImage& image) {
     switch (image.format()) {
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB: return {ImageMode::Bitmap, 1};
@@ -46,6 +41,12 @@ Document documentOf(const QImage& image) {
     }
 }
 
+// The document of the file's pixels; `fileDepth` is the file's own where the toolkit gave fewer bits.
+Document documentOf(const QImage& image, int fileDepth) {
+    const Document document = documentFromFormat(image);
+    return fileDepth > document.depth ? Document{document.mode, fileDepth} : document;
+}
+
 QImage toQImage(const DocumentImage& image) {
     const QImage::Format format = image.planes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
     return QImage(image.pixels.data(), image.width, image.height, static_cast<qsizetype>(image.rowBytes()), format);
@@ -53,34 +54,19 @@ QImage toQImage(const DocumentImage& image) {
 
 }  // namespace
 
-std::string readDocumentSize(const std::string& path, std::int32_t& width, std::int32_t& height) {
-    QImageReader reader(QString::fromStdString(path));
-    const QSize size = [&reader] {
-        const imagefiles::QuietLibraries quiet;
-        return reader.size();
-    }();
-    if (!size.isValid())
-        return imagefiles::readProblem(path, reader);
-    width = size.width();
-    height = size.height();
-    return {};
-}
-
-std::string readDocument(const std::string& path, DocumentImage& image) {
+std::string readDocument(imagefiles::ImageFileReader& file, DocumentImage& image) {
     std::string problem;
-    const QImage read = imagefiles::readImage(path, problem);
+    const QImage read = file.read(problem);
     if (read.isNull())
         return problem;
-    image.document = documentOf(read);
+    image.document = documentOf(read, file.fileDepth());
     image.planes = read.hasAlphaChannel() ? 4 : 3;
-    const QImage pixels = read.convertToFormat(image.planes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    if (pixels.isNull())
-        return "not enough memory for the image";
-    image.width = pixels.width();
-    image.height = pixels.height();
+    image.width = read.width();
+    image.height = read.height();
     image.pixels.resize(image.rowBytes() * static_cast<std::size_t>(image.height));
-    for (std::int32_t y = 0; y < image.height; ++y)
-        std::memcpy(image.row(y), pixels.constScanLine(y), image.rowBytes());
+    if (!imagefiles::copyRowsAs(read, image.planes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888,
+                                image.pixels.data(), image.rowBytes()))
+        return "not enough memory for the image";
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapp/Document.h"
+#include "platform/imagefiles/ImageFileReader.h"
 
 #include <cstdint>
 #include <string>
@@ -22,12 +23,9 @@ struct DocumentImage {
     const std::uint8_t* row(std::int32_t y) const { return pixels.data() + static_cast<std::size_t>(y) * rowBytes(); }
 };
 
-// The width and height the file's header states, read without decoding the pixels. Empty on
+// PNG, JPEG, TIFF, BMP or PPM, from a file opened (and its size checked) before. Empty on
 // success, otherwise the problem.
-std::string readDocumentSize(const std::string& path, std::int32_t& width, std::int32_t& height);
-
-// PNG, JPEG, TIFF, BMP or PPM. Empty on success, otherwise the problem.
-std::string readDocument(const std::string& path, DocumentImage& image);
+std::string readDocument(imagefiles::ImageFileReader& file, DocumentImage& image);
 
 // The formats the output can take, from the file name's ending.
 bool isWritableDocumentName(const std::string& path);

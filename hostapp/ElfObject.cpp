@@ -1,6 +1,7 @@
 #include "hostapp/ElfObject.h"
 
-#include <fcntl.h>
+#include "platform/files/InputFile.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,14 +64,12 @@ ElfObject::~ElfObject() {
 }
 
 bool ElfObject::open(const std::string& path, std::string& problem) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_fd < 0) {
-        problem = errno == ENOENT ? "no such file" : std::string("cannot open: ") + std::strerror(errno);
+    m_fd = files::openInputFile(path, problem);
+    if (m_fd < 0)
         return false;
-    }
     struct stat status {};
-    if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        problem = "not a regular file";
+    if (::fstat(m_fd, &status) != 0) {
+        problem = std::string("cannot read: ") + std::strerror(errno);
         return false;
     }
     m_fileSize = static_cast<std::uint64_t>(status.st_size);

@@ -7,6 +7,8 @@
 #include <QApplication>
 
 #include <iostream>
+#include <new>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,7 @@ constexpr char kUsage[] =
     "       filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] [--cutout FILE]\n"
     "                      [--in-place] [--memory-limit GB]\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    velmora::ui::routeToolkitMessages("filterhost");
+int runCommand(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         std::cerr << kUsage;
@@ -47,4 +46,19 @@ int main(int argc, char** argv) {
     new QApplication(argc, argv);
     return command == "run" ? velmora::hostapp::runFilterCommand(rest, std::cout, std::cerr)
                             : velmora::hostapp::runAboutCommand(rest, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    velmora::ui::routeToolkitMessages("filterhost");
+    // Outputs are written only at the end, through temporary files, so nothing is left half-written.
+    try {
+        return runCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "filterhost: not enough memory to go on; nothing was written\n";
+    } catch (const std::system_error& error) {
+        std::cerr << "filterhost: " << error.what() << "; nothing was written\n";
+    }
+    return 2;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/imagefiles/MemoryCheck.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,9 +13,9 @@ namespace velmora::hostapp {
 // engine and dialog images (under 40 bytes).
 inline constexpr std::uint64_t kRunBytesPerPixel = 56;
 
-// The memory a run may use: the limit given (in gigabytes), or else what the machine has available
-// now. None when neither is known.
-std::optional<std::uint64_t> memoryLimit(std::optional<double> givenGigabytes);
+// The memory a run may use: the limit given (in gigabytes), or else what the process may still
+// take now (imagefiles::availableMemory). None when neither is known.
+std::optional<imagefiles::MemoryRoom> memoryLimit(std::optional<double> givenGigabytes);
 
 // Empty when a document of that size fits the limit; otherwise the problem, naming both.
 std::string checkDocumentMemory(std::int32_t width, std::int32_t height, std::optional<double> givenGigabytes);

@@ -16,7 +16,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 namespace velmora::hostapp {
@@ -25,31 +24,20 @@ namespace {
 
 constexpr int kDone = 0;
 constexpr int kRefused = 2;
-// The filter record's rectangles are 16-bit.
-constexpr std::int32_t kLargestSide = 32767;
 
 int refuse(std::ostream& errors, const std::string& subject, const std::string& problem) {
     errors << "filterhost: " << text::printable(subject) << ": " << problem << '\n';
     return kRefused;
 }
 
-// A script's problem: "FILE:LINE: ..." for a line, "FILE: ..." for the file.
 int refuseScript(std::ostream& errors, const std::string& path, const std::string& problem) {
-    const bool aLine = !problem.empty() && problem[0] >= '0' && problem[0] <= '9';
-    errors << "filterhost: " << text::printable(path) << (aLine ? ":" : ": ") << problem << '\n';
+    errors << "filterhost: " << automation::scriptProblemText(path, problem) << '\n';
     return kRefused;
 }
 
 // The script's actions, or a problem "LINE: ..." or a reading problem.
 bool readScript(const std::string& path, std::vector<automation::Action>& actions, std::string& problem) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        problem = "cannot read the script";
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    automation::ParsedScript parsed = automation::parseScript(text.str());
+    automation::ParsedScript parsed = automation::readScriptFile(path);
     if (const auto* failure = std::get_if<std::string>(&parsed)) {
         problem = *failure;
         return false;
@@ -165,18 +153,16 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         return refuse(errors, options.plugin, fileProblem);
     clock.step("plug-in file checked");
     // The size is checked from the header, before any pixel memory is taken.
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (const std::string reason = readDocumentSize(options.input, width, height); !reason.empty())
+    imagefiles::ImageFileReader input;
+    if (const std::string reason = input.open(options.input); !reason.empty())
         return refuse(errors, options.input, reason);
-    if (width > kLargestSide || height > kLargestSide)
-        return refuse(errors, options.input,
-                      std::to_string(width) + " x " + std::to_string(height) +
-                          " pixels: wider or higher than 32767, more than a filter can be given");
-    if (const std::string reason = checkDocumentMemory(width, height, options.memoryLimit); !reason.empty())
+    if (const std::string reason = imagefiles::sizeProblem(input.size()); !reason.empty())
+        return refuse(errors, options.input, reason);
+    if (const std::string reason = checkDocumentMemory(input.size().width(), input.size().height(), options.memoryLimit);
+        !reason.empty())
         return refuse(errors, options.input, reason);
     DocumentImage document;
-    if (const std::string reason = readDocument(options.input, document); !reason.empty())
+    if (const std::string reason = readDocument(input, document); !reason.empty())
         return refuse(errors, options.input, reason);
     clock.step("document read");
     if (const std::string reason = whyDisabled(file->pipl(), document.document); !reason.empty())

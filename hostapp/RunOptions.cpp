@@ -117,7 +117,11 @@ pluginapi::Rect16 filterArea(const RunOptions& options, std::int32_t width, std:
     if (!options.rect)
         return {0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)};
     const std::vector<long>& r = *options.rect;
-    if (r[2] <= 0 || r[3] <= 0 || r[0] < 0 || r[1] < 0 || r[0] + r[2] > width || r[1] + r[3] > height) {
+    // NOTE: the values are whatever was typed: each is bounded before a sum is formed, so that no
+    // sum of them can overflow.
+    const bool inside = r[2] > 0 && r[3] > 0 && r[0] >= 0 && r[1] >= 0 && r[2] <= width && r[3] <= height &&
+                        r[0] <= width - r[2] && r[1] <= height - r[3];
+    if (!inside) {
         problem = "the rectangle " + std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) +
                   "," + std::to_string(r[3]) + " does not lie inside the " + std::to_string(width) + " x " +
                   std::to_string(height) + " document";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,7 +24,8 @@ inline unsigned usableProcessors() {
 
 // Runs `work(firstRow, endRow)` over bands of rows on several threads, for passes whose rows are
 // independent (each row read from inputs and written to its own output row), so the result is
-// the same as one pass from top to bottom. Small images run on the calling thread.
+// the same as one pass from top to bottom. Small images run on the calling thread, and so do the
+// bands of helpers that cannot be created (no memory for a stack, a thread limit reached).
 template <typename Work>
 void forEachRowBand(std::int32_t width, std::int32_t height, Work work) {
     constexpr std::int64_t kPixelsPerThread = std::int64_t{1} << 19;
@@ -38,8 +40,13 @@ void forEachRowBand(std::int32_t width, std::int32_t height, Work work) {
     std::vector<std::jthread> helpers;
     helpers.reserve(threads - 1);
     const auto bandOf = [&](unsigned band) { return static_cast<std::int32_t>(std::int64_t{height} * band / threads); };
-    for (unsigned band = 1; band < threads; ++band)
-        helpers.emplace_back([&work, first = bandOf(band), end = bandOf(band + 1)] { work(first, end); });
+    unsigned band = 1;
+    try {
+        for (; band < threads; ++band)
+            helpers.emplace_back([&work, first = bandOf(band), end = bandOf(band + 1)] { work(first, end); });
+    } catch (const std::system_error&) {
+        work(bandOf(band), height);
+    }
     work(0, bandOf(1));
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <new>
 
 namespace velmora {
 
@@ -22,7 +23,11 @@ FillResult fillMarkRegion(Raster& markMap, std::int32_t row, std::int32_t column
     const std::size_t capacity = width * static_cast<std::size_t>(markMap.height);
     if (capacity > std::numeric_limits<std::uint32_t>::max())
         return FillResult::Nothing;
-    const auto queue = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
+    // NOTE: this runs in the dialog's mouse handling, where an exception could only abort: without
+    // memory for the queue the fill does not happen and the marks stay as they were.
+    const std::unique_ptr<std::uint32_t[]> queue(new (std::nothrow) std::uint32_t[capacity]);
+    if (!queue)
+        return FillResult::Nothing;
     std::size_t tail = 0;
     auto take = [&](std::int32_t r, std::int32_t c) {
         markMap.rows[r][c] = value;

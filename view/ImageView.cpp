@@ -35,7 +35,9 @@ VELMORA_MESSAGE_MAP(ImageView, ui::Window,
                     ui::wmRButtonUp<&ImageView::onRButtonUp>(),
                     ui::wmMouseMove<&ImageView::onMouseMove>(),
                     ui::wmSetCursor<&ImageView::onSetCursor>(),
-                    ui::wmSetFocus<&ImageView::onSetFocus>())
+                    ui::wmSetFocus<&ImageView::onSetFocus>(),
+                    ui::wmMouseWheel<&ImageView::onMouseWheel>(),
+                    ui::wmMouseHWheel<&ImageView::onMouseHWheel>())
 
 ImageView::ImageView() : m_zoomTable(std::make_unique<double[]>(kZoomLevels)) {
     std::copy(std::begin(kZoomTable), std::end(kZoomTable), m_zoomTable.get());

@@ -72,6 +72,8 @@ public:
     ViewListener* m_paintListener = nullptr;
     ViewListener* m_hScrollListener = nullptr;
     ViewListener* m_vScrollListener = nullptr;
+    // After the wheel scrolled or zoomed the view: 1 for a zoom, 0 for a scroll.
+    ViewListener* m_wheelListener = nullptr;
 
     // Read-only views of the state, for the owner and for inspection.
     double scale() const { return m_scale; }
@@ -105,6 +107,8 @@ private:
     void onMouseMove(unsigned flags, ui::Point point);
     bool onSetCursor(ui::Window* window, unsigned hitTest, unsigned mouseMessage);
     void onSetFocus(ui::Window* other);
+    bool onMouseWheel(unsigned flags, int delta, ui::Point screenPoint);
+    bool onMouseHWheel(unsigned flags, int delta, ui::Point screenPoint);
 
     bool makeBackBuffer();
     void releaseBackBuffer();
@@ -116,6 +120,9 @@ private:
     AxisPlacement placementY() const;
     void scroll(int bar, unsigned code, unsigned position, ui::Window* scrollBar);
     void forwardPoint(ViewListener* listener, ui::Point point);
+    bool wheelScroll(int bar, int steps);
+    bool wheelZoom(bool zoomIn, ui::Point point);
+    void afterWheel(bool zoomed);
     void publishState();
     void publishConversions();
 
@@ -152,6 +159,8 @@ private:
     bool m_cursorOutside = true;
     double m_marginX = 0.0;
     double m_marginY = 0.0;
+    // Wheel deltas short of a notch, of the vertical and the horizontal wheel.
+    int m_wheelRemainder[2] = {0, 0};
 };
 
 }  // namespace velmora

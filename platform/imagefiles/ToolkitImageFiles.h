@@ -12,11 +12,6 @@ namespace velmora::imagefiles {
 // The file name's ending, in lower case, without the dot.
 QString suffixOf(const std::string& path);
 
-// Reads the whole file, as large as a photo may be (the toolkit's own limit stops at about 64
-// megapixels), without applying its orientation tag. A null image on failure, with the reason in
-// `problem`.
-QImage readImage(const std::string& path, std::string& problem);
-
 // Writes the image in `format` to a temporary file that replaces `path` only when complete, so
 // that a failure leaves whatever was there. PNG is written at zlib's fastest level: photos
 // compress little further at the slower ones. Empty on success, otherwise the problem.

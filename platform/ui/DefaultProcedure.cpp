@@ -109,9 +109,10 @@ LResult commonProcedure(WindowImpl& impl, unsigned message, WParam wParam, LPara
         window.destroyWindow();
         return 0;
     case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
         if ((impl.style & WS_CHILD) != 0)
             if (Window* parent = window.getParent())
-                return parent->sendMessage(WM_MOUSEWHEEL, wParam, lParam);
+                return parent->sendMessage(message, wParam, lParam);
         return 0;
     default:
         return 0;

@@ -1,27 +1,36 @@
 #include "ImageFiles.h"
 
+#include "platform/imagefiles/ImageFileReader.h"
+#include "platform/imagefiles/MemoryCheck.h"
 #include "platform/imagefiles/ToolkitImageFiles.h"
 
 #include <QImage>
 
-#include <cstring>
+#include <optional>
 
 namespace velmora::ui {
 
-std::string readImageFile(const std::string& path, ImageData& image) {
+std::string readImageFile(const std::string& path, ImageData& image, std::uint64_t bytesPerPixel) {
+    imagefiles::ImageFileReader file;
+    if (const std::string problem = file.open(path); !problem.empty())
+        return problem;
+    if (const std::string problem = imagefiles::sizeProblem(file.size()); !problem.empty())
+        return problem;
+    if (const std::optional<imagefiles::MemoryRoom> room = imagefiles::availableMemory()) {
+        const std::string problem = imagefiles::memoryProblem(file.size().width(), file.size().height(), bytesPerPixel, *room);
+        if (!problem.empty())
+            return problem;
+    }
     std::string problem;
-    const QImage read = imagefiles::readImage(path, problem);
+    const QImage read = file.read(problem);
     if (read.isNull())
         return problem;
-    QImage pixels = read.convertToFormat(QImage::Format_RGB32);
-    if (pixels.isNull())
-        return "not enough memory for the image";
-    image.width = pixels.width();
-    image.height = pixels.height();
+    image.width = read.width();
+    image.height = read.height();
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
-                    pixels.constScanLine(y), static_cast<std::size_t>(image.width) * sizeof(std::uint32_t));
+    if (!imagefiles::copyRowsAs(read, QImage::Format_RGB32, reinterpret_cast<std::uint8_t*>(image.pixels.data()),
+                                static_cast<std::size_t>(image.width) * sizeof(std::uint32_t)))
+        return "not enough memory for the image";
     return {};
 }
 

@@ -2,13 +2,16 @@
 
 #include "ImageData.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velmora::ui {
 
-// Reads a PNG, JPEG, BMP or PPM file into opaque pixels. Empty on success, otherwise what
-// went wrong, to be shown after the file's name.
-std::string readImageFile(const std::string& path, ImageData& image);
+// Reads a PNG, JPEG, BMP or PPM file into opaque pixels. Before any pixel is decoded, an image
+// wider or higher than a filter can be given is refused, and so is one whose pixels at
+// `bytesPerPixel` (what the caller will hold for each) need more memory than the process may
+// still take. Empty on success, otherwise what went wrong, to be shown after the file's name.
+std::string readImageFile(const std::string& path, ImageData& image, std::uint64_t bytesPerPixel);
 
 // True when the file name ends in .png or .ppm (any case): the formats writeImageFile can write.
 bool isWritableImageName(const std::string& path);

@@ -147,6 +147,14 @@ constexpr MessageEntry mouseEntry() {
 }
 
 template <unsigned Msg, auto Handler>
+constexpr MessageEntry wheelEntry() {
+    return entry(Msg, [](Window& w, unsigned, WParam wp, LParam lp, LResult& result) {
+        result = (target<Handler>(w).*Handler)(loWord(wp), static_cast<std::int16_t>(hiWord(wp)), point(lp)) ? 1 : 0;
+        return true;
+    });
+}
+
+template <unsigned Msg, auto Handler>
 constexpr MessageEntry keyEntry() {
     return entry(Msg, [](Window& w, unsigned, WParam wp, LParam lp, LResult&) {
         const auto bits = static_cast<std::uint32_t>(lp);
@@ -209,16 +217,16 @@ constexpr MessageEntry wmRButtonUp() {
     return detail::mouseEntry<WM_RBUTTONUP, Handler>();
 }
 
-// bool onMouseWheel(unsigned flags, int delta, Point screenPoint): delta in multiples of 120.
+// bool onMouseWheel(unsigned flags, int delta, Point screenPoint): MK_* flags, WHEEL_DELTA a notch
+// (forward is positive), the pointer in screen coordinates; true when handled. WM_MOUSEHWHEEL alike
+// (to the right is positive).
 template <auto Handler>
 constexpr MessageEntry wmMouseWheel() {
-    return detail::entry(WM_MOUSEWHEEL, [](Window& w, unsigned, WParam wp, LParam lp, LResult& result) {
-        result = (detail::target<Handler>(w).*Handler)(loWord(wp), static_cast<std::int16_t>(hiWord(wp)),
-                                                       detail::point(lp))
-                     ? 1
-                     : 0;
-        return true;
-    });
+    return detail::wheelEntry<WM_MOUSEWHEEL, Handler>();
+}
+template <auto Handler>
+constexpr MessageEntry wmMouseHWheel() {
+    return detail::wheelEntry<WM_MOUSEHWHEEL, Handler>();
 }
 
 // bool onSetCursor(Window* window, unsigned hitTest, unsigned mouseMessage): true when a cursor

@@ -44,6 +44,7 @@ inline constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
 inline constexpr unsigned WM_RBUTTONUP = 0x0205;
 inline constexpr unsigned WM_MOUSEWHEEL = 0x020A;
+inline constexpr unsigned WM_MOUSEHWHEEL = 0x020E;
 inline constexpr unsigned WM_USER = 0x0400;
 
 // A message that a parent hands back to the control it came from is looked up as this plus the
@@ -56,6 +57,9 @@ inline constexpr unsigned MK_RBUTTON = 0x0002;
 inline constexpr unsigned MK_SHIFT = 0x0004;
 inline constexpr unsigned MK_CONTROL = 0x0008;
 inline constexpr unsigned MK_MBUTTON = 0x0010;
+
+// The wheel messages' delta for one notch; forward and to the right are positive.
+inline constexpr int WHEEL_DELTA = 120;
 
 // Scroll codes of WM_HSCROLL and WM_VSCROLL (the vertical names share the values).
 inline constexpr unsigned SB_LINELEFT = 0;

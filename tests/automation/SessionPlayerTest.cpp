@@ -210,6 +210,23 @@ TEST_F(SessionPlayerTest, ControlActionsNotifyAsTheUsersClicksDo) {
     }
 }
 
+// The dialog takes every key, so a list is picked from with the mouse alone; a list longer than its
+// popup is scrolled by the wheel to the item first, either way.
+TEST_F(SessionPlayerTest, SelectPicksWithTheMouseWhileTheApplicationTakesEveryKey) {
+    KeyJournal keys;
+    for (int item = 4; item < 80; ++item)
+        combo.addString("colour " + std::to_string(item));
+    for (const int index : {70, 1, 2}) {
+        dialog.journal.clear();
+        const std::string script = "select 1071 " + std::to_string(index);
+        EXPECT_EQ(play(script), "") << script;
+        const std::vector<Seen> picked{{"command", kCombo, ui::CBN_SELCHANGE, index}};
+        EXPECT_EQ(dialog.journal, picked) << script;
+        EXPECT_EQ(combo.getCurSel(), index) << script;
+    }
+    EXPECT_TRUE(keys.seen.empty()) << "no key was pressed";
+}
+
 TEST_F(SessionPlayerTest, StrokesArriveWholeAtTheViewPointsOfTheirPixels) {
     struct Case {
         std::string script;
@@ -342,6 +359,8 @@ TEST_F(SessionPlayerTest, FailuresNameTheirLine) {
         {"select 1071 4", "1: control 1071 has no item 4"},
         {"\nstroke 1,1 16,0", "2: no view point shows pixel 16,0"},
         {"press 0,12", "1: no view point shows pixel 0,12"},
+        {"press 2147483647,2147483647", "1: no view point shows pixel 2147483647,2147483647"},
+        {"stroke 1,1 2147483647,1", "1: no view point shows pixel 2147483647,1"},
         {"click 1062\nclick 1062\nfrobnicate", "3: unknown action 'frobnicate'"},
         {"shot no-such-folder/x/y.png", "1: cannot write no-such-folder/x/y.png"},
     };

@@ -2,12 +2,19 @@
 
 #include "tests/tools/ChildProcess.h"
 #include "tests/tools/DiscScene.h"
+#include "tests/tools/HeaderOnlyPng.h"
 #include "tests/tools/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -19,6 +26,7 @@
 namespace velmora {
 namespace {
 
+using testing::headerOnlyPng;
 using testing::TempDir;
 using testing::writeFile;
 
@@ -74,11 +82,12 @@ struct Outcome {
 
 class FilterhostTest : public testing::ChildProcessTest {
 protected:
-    // The arguments are shell words, file names quoted.
-    Outcome filterhost(const std::string& arguments) {
+    // A run that hangs ends after two minutes with status 124. `limits` are shell commands run
+    // before it, such as "ulimit -v KB;". The arguments are shell words, file names quoted.
+    Outcome filterhost(const std::string& arguments, const std::string& limits = "") {
         const testing::ChildResult result =
-            run({"/bin/sh", "-c", "exec " + quoted(VELMORA_FILTERHOST) + ' ' + arguments}, dir.path(),
-                {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + dir.path().string()});
+            run({"/bin/sh", "-c", limits + " exec timeout 120 " + quoted(VELMORA_FILTERHOST) + ' ' + arguments},
+                dir.path(), {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + dir.path().string()});
         return {result.status, result.out, result.err};
     }
     std::string file(const std::string& name, const std::string& text) {
@@ -192,6 +201,12 @@ TEST_F(FilterhostTest, RefusedDocumentsAndPlugInsAreOneLineAndWriteNothing) {
         {quoted(dir.file("missing.png")), dir.file("missing.png")},
         {words(rgb, "--rect 40,40,30,30"), "--rect"},
         {words(rgb, "--rect 0,0,0,5"), "--rect"},
+        // Sums of these would overflow and pass for inside.
+        {words(rgb, "--rect 9223372036854775807,0,1,1"), "--rect"},
+        {words(rgb, "--rect 1,0,9223372036854775807,1"), "--rect"},
+        {words(rgb, "--rect 0,9223372036854775807,1,1"), "--rect"},
+        {words(rgb, "--rect 0,1,1,9223372036854775807"), "--rect"},
+        {words(rgb, "--rect -9223372036854775808,0,1,1"), "--rect"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = filterhost(words("run", plugin, c.arguments, "-o", output("x.png"), "--script", script));
@@ -221,32 +236,6 @@ TEST_F(FilterhostTest, ALossyOutputIsSaidToBeReencoded) {
     const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("same.jpg"), "--script", file("s.txt", "click 2")));
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_NE(outcome.out.find("re-encodes"), std::string::npos) << outcome.out;
-}
-
-// A PNG file of its signature, its header and the start of pixel data that ends at once: as large
-// as it says, without the pixels.
-std::string headerOnlyPng(std::uint32_t width, std::uint32_t height) {
-    const auto crc = [](const std::string& bytes) {
-        std::uint32_t value = 0xFFFFFFFFu;
-        for (const char byte : bytes) {
-            value ^= static_cast<std::uint8_t>(byte);
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value >> 1) ^ (0xEDB88320u & (0u - (value & 1u)));
-        }
-        return ~value;
-    };
-    const auto bigEndian = [](std::uint32_t value) {
-        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-                           static_cast<char>(value)};
-    };
-    std::string header = "IHDR" + bigEndian(width) + bigEndian(height);
-    header += std::string{8, 2, 0, 0, 0};
-    std::string png = "\x89PNG\r\n\x1a\n";
-    png += bigEndian(13) + header + bigEndian(crc(header));
-    const std::string data = "IDAT" + std::string{0x78, 0x01};
-    png += bigEndian(2) + data + bigEndian(crc(data));
-    png += bigEndian(0) + "IEND" + bigEndian(crc("IEND"));
-    return png;
 }
 
 TEST_F(FilterhostTest, ADocumentTooLargeForTheMemoryIsRefusedFromItsHeader) {
@@ -292,6 +281,206 @@ TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePrevio
         filterhost(words("run", plugin, fresh, "-o", quoted(dir.file("no-such-folder/out.png")), "--script", file("s.txt", "click 2")));
     EXPECT_EQ(unwritable.code, 2);
     EXPECT_EQ(unwritable.errors.rfind("filterhost: " + dir.file("no-such-folder/out.png") + ": ", 0), 0u) << unwritable.errors;
+}
+
+std::string encoded(const QImage& picture, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(picture.save(&buffer, format)) << format;
+    return bytes.toStdString();
+}
+
+// The file cut where its pixel data runs.
+std::string cutShort(const std::string& bytes) { return bytes.substr(0, bytes.size() * 2 / 3); }
+
+std::string littleEndian16(int value) { return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
+
+// A GIF of grey levels whose codes are left uncompressed: 9-bit codes, with a clear code often
+// enough that the code size never grows.
+std::string greyGif(int width, int height) {
+    std::string gif = "GIF89a" + littleEndian16(width) + littleEndian16(height) + std::string{'\xF7', 0, 0};
+    for (int level = 0; level < 256; ++level)
+        gif += std::string(3, static_cast<char>(level));
+    gif.append(",").append(littleEndian16(0)).append(littleEndian16(0)).append(littleEndian16(width));
+    gif.append(littleEndian16(height)).append({0, 8});
+    constexpr int kClear = 256;
+    std::string data;
+    std::uint32_t bits = 0;
+    int held = 0;
+    const auto put = [&](int code) {
+        bits |= static_cast<std::uint32_t>(code) << held;
+        for (held += 9; held >= 8; held -= 8, bits >>= 8)
+            data += static_cast<char>(bits & 0xFF);
+    };
+    put(kClear);
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 200 == 199)
+            put(kClear);
+        put(i * 7 % 256);
+    }
+    put(kClear + 1);
+    if (held > 0)
+        data += static_cast<char>(bits & 0xFF);
+    for (std::size_t at = 0; at < data.size(); at += 255) {
+        const std::size_t size = std::min<std::size_t>(255, data.size() - at);
+        gif.push_back(static_cast<char>(size));
+        gif.append(data, at, size);
+    }
+    return gif.append({0, ';'});
+}
+
+// The JPEG with the width and height of its frame header replaced.
+std::string resizedJpegHeader(std::string jpeg, int width, int height) {
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    EXPECT_NE(frame, std::string::npos);
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+    return jpeg;
+}
+
+// The one line of a refusal naming `subject`, status 2 and no output.
+void expectRefused(const Outcome& outcome, const std::string& subject, const std::string& problem, bool written) {
+    EXPECT_EQ(outcome.code, 2) << outcome.errors;
+    const std::size_t line = outcome.errors.find("filterhost: " + subject + ": ");
+    ASSERT_NE(line, std::string::npos) << outcome.errors;
+    EXPECT_NE(outcome.errors.find(problem, line), std::string::npos) << outcome.errors;
+    EXPECT_EQ(outcome.errors.find("filterhost:", line + 1), std::string::npos) << outcome.errors;
+    EXPECT_FALSE(written);
+}
+
+TEST_F(FilterhostTest, ImagesCutShortOrLyingAboutTheirPixelsAreRefusedAndWholeOnesTaken) {
+    const QImage scene = discScene(QImage::Format_RGB888);
+    const std::string script = file("s.txt", "click 2");
+    const std::string jpeg = encoded(scene, "jpg");
+    const std::string deepPixels(static_cast<std::size_t>(kWidth) * kHeight * 6, '\x7F');
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string problem;  // empty for a file that is whole
+    };
+    const std::vector<Case> cases{
+        {"whole.png", encoded(scene, "png"), ""},
+        {"whole.jpg", jpeg, ""},
+        {"whole.bmp", encoded(scene, "bmp"), ""},
+        {"whole.gif", greyGif(kWidth, kHeight), ""},
+        {"whole.tif", encoded(scene, "tif"), ""},
+        {"cut.png", cutShort(encoded(scene, "png")), "truncated"},
+        {"cut.jpg", cutShort(jpeg), "truncated: the file ends before its image does (Corrupt JPEG data"},
+        {"cut.bmp", cutShort(encoded(scene, "bmp")), "truncated: the file ends before its image does"},
+        {"cut.gif", cutShort(greyGif(kWidth, kHeight)), "truncated: the file ends before its image does"},
+        {"cut.tif", cutShort(encoded(scene, "tif")), "cannot read its header"},
+        {"taller.jpg", resizedJpegHeader(jpeg, kWidth, kHeight * 100), "Corrupt JPEG data"},
+        {"deep.ppm", "P6\n64 48\n65535\n" + deepPixels, "16-bit RGBMode documents"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir.file("x.png"));
+        const std::string input = file(c.name, c.bytes);
+        const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("x.png"), "--script", script));
+        if (c.name.starts_with("whole")) {
+            EXPECT_EQ(outcome.code, 0) << outcome.errors;
+            EXPECT_EQ(read("x.png").size(), scene.size());
+        } else {
+            expectRefused(outcome, dir.file(c.name), c.problem, std::filesystem::exists(dir.file("x.png")));
+        }
+    }
+}
+
+TEST_F(FilterhostTest, TheMemoryCheckHonoursTheAddressSpaceLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under an address-space limit";
+#endif
+    const std::string script = file("s.txt", "click 2");
+    // 2 GB of address space, of which the program's own mappings take some.
+    const std::string limits = "ulimit -v 2000000;";
+    const std::string tall = file("tall.jpg", resizedJpegHeader(encoded(discScene(QImage::Format_RGB888), "jpg"), 20000, 20000));
+    expectRefused(filterhost(words("run", plugin, tall, "-o", output("x.png"), "--script", script), limits),
+                  dir.file("tall.jpg"), "a 20000 x 20000 image needs about 22.4 GB, more than the",
+                  std::filesystem::exists(dir.file("x.png")));
+    const std::string wide = file("wide.png", headerOnlyPng(6000, 6000));
+    expectRefused(filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", script), limits),
+                  dir.file("wide.png"), "this process's address-space limit leaves",
+                  std::filesystem::exists(dir.file("x.png")));
+}
+
+// A memory control group of its own below this process's, with `limit` bytes, removed at the end;
+// its folder stays empty where groups cannot be made here.
+class MemoryGroup {
+public:
+    explicit MemoryGroup(std::uint64_t limit) {
+        std::ifstream groups("/proc/self/cgroup");
+        for (std::string line; std::getline(groups, line) && m_folder.empty();) {
+            const std::size_t first = line.find(':');
+            const std::size_t second = line.find(':', first + 1);
+            const std::string controllers = line.substr(first + 1, second - first - 1);
+            const std::string group = line.substr(second + 1);
+            const bool v1 = controllers == "memory";
+            if (!v1 && !controllers.empty())
+                continue;
+            const std::string folder = (v1 ? "/sys/fs/cgroup/memory" : "/sys/fs/cgroup") + group + "/velmora-test-" +
+                                       std::to_string(::getpid());
+            std::error_code error;
+            if (!std::filesystem::create_directory(folder, error))
+                continue;
+            const std::string limitFile = folder + (v1 ? "/memory.limit_in_bytes" : "/memory.max");
+            std::ofstream(limitFile) << limit;
+            std::uint64_t set = 0;
+            if (std::ifstream(limitFile) >> set && set <= limit)
+                m_folder = folder;
+            else
+                ::rmdir(folder.c_str());
+        }
+    }
+    ~MemoryGroup() {
+        if (!m_folder.empty())
+            ::rmdir(m_folder.c_str());
+    }
+    const std::string& folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
+TEST_F(FilterhostTest, TheMemoryCheckHonoursTheControlGroupsLimit) {
+    const MemoryGroup group(1000000000);
+    if (group.folder().empty())
+        GTEST_SKIP() << "no memory control group can be made here";
+    const std::string wide = file("wide.png", headerOnlyPng(6000, 6000));
+    const Outcome outcome = filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", file("s.txt", "click 2")),
+                                       "echo $$ >" + quoted(group.folder() + "/cgroup.procs") + ";");
+    expectRefused(outcome, dir.file("wide.png"), "the memory limit of this process's control group allows",
+                  std::filesystem::exists(dir.file("x.png")));
+}
+
+TEST_F(FilterhostTest, InputsThatAreNoRegularFilesAreRefusedWithoutWaitingOnThem) {
+    const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
+    const std::string script = file("s.txt", "click 2");
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    const std::string fifo = quoted(dir.file("fifo"));
+    std::ofstream(dir.file("large.txt")).close();
+    std::filesystem::resize_file(dir.file("large.txt"), std::uintmax_t{16} * 1024 * 1024 + 1);
+    struct Case {
+        std::string arguments;
+        std::string subject;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {words(plugin, fifo, "--script", script), dir.file("fifo"), "not a regular file but a FIFO"},
+        {words(plugin, quoted(dir.path().string()), "--script", script), dir.path().string(),
+         "not a regular file but a folder"},
+        {words(fifo, input, "--script", script), dir.file("fifo"), "not a regular file but a FIFO"},
+        {words(plugin, input, "--script", fifo), dir.file("fifo"), "not a regular file but a FIFO"},
+        {words(plugin, input, "--script", "/dev/zero"), "/dev/zero", "not a regular file but a device"},
+        {words(plugin, input, "--script", quoted(dir.file("large.txt"))), dir.file("large.txt"),
+         "larger than the 16777216 bytes allowed"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = filterhost(words("run", c.arguments, "-o", output("x.png")));
+        expectRefused(outcome, c.subject, c.problem, std::filesystem::exists(dir.file("x.png")));
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(InfoCommand, RefusesWithOneLineAndStatusTwo) {
         {{"--raw", "--raw", "a.8bf"}, "filterhost: info: --raw is given twice" + usage},
         {{"--hex", "a.8bf"}, "filterhost: info: unknown option '--hex'" + usage},
         {{""}, "filterhost: info: an empty PLUGIN name" + usage},
-        {{"no\nsuch.8bf"}, "filterhost: no\\x0asuch.8bf: no such file\n"},
+        {{"no\nsuch.8bf"}, "filterhost: no\\x0asuch.8bf: cannot open: No such file or directory\n"},
         {{"--raw", withoutPipl}, "filterhost: " + withoutPipl + ": no .pipl section\n"},
     };
     for (const auto& [arguments, expected] : cases) {

@@ -67,8 +67,8 @@ TEST(PluginFile, RefusesFilesThatAreNoPlugin) {
     TempDir folder;
     writeFile(folder.path() / "notes.txt", "a plug-in, honestly\n");
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {folder.file("missing.8bf"), "no such file"},
-        {folder.path().string(), "not a regular file"},
+        {folder.file("missing.8bf"), "cannot open: No such file or directory"},
+        {folder.path().string(), "not a regular file but a folder"},
         {folder.file("notes.txt"), "not an ELF file"},
         {fixtures::kProgram, "not a shared object but a position-independent executable"},
         {fixtures::kFixedProgram, "not a shared object but an executable"},

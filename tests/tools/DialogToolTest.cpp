@@ -1,4 +1,5 @@
 #include "DiscScene.h"
+#include "HeaderOnlyPng.h"
 #include "TempDir.h"
 #include "UiTestSupport.h"
 
@@ -7,6 +8,13 @@
 #include "tools/dialog/DialogTool.h"
 
 #include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -75,7 +83,7 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
         const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         ui::ImageData written;
-        ASSERT_EQ(ui::readImageFile(mask, written), "");
+        ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
         ASSERT_EQ(written.width, kWidth);
         ASSERT_EQ(written.height, kHeight);
         int wrong = 0;
@@ -100,6 +108,17 @@ TEST_F(DialogToolTest, CancelSaysSoAndWritesNothing) {
 TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
     const std::string mask = dir.file("mask.png");
     writeFile(dir.file("broken.png"), "not an image");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImage(QString::fromStdString(scene)).save(&buffer, "jpg"));
+    writeFile(dir.file("cut.jpg"), jpeg.toStdString().substr(0, static_cast<std::size_t>(jpeg.size()) * 2 / 3));
+    writeFile(dir.file("huge.png"), testing::headerOnlyPng(30000, 30000));
+    writeFile(dir.file("wide.png"), testing::headerOnlyPng(40000, 10));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    const auto refused = [](const std::string& path, const std::string& problem) {
+        return "velmora-dialog: " + path + ": " + problem;
+    };
     struct Case {
         std::vector<std::string> arguments;
         std::string start;
@@ -116,6 +135,12 @@ TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
          "velmora-dialog: " + dir.file("closed.txt") + ":2: the dialog has closed"},
         {{scene, "--script", dir.file("absent.txt")}, "velmora-dialog: " + dir.file("absent.txt") + ": "},
         {{scene, "-o", mask}, "velmora-dialog: no display to show the dialog on: give --script FILE"},
+        {{dir.file("cut.jpg"), "-o", mask}, refused(dir.file("cut.jpg"), "truncated: the file ends before its image does")},
+        {{dir.file("huge.png"), "-o", mask}, refused(dir.file("huge.png"), "a 30000 x 30000 image needs about 46.8 GB")},
+        {{dir.file("wide.png"), "-o", mask}, refused(dir.file("wide.png"), "40000 x 10 pixels: wider or higher than 32767")},
+        {{dir.file("fifo"), "-o", mask}, refused(dir.file("fifo"), "not a regular file but a FIFO")},
+        {{scene, "--script", dir.file("fifo")}, refused(dir.file("fifo"), "cannot read the script: not a regular file")},
+        {{scene, "--script", "/dev/zero"}, refused("/dev/zero", "cannot read the script: not a regular file but a device")},
         {{scene, "--frobnicate"}, "velmora-dialog: unknown option"},
         {{}, "velmora-dialog: usage:"},
     };

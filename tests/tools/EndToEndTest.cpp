@@ -1,5 +1,6 @@
 // Runs the built velmora-segment on small generated files.
 
+#include "platform/files/InputFile.h"
 #include "tests/tools/ChildProcess.h"
 #include "tests/tools/TempDir.h"
 
@@ -218,6 +219,18 @@ TEST_F(ToolRun, BrushesReplayInOrderWithColumnThenRow) {
     EXPECT_EQ(output("m.pgm"), kPgmHeader + maskBytes(brushedObject));
 }
 
+// Dabs as far outside as an ops file may put them reach no pixel, and their sums of position and
+// radius stay in range.
+TEST_F(ToolRun, BrushesAtTheCoordinateLimitsLeaveTheMaskAsItWas) {
+    ASSERT_EQ(run(withInputs({"--mask", "out/plain.pgm"})).status, 0);
+    writeFile(dir.path() / "in/ops.txt",
+              "hard -100000000 -100000000 1 1000\nsoft 100000000 100000000 0 1000\n"
+              "boundary 100000000 -100000000 1000 10\nboundary -100000000 100000000 1000 1\nrest\n");
+    const Result result = run(withInputs({"--ops", "in/ops.txt", "--mask", "out/m.pgm"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(output("m.pgm"), output("plain.pgm"));
+}
+
 TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
     const std::vector<std::string> outputs = {"--strengths", "out/s.f64", "--labels", "out/l.pgm",
                                               "--mask",      "out/m.pgm"};
@@ -259,6 +272,15 @@ TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
         {"ops value out of range", {{"ops.txt", "evolve 1\nboundary 1 1 1 11\n"}}, standard({"--ops", "in/ops.txt"}),
          "in/ops.txt:2: P '11' is out of range 1 to 10"},
         {"ops missing", {}, standard({"--ops", "in/none.txt"}), "in/none.txt: cannot open: No such file or directory"},
+        // Inputs that are no regular files are refused before a read could wait for a writer.
+        {"image is a pipe", {}, {"--image", "in/pipe", "--marks", "in/marks.pgm", "--mask", "out/m.pgm"},
+         "in/pipe: not a regular file but a FIFO"},
+        {"marks are a folder", {}, {"--image", "in/img.ppm", "--marks", "in", "--mask", "out/m.pgm"},
+         "in: not a regular file but a folder"},
+        {"ops is a pipe", {}, standard({"--ops", "in/pipe"}), "in/pipe: not a regular file but a FIFO"},
+        {"ops is a device", {}, standard({"--ops", "/dev/zero"}), "/dev/zero: not a regular file but a device"},
+        {"ops over the size limit", {{"ops.txt", std::string(files::kLargestTextFile + 1, '#')}},
+         standard({"--ops", "in/ops.txt"}), "in/ops.txt: larger than the 16777216 bytes allowed"},
         {"unknown argument", {}, standard({"--fast"}), "unknown argument '--fast'"},
         {"marks not given", {}, {"--image", "in/img.ppm", "--mask", "out/m.pgm"}, "--marks is required"},
         {"bad generation limit", {}, standard({"--max-generations", "many"}),

@@ -117,14 +117,14 @@ TEST(NetpbmReader, RefusesBadFilesWithOneLineNamingTheFile) {
     }
 }
 
-TEST(NetpbmReader, AFolderIsAReadErrorAndControlCharactersInNamesAreEscaped) {
+TEST(NetpbmReader, AFolderIsRefusedAndControlCharactersInNamesAreEscaped) {
     TempDir dir;
     const std::string folder = dir.file("line\nbreak");
     std::filesystem::create_directory(folder);
     Image image;
     std::string error;
     EXPECT_FALSE(netpbm::readImage(folder, 1, image, error));
-    EXPECT_NE(error.find("line\\x0abreak: read error: Is a directory"), std::string::npos) << error;
+    EXPECT_NE(error.find("line\\x0abreak: not a regular file but a folder"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 

@@ -130,11 +130,11 @@ TEST_F(ProgramStartTest, AnUnreadableImageIsOneLineSayingWhatIsWrong) {
         std::string problem;
     };
     const std::vector<Case> cases{
-        {"cut.png", "the image data cannot be decoded (the file is damaged or cut short)"},
-        {"empty.png", "the file is empty"},
-        {"words.png", "not an image in a format we read"},
-        {"folder.png", "is a folder"},
-        {"missing.png", "no such file"},
+        {"cut.png", "truncated: the file ends before its image does"},
+        {"empty.png", "Unsupported image format"},
+        {"words.png", "Unsupported image format"},
+        {"folder.png", "not a regular file but a folder"},
+        {"missing.png", "cannot open: No such file or directory"},
     };
     const std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "VELMORA_DEBUG"};
     for (const Case& c : cases) {

@@ -1,20 +1,26 @@
 #include "UiTestSupport.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Inspection.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Styles.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::ui::test {
@@ -61,6 +67,29 @@ public:
 VELMORA_MESSAGE_MAP(NotifiedDialog, Dialog, wmMessage<WM_COMMAND, &NotifiedDialog::onCommand>(),
                     wmLButtonDown<&NotifiedDialog::onLButtonDown>())
 
+// Takes every key message, as the plug-in's application does, or lets every one through.
+class KeyTaker : public Application {
+public:
+    explicit KeyTaker(bool takes) : m_takes(takes) {}
+    struct Key {
+        unsigned message;
+        unsigned key;
+        int windowId;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    std::vector<Key> keys;
+
+    bool preTranslateMessage(Message& message) override {
+        if (message.message < WM_KEYDOWN || message.message > WM_SYSKEYUP)
+            return Application::preTranslateMessage(message);
+        keys.push_back({message.message, static_cast<unsigned>(message.wParam), message.window->getDlgCtrlID()});
+        return m_takes;
+    }
+
+private:
+    bool m_takes;
+};
+
 class ControlNotificationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,6 +110,29 @@ protected:
         const Rect rect = control->getClientRect();
         QTest::mouseClick(toolkitWindow(dialog), Qt::LeftButton, {}, windowPoint(*control, {rect.right / 2, rect.bottom / 2}));
         settle();
+    }
+
+    QPoint comboPoint() const {
+        const Rect rect = combo.getClientRect();
+        return windowPoint(combo, {rect.right / 2, rect.bottom / 2});
+    }
+
+    // More items than a popup shows on the test screen, so that the open list can scroll; the
+    // fourth selected.
+    QComboBox* makeLongList() {
+        for (int item = 3; item < 80; ++item)
+            combo.addString("colour " + std::to_string(item));
+        combo.setCurSel(3);
+        return qobject_cast<QComboBox*>(controlWidget(dialog, kCombo));
+    }
+
+    // Opens the list with a click, as a user does, and gives the popup's toolkit window.
+    QWindow* openList(QComboBox& list) {
+        QTest::mouseClick(toolkitWindow(dialog), Qt::LeftButton, {}, comboPoint());
+        QWidget* popup = list.view()->window();
+        EXPECT_TRUE(runUntil([popup] { return popup->isVisible(); }));
+        settle();
+        return popup->windowHandle();
     }
 
     DialogTemplate box = controlsTemplate();
@@ -142,6 +194,56 @@ TEST_F(ControlNotificationTest, TheUsersActionsNotifyOnce) {
     const std::vector<std::pair<int, unsigned>> selected{{kCombo, CBN_SELCHANGE}};
     EXPECT_EQ(dialog.commands, selected);
     EXPECT_EQ(combo.getCurSel(), 1);
+}
+
+// Whether the application takes the keys (as the plug-in's does) or lets them through, an open
+// list's keys reach it as the list's own, and neither the list nor the dialog keys act on them.
+TEST_F(ControlNotificationTest, KeysOfAnOpenListReachTheApplicationAsTheListsOwnAndChangeNothing) {
+    QComboBox& list = *makeLongList();
+    for (const bool takes : {true, false}) {
+        KeyTaker application(takes);
+        QWindow* popup = openList(list);
+        ASSERT_NE(popup, nullptr);
+        const std::vector<std::pair<Qt::Key, unsigned>> keys{{Qt::Key_1, '1'},          {Qt::Key_C, 'C'},
+                                                              {Qt::Key_Down, VK_DOWN},     {Qt::Key_Return, VK_RETURN},
+                                                              {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE}};
+        std::vector<KeyTaker::Key> expected;
+        for (const auto& [key, virtualKey] : keys) {
+            QTest::keyClick(popup, key);
+            expected.push_back({WM_KEYDOWN, virtualKey, kCombo});
+            expected.push_back({WM_KEYUP, virtualKey, kCombo});
+        }
+        settle();
+        const std::string where = takes ? "taken" : "let through";
+        EXPECT_EQ(application.keys, expected) << where;
+        EXPECT_TRUE(list.view()->window()->isVisible()) << where << ": neither Enter nor Escape closes the list";
+        EXPECT_EQ(combo.getCurSel(), 3) << where;
+        EXPECT_TRUE(dialog.commands.empty()) << where << ": nor do they press a button";
+        list.hidePopup();
+        settle();
+    }
+}
+
+TEST_F(ControlNotificationTest, TheWheelChangesNoListOpenOrClosed) {
+    QComboBox& list = *makeLongList();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ControlModifier}})
+        for (const int notch : {-120, 120, 120})
+            sendWheel(toolkitWindow(dialog), comboPoint(), {0, notch}, modifiers);
+    settle();
+    EXPECT_EQ(combo.getCurSel(), 3);
+    EXPECT_TRUE(dialog.commands.empty());
+
+    QWindow* popup = openList(list);
+    QAbstractItemView& items = *list.view();
+    const int firstShown = items.indexAt(QPoint(1, 1)).row();
+    const QPoint middle = items.viewport()->mapTo(items.window(), items.viewport()->rect().center());
+    for (int notch = 0; notch < 3; ++notch)
+        sendWheel(popup, middle, {0, -120});
+    settle();
+    EXPECT_GT(items.indexAt(QPoint(1, 1)).row(), firstShown) << "an open list longer than its popup scrolls";
+    EXPECT_TRUE(items.window()->isVisible());
+    EXPECT_EQ(combo.getCurSel(), 3);
+    EXPECT_TRUE(dialog.commands.empty());
 }
 
 TEST_F(ControlNotificationTest, AStaticWithoutNotifyLetsTheClickThroughToTheDialog) {

@@ -20,12 +20,13 @@ struct Seen {
     unsigned message;
     unsigned flags;
     Point point;
+    int wheelDelta = 0;
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
     return out << "{" << seen.window << " 0x" << std::hex << seen.message << std::dec << " flags " << seen.flags << " at "
-               << seen.point.x << "," << seen.point.y << "}";
+               << seen.point.x << "," << seen.point.y << " delta " << seen.wheelDelta << "}";
 }
 
 std::vector<Seen>& journal() {
@@ -33,10 +34,12 @@ std::vector<Seen>& journal() {
     return seen;
 }
 
-// Logs its mouse messages and WM_SETCURSOR, which comes before each of them.
+// Logs its mouse messages and WM_SETCURSOR, which comes before each of them; a pane that passes the
+// wheel on gives it to its default processing.
 class Pane : public Window {
 public:
-    explicit Pane(std::string name) : m_name(std::move(name)) {}
+    explicit Pane(std::string name, bool passesWheelOn = false)
+        : m_name(std::move(name)), m_passesWheelOn(passesWheelOn) {}
 
     void onMouseMove(unsigned flags, Point point) { journal().push_back({m_name, WM_MOUSEMOVE, flags, point}); }
     void onLButtonDown(unsigned flags, Point point) { journal().push_back({m_name, WM_LBUTTONDOWN, flags, point}); }
@@ -45,15 +48,24 @@ public:
         journal().push_back({m_name, WM_SETCURSOR, message, {window == this ? 1 : 0, static_cast<std::int32_t>(hit)}});
         return defaultProc() != 0;
     }
+    bool onMouseWheel(unsigned flags, int delta, Point screenPoint) { return wheel(WM_MOUSEWHEEL, flags, delta, screenPoint); }
+    bool onMouseHWheel(unsigned flags, int delta, Point screenPoint) { return wheel(WM_MOUSEHWHEEL, flags, delta, screenPoint); }
 
     VELMORA_DECLARE_MESSAGE_MAP()
 
 private:
+    bool wheel(unsigned message, unsigned flags, int delta, Point screenPoint) {
+        journal().push_back({m_name, message, flags, screenPoint, delta});
+        return m_passesWheelOn ? defaultProc() != 0 : true;
+    }
+
     std::string m_name;
+    bool m_passesWheelOn;
 };
 
 VELMORA_MESSAGE_MAP(Pane, Window, wmMouseMove<&Pane::onMouseMove>(), wmLButtonDown<&Pane::onLButtonDown>(),
-                    wmLButtonUp<&Pane::onLButtonUp>(), wmSetCursor<&Pane::onSetCursor>())
+                    wmLButtonUp<&Pane::onLButtonUp>(), wmSetCursor<&Pane::onSetCursor>(),
+                    wmMouseWheel<&Pane::onMouseWheel>(), wmMouseHWheel<&Pane::onMouseHWheel>())
 
 class MouseRoutingTest : public ::testing::Test {
 protected:
@@ -91,7 +103,7 @@ protected:
 
     Pane top{"top"};
     Pane left{"left"};
-    Pane right{"right"};
+    Pane right{"right", true};
     bool captured = false;
 };
 
@@ -136,6 +148,46 @@ TEST_F(MouseRoutingTest, ACapturingWindowGetsEveryMouseMessageInItsOwnCoordinate
     EXPECT_EQ(mouseMessages(), expected);
     for (const Seen& seen : journal())
         EXPECT_NE(seen.message, static_cast<unsigned>(WM_SETCURSOR)) << "no cursor requests while captured";
+}
+
+// The wheel's point is in screen coordinates; the horizontal wheel is positive to the right, the
+// toolkit's angle to the left.
+TEST_F(MouseRoutingTest, TheWheelGoesToTheWindowUnderThePointerAndOnUpTheChainOfThoseThatPassItOn) {
+    struct WheelCase {
+        std::string name;
+        Window* over;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<std::pair<std::string, Seen>> expected;  // window, and message, flags, delta
+    };
+    const auto seen = [](unsigned message, unsigned flags, int delta) { return Seen{"", message, flags, {}, delta}; };
+    const std::vector<WheelCase> cases{
+        {"a notch forward", &left, {0, 120}, {}, {{"left", seen(WM_MOUSEWHEEL, 0, 120)}}},
+        {"backward with Ctrl, passed on to the parent", &right, {0, -240}, Qt::ControlModifier,
+         {{"right", seen(WM_MOUSEWHEEL, MK_CONTROL, -240)}, {"top", seen(WM_MOUSEWHEEL, MK_CONTROL, -240)}}},
+        {"to the left, with Shift", &left, {120, 0}, Qt::ShiftModifier, {{"left", seen(WM_MOUSEHWHEEL, MK_SHIFT, -120)}}},
+        {"both wheels at once, over the parent", &top, {-120, 60}, {},
+         {{"top", seen(WM_MOUSEWHEEL, 0, 60)}, {"top", seen(WM_MOUSEHWHEEL, 0, 120)}}},
+    };
+    for (const WheelCase& wheelCase : cases) {
+        journal().clear();
+        const Point client = wheelCase.over == &top ? Point{120, 50} : Point{30, 40};
+        sendWheel(toolkitWindow(top), at(*wheelCase.over, client), wheelCase.angle, wheelCase.modifiers);
+        settle();
+        Point screen = client;
+        wheelCase.over->clientToScreen(screen);
+        std::vector<Seen> expected;
+        for (auto [window, message] : wheelCase.expected) {
+            message.window = window;
+            message.point = screen;
+            expected.push_back(message);
+        }
+        std::vector<Seen> wheels;
+        for (const Seen& message : journal())
+            if (message.message == WM_MOUSEWHEEL || message.message == WM_MOUSEHWHEEL)
+                wheels.push_back(message);
+        EXPECT_EQ(wheels, expected) << wheelCase.name;
+    }
 }
 
 TEST_F(MouseRoutingTest, TheCursorSetForAWindowShowsOverIt) {

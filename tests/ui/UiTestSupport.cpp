@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -85,6 +86,14 @@ QPoint windowPoint(const Window& window, Point client) {
     window.clientToScreen(client);
     QWidget* top = topLevelWidget(window);
     return top ? top->mapFromGlobal(QPoint(client.x, client.y)) : QPoint();
+}
+
+void sendWheel(QWindow* window, QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+    ASSERT_NE(window, nullptr);
+    const QPointF local(point);
+    QWheelEvent event(local, QPointF(window->mapToGlobal(point)), QPoint(), angleDelta, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 QWidget* controlWidget(const Window& dialog, int id) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Window.h"
 
 #include <QPoint>
+#include <Qt>
 
 #include <functional>
 
@@ -26,6 +27,10 @@ void settle();
 QWidget* topLevelWidget(const Window& window);
 QWindow* toolkitWindow(const Window& window);
 QPoint windowPoint(const Window& window, Point client);
+
+// A wheel event on a toolkit window at a point of it, sent at once; `angleDelta` as the toolkit
+// gives it (120 a notch, positive forward and to the left).
+void sendWheel(QWindow* window, QPoint point, QPoint angleDelta, Qt::KeyboardModifiers modifiers = {});
 
 // A control's widget, found by the id it carries as its object name.
 QWidget* controlWidget(const Window& dialog, int id);

@@ -13,9 +13,11 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -202,6 +204,110 @@ TEST_F(ImageViewTest, LineStepsAtScaleTwoMoveTowardTheStartOnly) {
     m_view.sendMessage(ui::WM_VSCROLL, ui::makeWParam(ui::SB_THUMBTRACK, 100000), 0);
     EXPECT_EQ(m_view.scrollY(), static_cast<std::int32_t>(1000 - m_view.visibleHeight()));
     EXPECT_DOUBLE_EQ(m_view.centreY(), m_view.visibleHeight() * 0.5 + m_view.scrollY());
+}
+
+// A notch scrolls 60 window pixels in whole image pixels, through the scroll bar's path: the
+// thumb and the centre follow. Partial deltas add up to notches.
+TEST_F(ImageViewTest, TheWheelScrollsWhereABarShowsShiftSideways) {
+    struct Wheel {
+        Qt::KeyboardModifiers modifiers;
+        QPoint angle;  // the toolkit's: positive forward and to the left
+        std::int32_t dx, dy;
+    };
+    struct Case {
+        std::string name;
+        std::int32_t width, height;
+        int zoomIn;  // steps from actual size
+        std::vector<Wheel> wheels;
+    };
+    const std::vector<Case> cases{
+        {"actual size", 1000, 1000, 0,
+         {{{}, {0, -240}, 0, 120}, {{}, {0, 120}, 0, -60}, {Qt::ShiftModifier, {0, -240}, 120, 0},
+          {Qt::ShiftModifier, {0, 120}, -60, 0}, {{}, {-120, 0}, 60, 0}, {{}, {0, -40}, 0, 0}, {{}, {0, -40}, 0, 0},
+          {{}, {0, -40}, 0, 60}}},
+        {"scale 4: a notch is 15 pixels", 1000, 1000, 3,
+         {{{}, {0, -120}, 0, 15}, {Qt::ShiftModifier, {0, -120}, 15, 0}, {Qt::ShiftModifier, {0, 120}, -15, 0}}},
+        {"no bar across: sideways does nothing", 300, 1000, 0,
+         {{Qt::ShiftModifier, {0, -120}, 0, 0}, {{}, {-120, 0}, 0, 0}, {{}, {0, -120}, 0, 60}}},
+        {"the ends hold", 1000, 1000, 0, {{{}, {0, 120}, 0, 0}, {{}, {0, -12000}, 0, 1000}, {{}, {0, 12000}, 0, -1000}}},
+    };
+    for (const Case& c : cases) {
+        makeImage(c.width, c.height);
+        makeView(400, 300);
+        CountingListener wheel;
+        m_view.m_wheelListener = &wheel;
+        m_view.zoomToActualSize();
+        for (int step = 0; step < c.zoomIn; ++step)
+            m_view.zoomStep(true, c.width / 2, c.height / 2);
+        m_view.pan(-1e6, -1e6);
+        QWindow* window = ui::test::toolkitWindow(m_parent);
+        for (const Wheel& w : c.wheels) {
+            const std::int32_t x = m_view.scrollX();
+            const std::int32_t y = m_view.scrollY();
+            ui::test::sendWheel(window, ui::test::windowPoint(m_view, {100, 100}), w.angle, w.modifiers);
+            const std::int32_t lastY = static_cast<std::int32_t>(c.height - m_view.visibleHeight());
+            const std::string what = c.name + ", wheel " + std::to_string(w.angle.x()) + "," + std::to_string(w.angle.y());
+            EXPECT_EQ(m_view.scrollX() - x, w.dx) << what;
+            EXPECT_EQ(m_view.scrollY() - y, std::clamp(w.dy, -y, lastY - y)) << what;
+            if (w.dx == 0 && w.dy == 0)
+                continue;
+            EXPECT_EQ(m_view.getScrollPos(ui::SB_VERT), m_view.scrollY()) << what;
+            EXPECT_DOUBLE_EQ(m_view.centreY(), m_view.visibleHeight() * 0.5 + m_view.scrollY()) << what;
+            EXPECT_DOUBLE_EQ(m_view.centreX(), m_view.visibleWidth() * 0.5 + m_view.scrollX()) << what;
+        }
+        for (const auto& call : wheel.calls)
+            EXPECT_EQ(call[0], 0) << c.name << ": the listener hears of scrolls";
+        m_view.destroyWindow();
+    }
+}
+
+// Each Ctrl+wheel notch is one step of the zoom sequence (the fit level included), and the image
+// pixel under the pointer stays under it, unless the image's edge holds the view (then the view
+// is scrolled to that edge).
+TEST_F(ImageViewTest, CtrlWheelZoomsOneStepKeepingThePixelUnderThePointer) {
+    struct Case {
+        std::int32_t width, height;
+        bool fromFit;
+        ui::Point pointer;
+    };
+    for (const Case& c : {Case{1000, 800, false, {200, 150}}, Case{1000, 800, false, {37, 251}},
+                          Case{1000, 800, true, {5, 5}}, Case{1601, 1203, true, {371, 19}},
+                          Case{640, 480, false, {390, 280}}}) {
+        makeImage(c.width, c.height);
+        makeView(400, 300);
+        CountingListener wheel;
+        m_view.m_wheelListener = &wheel;
+        m_view.computeFit(396, 296);
+        if (c.fromFit)
+            m_view.zoomToFit();
+        else
+            m_view.zoomToActualSize();
+        QWindow* window = ui::test::toolkitWindow(m_parent);
+        const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                                  std::to_string(c.pointer.x) + "," + std::to_string(c.pointer.y);
+        // In to the largest level, then out past the fit.
+        for (int notch = 0; notch < 14; ++notch) {
+            const bool zoomIn = notch < 8;
+            const ImageView::ImagePoint before = m_view.windowToImage(c.pointer);
+            const double scale = m_view.scale();
+            ui::test::sendWheel(window, ui::test::windowPoint(m_view, c.pointer), {0, zoomIn ? 120 : -120},
+                                Qt::ControlModifier);
+            EXPECT_TRUE(zoomIn ? m_view.scale() > scale : m_view.scale() < scale) << where << " notch " << notch;
+            const ImageView::ImagePoint after = m_view.windowToImage(c.pointer);
+            const auto keptOrAtEdge = [](std::int32_t was, std::int32_t now, std::int32_t scroll, std::int32_t size,
+                                         double visible) {
+                return visible >= size || was == now || scroll == 0 || scroll == static_cast<std::int32_t>(size - visible);
+            };
+            EXPECT_TRUE(keptOrAtEdge(before.x, after.x, m_view.scrollX(), c.width, m_view.visibleWidth()))
+                << where << " notch " << notch << ": x " << before.x << " became " << after.x;
+            EXPECT_TRUE(keptOrAtEdge(before.y, after.y, m_view.scrollY(), c.height, m_view.visibleHeight()))
+                << where << " notch " << notch << ": y " << before.y << " became " << after.y;
+        }
+        EXPECT_EQ(wheel.calls.size(), 14u) << where;
+        for (const auto& call : wheel.calls)
+            EXPECT_EQ(call[0], 1) << where << ": the listener hears of zooms";
+        m_view.destroyWindow();
+    }
 }
 
 TEST_F(ImageViewTest, PanRepaintsOnlyWhenTheCentreMoves) {

@@ -12,9 +12,7 @@
 #include "platform/ui/Inspection.h"
 #include "platform/ui/ProgramStart.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <variant>
 
 namespace velmora::dialogtool {
@@ -32,6 +30,10 @@ struct Options {
 };
 
 const char* const kUsage = "usage: velmora-dialog IMAGE [--script FILE] [-o MASK]";
+
+// What a session holds per pixel at most: the decoded file and its opaque pixels (4 bytes each),
+// the working image (3) and the dialog's engine and images (under 40).
+constexpr std::uint64_t kSessionBytesPerPixel = 52;
 
 std::optional<Options> parse(const std::vector<std::string>& arguments, std::string& problem) {
     Options options;
@@ -58,16 +60,6 @@ std::optional<Options> parse(const std::vector<std::string>& arguments, std::str
         return std::nullopt;
     }
     return options;
-}
-
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return !file.bad();
 }
 
 // Blue, green, red bytes from the opaque pixels; false when the image cannot be held.
@@ -116,14 +108,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     std::vector<automation::Action> actions;
     if (!options->script.empty()) {
-        std::string text;
-        if (!readText(options->script, text)) {
-            errors << "velmora-dialog: " << text::printable(options->script) << ": cannot read the script\n";
-            return kBadInput;
-        }
-        automation::ParsedScript parsed = automation::parseScript(text);
+        automation::ParsedScript parsed = automation::readScriptFile(options->script);
         if (const auto* failure = std::get_if<std::string>(&parsed)) {
-            errors << "velmora-dialog: " << text::printable(options->script) << ":" << *failure << "\n";
+            errors << "velmora-dialog: " << automation::scriptProblemText(options->script, *failure) << "\n";
             return kBadInput;
         }
         actions = std::move(std::get<std::vector<automation::Action>>(parsed));
@@ -137,7 +124,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return kBadInput;
     }
     ui::ImageData pixels;
-    if (const std::string reason = ui::readImageFile(options->image, pixels); !reason.empty()) {
+    if (const std::string reason = ui::readImageFile(options->image, pixels, kSessionBytesPerPixel); !reason.empty()) {
         errors << "velmora-dialog: " << text::printable(options->image) << ": " << reason << "\n";
         return kBadInput;
     }
@@ -163,7 +150,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     const bool ok = app.runExtraction(working);
     if (script && !script->problem().empty()) {
-        errors << "velmora-dialog: " << text::printable(options->script) << ":" << script->problem() << "\n";
+        errors << "velmora-dialog: " << automation::scriptProblemText(options->script, script->problem()) << "\n";
         return kBadInput;
     }
     if (!ok) {

@@ -1,6 +1,9 @@
 #include "tools/netpbm/Netpbm.h"
 
+#include "platform/files/InputFile.h"
 #include "platform/text/Printable.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -41,9 +44,16 @@ bool Reader::open(const std::string& path, int channels, std::string& error) {
         return false;
     }
     m_header.channels = channels;
-    m_file = std::fopen(path.c_str(), "rb");
+    std::string reason;
+    const int fd = files::openInputFile(path, reason);
+    if (fd < 0) {
+        error = problem(reason);
+        return false;
+    }
+    m_file = ::fdopen(fd, "rb");
     if (m_file == nullptr) {
         error = problem(std::string("cannot open: ") + std::strerror(errno));
+        ::close(fd);
         return false;
     }
     std::setvbuf(m_file, nullptr, _IOFBF, kStreamBuffer);

@@ -1,13 +1,10 @@
 #include "tools/segment/OpsScript.h"
 
+#include "platform/files/InputFile.h"
 #include "platform/text/Printable.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 
 namespace velmora::tool {
 
@@ -156,18 +153,10 @@ bool parseOps(std::string_view text, const std::string& fileName, std::vector<Op
 }
 
 bool readOpsFile(const std::string& path, std::vector<Op>& ops, std::string& error) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        error = text::printable(path) + ": cannot open: " + std::strerror(errno);
-        return false;
-    }
     std::string text;
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        text.append(buffer, got);
-    if (std::ferror(file.get())) {
-        error = text::printable(path) + ": read error: " + std::strerror(errno);
+    std::string problem;
+    if (!files::readInputFile(path, files::kLargestTextFile, text, problem)) {
+        error = text::printable(path) + ": " + problem;
         return false;
     }
     return parseOps(text, path, ops, error);

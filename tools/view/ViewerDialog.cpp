@@ -29,9 +29,7 @@ int registeredTemplate() {
 
 }  // namespace
 
-VELMORA_MESSAGE_MAP(ViewerDialog, ui::Dialog,
-                    ui::wmSize<&ViewerDialog::onSize>(),
-                    ui::wmMouseWheel<&ViewerDialog::onMouseWheel>())
+VELMORA_MESSAGE_MAP(ViewerDialog, ui::Dialog, ui::wmSize<&ViewerDialog::onSize>())
 
 ViewerDialog::ViewerDialog(ColorImage& image, std::string title)
     : ui::Dialog(registeredTemplate()),
@@ -76,12 +74,6 @@ void ViewerDialog::onSize(unsigned, int, int) {
 void ViewerDialog::zoomAt(bool zoomIn, ui::Point viewPoint) {
     const ImageView::ImagePoint at = m_view.windowToImage(viewPoint);
     m_view.zoomStep(zoomIn, at.x, at.y);
-}
-
-bool ViewerDialog::onMouseWheel(unsigned, int delta, ui::Point screenPoint) {
-    m_view.screenToClient(screenPoint);
-    zoomAt(delta > 0, screenPoint);
-    return true;
 }
 
 // The grabbed image point follows the pointer: pan by the difference between the point now

@@ -10,8 +10,9 @@
 
 namespace velmora::viewer {
 
-// A resizable window around one image view: the wheel or + and - zoom at the pointer, 0 shows
-// actual size, F fits, a drag with the left button pans, Escape or Q closes.
+// A resizable window around one image view: + and - zoom at the pointer, 0 shows actual size, F
+// fits, a drag with the left button pans, Escape or Q closes; the view's own wheel scrolls it and,
+// with Ctrl, zooms.
 class ViewerDialog : public ui::Dialog {
 public:
     // Registers the viewer's dialog template on first use.
@@ -24,7 +25,6 @@ public:
 
 private:
     void onSize(unsigned type, int width, int height);
-    bool onMouseWheel(unsigned flags, int delta, ui::Point screenPoint);
     void beginDrag(std::intptr_t x, std::intptr_t y);
     void drag(std::intptr_t flags, std::intptr_t x, std::intptr_t y);
     void endDrag();

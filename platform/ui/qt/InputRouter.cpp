@@ -21,6 +21,10 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 namespace velmora::ui {
 
 namespace {
@@ -39,6 +43,21 @@ QWidget* ownedAncestor(QWidget* widget) {
         widget = widget->parentWidget();
     }
     return widget;
+}
+
+// The control of ours whose open drop-down list (a popup window of the toolkit's own) holds the
+// widget; null for any other widget.
+QWidget* openListOwner(QWidget* widget) {
+    QWidget* popup = widget ? widget->window() : nullptr;
+    if (popup == nullptr || popup->windowType() != Qt::Popup)
+        return nullptr;
+    return ownedAncestor(popup->parentWidget());
+}
+
+// Keys belong to our window of the widget, or to the control whose open list has them.
+QWidget* keyOwner(QWidget* widget) {
+    QWidget* owner = ownedAncestor(widget);
+    return owner ? owner : openListOwner(widget);
 }
 
 bool isOurControl(const WindowImpl& impl) { return impl.kind != WindowKind::Custom && impl.kind != WindowKind::Dialog; }
@@ -170,13 +189,13 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
         return widget && routeKey(widget, static_cast<QKeyEvent&>(*event));
     case QEvent::ShortcutOverride:
         // Claiming the key keeps mnemonics and shortcuts from taking it: it arrives as a key press.
-        if (widget && ownedAncestor(widget)) {
+        if (widget && keyOwner(widget)) {
             event->accept();
             return true;
         }
         return false;
     case QEvent::Shortcut:
-        return widget && ownedAncestor(widget);
+        return widget && keyOwner(widget);
     case QEvent::ToolTip:
         return widget && showDialogToolTip(widget, static_cast<QHelpEvent&>(*event));
     case QEvent::Paint:
@@ -244,27 +263,39 @@ bool InputRouter::routeMouse(QWidget* receiver, QMouseEvent& event) {
     return true;
 }
 
+// The wheel goes to the window under the pointer, over its scroll bars too, or to the capturing
+// window, and on up the parent chain by default processing. The toolkit's controls never see it: a
+// wheel over a drop-down list changes nothing, as on the platform, where it goes to the focus.
 bool InputRouter::routeWheel(QWidget* receiver, QWheelEvent& event) {
-    QWidget* owner = ownedAncestor(receiver);
-    if (owner == nullptr)
+    if (ownedAncestor(receiver) == nullptr)
         return false;
     const QPoint global = event.globalPosition().toPoint();
+    m_lastPosition = global;
     Window* captured = capture();
     const Target target = captured ? Target{captured, HTCLIENT} : hitTest(global);
-    if (target.window == nullptr || target.hit != HTCLIENT)
+    if (target.window == nullptr)
         return true;
-    const auto delta = static_cast<std::int16_t>(event.angleDelta().y());
-    Message input{target.window, WM_MOUSEWHEEL,
-                  makeWParam(mouseFlags(event.buttons(), event.modifiers()), static_cast<std::uint16_t>(delta)),
-                  makeLParam(global.x(), global.y()), getTickCount(), toPoint(global)};
-    const bool passOn = deliver(input);
-    Window* receiverWindow = windowOfWidget(receiver);
-    const WindowImpl* receiverImpl = receiverWindow ? liveImpl(*receiverWindow) : nullptr;
-    return !(passOn && receiverImpl && isOurControl(*receiverImpl) && target.window == receiverWindow);
+    const auto flags = static_cast<std::uint16_t>(mouseFlags(event.buttons(), event.modifiers()));
+    // The toolkit's horizontal angle is positive to the left, the platform's to the right.
+    const QPoint angle = event.angleDelta();
+    for (const auto& [message, delta] : {std::pair{WM_MOUSEWHEEL, angle.y()}, std::pair{WM_MOUSEHWHEEL, -angle.x()}}) {
+        if (delta == 0 || !target.window->exists())
+            continue;
+        const auto clamped = static_cast<std::int16_t>(std::clamp(delta, INT16_MIN, INT16_MAX));
+        Message input{target.window, message, makeWParam(flags, static_cast<std::uint16_t>(clamped)),
+                      makeLParam(global.x(), global.y()), getTickCount(), toPoint(global)};
+        deliver(input);
+    }
+    return true;
 }
 
 bool InputRouter::routeKey(QWidget* receiver, QKeyEvent& event) {
     QWidget* owner = ownedAncestor(receiver);
+    // An open list's keys are its control's, filtered as every key is; neither the list nor the
+    // dialog keys take them there: the lists go by the mouse.
+    const bool inOpenList = owner == nullptr;
+    if (inOpenList)
+        owner = openListOwner(receiver);
     if (owner == nullptr)
         return false;
     const bool press = event.type() == QEvent::KeyPress;
@@ -294,12 +325,12 @@ bool InputRouter::routeKey(QWidget* receiver, QKeyEvent& event) {
     if (Application* application = Application::instance(); application && application->preTranslateMessage(input))
         return true;
     if (input.window == nullptr || !input.window->exists() ||
-        handleDialogKey(input, (event.modifiers() & Qt::ShiftModifier) != 0))
+        (!inOpenList && handleDialogKey(input, (event.modifiers() & Qt::ShiftModifier) != 0)))
         return true;
     bool defaultRan = false;
     dispatchMessage(*input.window, input.message, input.wParam, input.lParam, &defaultRan);
     // Keys that nothing of ours handled go on to the toolkit's control (typing, Space on a button).
-    return !defaultRan;
+    return inOpenList || !defaultRan;
 }
 
 bool InputRouter::showDialogToolTip(QWidget* receiver, QHelpEvent& event) {

@@ -21,9 +21,12 @@ class Window;
 // - the mouse goes to the window under the pointer (no implicit grab by the pressed widget), or to
 //   the window that captured it; WM_SETCURSOR comes before every mouse message, moves come without a
 //   button too, and mouse messages pass the application object first;
+// - the wheel becomes WM_MOUSEWHEEL and WM_MOUSEHWHEEL for the window under the pointer; the
+//   toolkit's controls never see it;
 // - every key becomes a key message for the application object (Alt turns them into system keys,
-//   auto-repeat gives repeated key-downs); shortcuts and mnemonics never fire in our windows, while
-//   other windows (the colour picker) keep their keys;
+//   auto-repeat gives repeated key-downs), the keys of a control's open drop-down list too;
+//   shortcuts and mnemonics never fire in our windows, while other windows (the colour picker)
+//   keep their keys;
 // - controls that paint through our context, or ask their parent for colours, do so here;
 // - dialog tooltips are asked for with TTN_NEEDTEXT.
 class InputRouter : public QObject {
