@@ -13,14 +13,6 @@ namespace velmora::automation {
 
 namespace {
 
-// A script's word in single quotes for a problem, printable, so that the problem stays one line.
-std::string quoted(std::string_view word) {
-    std::string shown = "'";
-    shown += text::printable(word);
-    shown += '\'';
-    return shown;
-}
-
 std::vector<std::string_view> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t at = 0;
@@ -107,13 +99,13 @@ std::string readArguments(const Verb& verb, const std::vector<std::string_view>&
     case Arguments::IdIndex: {
         const std::optional<int> id = number(arguments[0]);
         if (!id)
-            return "bad control id " + quoted(arguments[0]);
+            return "bad control id " + text::cited(arguments[0], '\'');
         action.id = *id;
         if (verb.arguments == Arguments::Id)
             return {};
         const std::optional<int> index = number(arguments[1]);
         if (!index)
-            return "bad index " + quoted(arguments[1]);
+            return "bad index " + text::cited(arguments[1], '\'');
         action.index = *index;
         return {};
     }
@@ -124,7 +116,7 @@ std::string readArguments(const Verb& verb, const std::vector<std::string_view>&
         }
         const auto parts = numberList<3>(arguments[0], 255);
         if (!parts)
-            return "bad colour " + quoted(arguments[0]) + " (R,G,B from 0 to 255, or cancel)";
+            return "bad colour " + text::cited(arguments[0], '\'') + " (R,G,B from 0 to 255, or cancel)";
         action.color = gdi::rgb(static_cast<std::uint8_t>((*parts)[0]), static_cast<std::uint8_t>((*parts)[1]),
                                 static_cast<std::uint8_t>((*parts)[2]));
         return {};
@@ -134,13 +126,13 @@ std::string readArguments(const Verb& verb, const std::vector<std::string_view>&
         for (const std::string_view word : arguments) {
             const auto point = numberList<2>(word, INT_MAX);
             if (!point)
-                return "bad point " + quoted(word) + " (X,Y)";
+                return "bad point " + text::cited(word, '\'') + " (X,Y)";
             action.points.push_back({(*point)[0], (*point)[1]});
         }
         return {};
     case Arguments::Key:
         if (!keyForName(arguments[0]))
-            return "unknown key " + quoted(arguments[0]);
+            return "unknown key " + text::cited(arguments[0], '\'');
         action.keyName = std::string(arguments[0]);
         return {};
     case Arguments::Wait: {
@@ -148,14 +140,14 @@ std::string readArguments(const Verb& verb, const std::vector<std::string_view>&
             return {};
         const std::optional<int> milliseconds = number(arguments[0]);
         if (!milliseconds)
-            return "bad wait " + quoted(arguments[0]) + " (rest or milliseconds)";
+            return "bad wait " + text::cited(arguments[0], '\'') + " (rest or milliseconds)";
         action.kind = ActionKind::WaitMilliseconds;
         action.milliseconds = *milliseconds;
         return {};
     }
     case Arguments::File:
         if (arguments[0].size() <= 4 || !arguments[0].ends_with(".png"))
-            return "bad file " + quoted(arguments[0]) + " (FILE.png)";
+            return "bad file " + text::cited(arguments[0], '\'') + " (FILE.png)";
         action.file = std::string(arguments[0]);
         return {};
     }
@@ -182,7 +174,7 @@ ParsedScript parseScript(std::string_view text) {
             if (candidate.name == words[0])
                 verb = &candidate;
         if (verb == nullptr)
-            return std::to_string(lineNumber) + ": unknown action " + quoted(words[0]);
+            return std::to_string(lineNumber) + ": unknown action " + text::cited(words[0], '\'');
         Action action;
         action.line = lineNumber;
         action.kind = verb->kind;

@@ -1,5 +1,7 @@
 #include "hostapp/LoadedPlugin.h"
 
+#include "platform/text/Printable.h"
+
 #include <dlfcn.h>
 
 namespace velmora::hostapp {
@@ -9,12 +11,13 @@ std::unique_ptr<LoadedPlugin> LoadedPlugin::load(const std::string& path, const 
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (module == nullptr) {
         const char* reason = dlerror();
-        problem = std::string("cannot load the plug-in: ") + (reason != nullptr ? reason : "unknown reason");
+        // The loader's reason names the file, whose name may hold any byte.
+        problem = "cannot load the plug-in: " + (reason != nullptr ? text::printable(reason) : "unknown reason");
         return nullptr;
     }
     void* entry = dlsym(module, entryPoint.c_str());
     if (entry == nullptr) {
-        problem = "the plug-in has no entry point " + entryPoint;
+        problem = "the plug-in has no entry point " + text::cited(entryPoint);
         return nullptr;
     }
     return std::unique_ptr<LoadedPlugin>(new LoadedPlugin(reinterpret_cast<pluginapi::PluginEntry>(entry)));

@@ -2,10 +2,10 @@
 
 #include "hostapp/InfoCommand.h"
 #include "hostapp/RunCommand.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <system_error>
@@ -19,13 +19,6 @@ constexpr char kUsage[] =
     "       filterhost about PLUGIN [--script FILE]\n"
     "       filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] [--cutout FILE]\n"
     "                      [--in-place] [--memory-limit GB]\n";
-
-// Without any display the windows are made off screen, so that scripted sessions still run.
-void chooseHeadlessWithoutDisplay() {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
 
 int runCommand(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -42,8 +35,15 @@ int runCommand(int argc, char** argv) {
         return 2;
     }
     // As an editor's, the application exists before any plug-in is loaded.
-    chooseHeadlessWithoutDisplay();
-    QApplication application(argc, argv);
+    // Without any display the windows are made off screen, so that scripted sessions still run.
+    if (const std::string problem = velmora::ui::prepareDisplay(); !problem.empty()) {
+        std::cerr << "filterhost: " << problem << '\n';
+        return 2;
+    }
+    // Kept until the process ends, never destroyed: destroying it stops the toolkit's helper threads
+    // (its image conversions run on a pool of them), whose last clean-up can still be running when
+    // the process exits, and a leak checker then reports the thread's data as lost.
+    new QApplication(argc, argv);
     return command == "run" ? velmora::hostapp::runFilterCommand(rest, std::cout, std::cerr)
                             : velmora::hostapp::runAboutCommand(rest, std::cout, std::cerr);
 }
@@ -51,6 +51,7 @@ int runCommand(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmora::ui::routeToolkitMessages("filterhost");
     // Outputs are written only at the end, through temporary files, so nothing is left half-written.
     try {
         return runCommand(argc, argv);

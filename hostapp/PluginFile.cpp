@@ -52,7 +52,7 @@ std::string entryPointProblem(const ElfObject& elf, const std::string& entryPoin
     std::string problem;
     if (!elf.dynamicSymbol(entryPoint, symbol, problem))
         return problem;
-    const std::string named = "entry point " + text::quoted(entryPoint);
+    const std::string named = "entry point " + text::cited(entryPoint);
     if (!symbol)
         return named + " is not in the dynamic symbol table";
     if (symbol->st_shndx == SHN_UNDEF)

@@ -2,6 +2,7 @@
 
 #include "platform/files/InputFile.h"
 #include "platform/imagefiles/NetpbmDepth.h"
+#include "platform/imagefiles/QuietLibraries.h"
 #include "platform/text/Printable.h"
 
 #include <QFile>
@@ -116,6 +117,7 @@ std::string ImageFileReader::open(const std::string& path) {
     std::vector<std::string> warnings;
     {
         const WarningCollector collector;
+        const QuietLibraries quiet;
         m_size = m_reader.size();
         warnings = collector.warnings();
     }
@@ -138,6 +140,7 @@ QImage ImageFileReader::read(std::string& problem) {
     std::vector<std::string> warnings;
     {
         const WarningCollector collector;
+        const QuietLibraries quiet;
         image = m_reader.read();
         warnings = collector.warnings();
     }

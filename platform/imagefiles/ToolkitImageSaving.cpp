@@ -1,5 +1,6 @@
 #include "platform/imagefiles/ToolkitImageSaving.h"
 
+#include "platform/imagefiles/QuietLibraries.h"
 #include "platform/text/Printable.h"
 
 #include <QBuffer>
@@ -22,7 +23,12 @@ std::string writeEncoded(files::AtomicFile& file, const QImage& image, const QBy
     QImageWriter writer(&buffer, format);
     if (format == "png")
         writer.setCompression(pngCompressionFor(kPngLevel));
-    if (!writer.write(image))
+    bool written = false;
+    {
+        const QuietLibraries quiet;
+        written = writer.write(image);
+    }
+    if (!written)
         return text::printable(file.path()) + ": cannot encode the image: " + writer.errorString().toStdString();
     std::string error;
     if (!file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()), error))

@@ -27,4 +27,14 @@ std::string printable(std::string_view text) { return escaped(text, '\\'); }
 
 std::string quoted(std::string_view text) { return '"' + escaped(text, '"') + '"'; }
 
+std::string cited(std::string_view word, char mark) {
+    constexpr std::size_t kShownBytes = 40;
+    std::string text(1, mark);
+    text += escaped(word.substr(0, kShownBytes), mark);
+    if (word.size() > kShownBytes)
+        text += "...";
+    text += mark;
+    return text;
+}
+
 }  // namespace velmora::text

@@ -22,7 +22,7 @@ public:
 
 // Makes sure a toolkit application exists, creating it on first need when the host has none, and
 // keeping it; without any display it runs headless (the offscreen platform). False when the host's
-// application is not a widget application.
+// application is not a widget application, or when the display named does not answer.
 bool ensureGuiApplication();
 
 // Filters the message through the application object and, unless stopped, sends it to its window.

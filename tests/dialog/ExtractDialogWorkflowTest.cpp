@@ -240,6 +240,32 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
     });
 }
 
+// The view's zoom and centre carry over from run to run, but each opening chooses its zoom anew
+// for the same window: a session script's image points stay on view points in every run.
+TEST_F(ExtractDialogTest, ASecondRunShowsTheImageInTheSameWindowAtTheSameScale) {
+    struct Opening {
+        ui::Rect window;
+        ui::Rect view;
+        double fitScale = 0;
+        double scale = 0;
+    };
+    const auto opening = [&] {
+        Opening seen;
+        runDialog(app, image, [&](DialogSession& session) {
+            seen = {session.dialog().getWindowRect(), session.dialog().view().getWindowRect(),
+                    session.dialog().view().fitScale(), session.dialog().view().scale()};
+            session.play("click 2");
+        });
+        return seen;
+    };
+    const Opening first = opening();
+    const Opening second = opening();
+    EXPECT_EQ(second.window, first.window);
+    EXPECT_EQ(second.view, first.view);
+    EXPECT_EQ(second.fitScale, first.fitScale);
+    EXPECT_EQ(second.scale, first.scale);
+}
+
 // A fill ready for Segment offers OK. A fill that then leaves nothing to segment (the bucket
 // poured outside the ring, into everything unmarked) or empties the last fill takes OK away again,
 // unless a Segment of this run and since Reset left its segmentation to OK: the earlier Segment of

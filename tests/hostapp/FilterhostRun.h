@@ -2,6 +2,7 @@
 
 // Runs the built filterhost on the real module in a fresh folder, as a user runs it.
 
+#include "tests/tools/ChildProcess.h"
 #include "tests/tools/DiscScene.h"
 #include "tests/tools/TempDir.h"
 
@@ -77,22 +78,15 @@ inline std::string readAll(const std::string& path) {
     return text.str();
 }
 
-class FilterhostTest : public ::testing::Test {
+class FilterhostTest : public ChildProcessTest {
 protected:
     // A run that hangs ends after two minutes with status 124. `limits` are shell commands run
-    // before it, such as "ulimit -v KB;".
+    // before it, such as "ulimit -v KB;". The arguments are shell words, file names quoted.
     Outcome filterhost(const std::string& arguments, const std::string& limits = "") {
-        std::ostringstream command;
-        command << limits << " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" << quoted(dir.path().string())
-                << " timeout 120 " << quoted(VELMORA_FILTERHOST) << ' ' << arguments << " >"
-                << quoted(dir.file("out.txt")) << " 2>" << quoted(dir.file("errors.txt"));
-        const int status = std::system(command.str().c_str());
-        std::string errors;
-        std::istringstream lines(readAll(dir.file("errors.txt")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.starts_with("This plugin does not support"))
-                errors += line + "\n";
-        return {WEXITSTATUS(status), readAll(dir.file("out.txt")), errors};
+        const ChildResult result =
+            run({"/bin/sh", "-c", limits + " exec timeout 120 " + quoted(VELMORA_FILTERHOST) + ' ' + arguments},
+                dir.path(), {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + dir.path().string()});
+        return {result.status, result.out, result.err};
     }
     std::string file(const std::string& name, const std::string& text) {
         writeFile(dir.file(name), text);

@@ -141,6 +141,7 @@ TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
         {{scene, "--script", script("click 2\nclick 1\n", "closed.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("closed.txt") + ":2: the dialog has closed"},
         {{scene, "--script", dir.file("absent.txt")}, "velmora-dialog: " + dir.file("absent.txt") + ": "},
+        {{scene, "-o", mask}, "velmora-dialog: no display to show the dialog on: give --script FILE"},
         {{dir.file("cut.jpg"), "-o", mask}, refused(dir.file("cut.jpg"), "truncated: the file ends before its image does")},
         {{dir.file("huge.png"), "-o", mask}, refused(dir.file("huge.png"), "a 30000 x 30000 image needs about 46.8 GB")},
         {{dir.file("wide.png"), "-o", mask}, refused(dir.file("wide.png"), "40000 x 10 pixels: wider or higher than 32767")},

@@ -1,6 +1,7 @@
 // Runs the built velmora-segment on small generated files.
 
 #include "platform/files/InputFile.h"
+#include "tests/tools/ChildProcess.h"
 #include "tests/tools/SmallDisk.h"
 #include "tests/tools/TempDir.h"
 
@@ -16,9 +17,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace velmora::testing {
 namespace {
@@ -103,13 +101,9 @@ bool isTimingLine(const std::string& text) {
     return text.substr(at) == "\n";
 }
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = ChildResult;
 
-class ToolRun : public ::testing::Test {
+class ToolRun : public ChildProcessTest {
 protected:
     void SetUp() override {
         fs::create_directory(dir.path() / "in");
@@ -128,8 +122,8 @@ protected:
         writeFile(dir.path() / "in/marks.pgm", kGoodMarks);
     }
 
-    // Starts the tool in the temporary folder, so that paths and messages stay relative; 0 when it
-    // cannot be started.
+    // Starts the tool in the temporary folder without waiting for it, for a test that ends it on
+    // its way; 0 when it cannot be started.
     pid_t start(const std::vector<std::string>& arguments) {
         const std::string outLog = (dir.path() / "logs/stdout").string();
         const std::string errLog = (dir.path() / "logs/stderr").string();
@@ -169,7 +163,12 @@ protected:
         return result;
     }
 
-    Result run(const std::vector<std::string>& arguments) { return finish(start(arguments)); }
+    // Runs the tool in the temporary folder, so that paths and messages stay relative.
+    Result run(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv{VELMORA_SEGMENT_BINARY};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return ChildProcessTest::run(argv, dir.path());
+    }
 
     std::string output(const std::string& name) const { return readFile(dir.path() / "out" / name); }
 

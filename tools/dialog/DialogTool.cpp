@@ -12,6 +12,7 @@
 #include "platform/ui/ImageData.h"
 #include "platform/ui/ImageFiles.h"
 #include "platform/ui/Inspection.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <optional>
 #include <variant>
@@ -146,6 +147,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         errors << "velmora-dialog: " << problem << "\n";
         return kBadInput;
     }
+    if (const std::string reason = ui::prepareDisplay(); !reason.empty()) {
+        errors << "velmora-dialog: " << reason << "\n";
+        return kBadInput;
+    }
     if (!ui::ensureGuiApplication()) {
         errors << "velmora-dialog: no window system to show the dialog on\n";
         return kBadInput;
@@ -161,6 +166,11 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return kBadInput;
     }
     pixels = {};
+    // Headless, nobody could ever close the dialog.
+    if (options->script.empty() && !automation::hasDisplay()) {
+        errors << "velmora-dialog: no display to show the dialog on: give --script FILE\n";
+        return kBadInput;
+    }
 
     ExtractApp app;
     std::optional<automation::ModalScript> script;

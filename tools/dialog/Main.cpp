@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramStart.h"
 #include "tools/dialog/DialogTool.h"
 
 #include <iostream>
@@ -5,6 +6,7 @@
 #include <system_error>
 
 int main(int argc, char** argv) {
+    velmora::ui::routeToolkitMessages("velmora-dialog");
     // The mask is written only after OK, through a temporary file, so nothing is left half-written.
     try {
         return velmora::dialogtool::run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);

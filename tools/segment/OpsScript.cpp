@@ -44,15 +44,6 @@ constexpr Command kCommands[] = {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-// Tokens quoted in messages are cut short, so a garbage line still gives a readable message.
-std::string quoted(std::string_view token) {
-    constexpr std::size_t kShown = 40;
-    std::string text = "'";
-    text += text::printable(token.substr(0, kShown));
-    text += token.size() > kShown ? "...'" : "'";
-    return text;
-}
-
 std::string valueNames(const Command& command) {
     std::string names;
     for (std::size_t i = 0; i < command.arity; ++i)
@@ -67,11 +58,11 @@ std::string parseLine(const std::vector<std::string_view>& tokens, Op& op) {
         if (tokens[0] == candidate.name)
             command = &candidate;
     if (command == nullptr)
-        return "unknown command " + quoted(tokens[0]);
+        return "unknown command " + text::cited(tokens[0], '\'');
 
     const std::size_t given = tokens.size() - 1;
     if (given != command->arity) {
-        std::string problem = quoted(command->name);
+        std::string problem = text::cited(command->name, '\'');
         if (command->arity == 0)
             problem += " takes no values";
         else
@@ -90,9 +81,9 @@ std::string parseLine(const std::vector<std::string_view>& tokens, Op& op) {
         std::int64_t value = 0;
         const auto [stop, code] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (stop != token.data() + token.size() || (code != std::errc{} && code != std::errc::result_out_of_range))
-            return std::string(range.name) + " " + quoted(token) + " is not an integer";
+            return std::string(range.name) + " " + text::cited(token, '\'') + " is not an integer";
         if (code == std::errc::result_out_of_range || value < range.low || value > range.high)
-            return std::string(range.name) + " " + quoted(token) + " is out of range " + std::to_string(range.low) +
+            return std::string(range.name) + " " + text::cited(token, '\'') + " is out of range " + std::to_string(range.low) +
                    " to " + std::to_string(range.high);
         values[i] = static_cast<std::int32_t>(value);
     }

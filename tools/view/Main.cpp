@@ -3,6 +3,7 @@
 #include "image/ColorImage.h"
 #include "image/PixelLayout.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ProgramStart.h"
 #include "tools/netpbm/Netpbm.h"
 #include "platform/text/Printable.h"
 #include "tools/view/ViewerDialog.h"
@@ -44,6 +45,7 @@ bool loadImage(const std::string& path, velmora::ColorImage& image, std::string&
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmora::ui::routeToolkitMessages("velmora-view");
     if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) {
         std::fputs("usage: velmora-view IMAGE.ppm\n"
                    "  + and - zoom at the pointer, 0 shows actual size, F fits, a drag with the\n"
@@ -56,6 +58,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!loadImage(argv[1], image, error))
         return fail(error);
+    // Offscreen, nobody could ever close the window.
+    if (!velmora::ui::displayNamed())
+        return fail("no display to show the image on");
+    if (const std::string problem = velmora::ui::prepareDisplay(); !problem.empty())
+        return fail(problem);
     velmora::ui::Application application;
     if (!velmora::ui::ensureGuiApplication())
         return fail("no display to show the image on");

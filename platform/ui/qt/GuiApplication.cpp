@@ -2,10 +2,16 @@
 
 #include "InputRouter.h"
 
+#include "platform/text/Printable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ProgramStart.h"
 
 #include <QApplication>
 #include <QScreen>
+
+#include <xcb/xcb.h>
+
+#include <unistd.h>
 
 namespace velmora::ui {
 
@@ -13,13 +19,59 @@ namespace {
 
 const QRect defaultScreen(0, 0, 1920, 1080);
 
-// A platform chosen by the environment, or an X or Wayland display to open.
-bool displayAvailable() {
+// The toolkit's choice when the environment names no platform: Wayland in a Wayland session, else X.
+bool wouldOpenX() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform.startsWith("xcb");
+    const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return !waylandSession && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+// An X server whose last client leaves resets itself and refuses connections meanwhile: the check's
+// connection is kept for the life of the process, so that the toolkit's, made next, finds the server
+// up, and a refused one is tried again in case another program had just left.
+std::string xDisplayProblem() {
+    constexpr int kAttempts = 3;
+    constexpr unsigned kPauseMicroseconds = 100000;
+    static xcb_connection_t* kept = nullptr;
+    if (kept != nullptr)
+        return {};
+    int error = 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            ::usleep(kPauseMicroseconds);
+        int screen = 0;
+        xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+        error = xcb_connection_has_error(connection);
+        if (error == 0) {
+            kept = connection;
+            return {};
+        }
+        xcb_disconnect(connection);
+        if (error != XCB_CONN_ERROR)
+            break;
+    }
+    const std::string display = text::cited(qgetenv("DISPLAY").toStdString());
+    switch (error) {
+    case XCB_CONN_CLOSED_PARSE_ERR: return "DISPLAY " + display + " is not an X display name";
+    case XCB_CONN_CLOSED_INVALID_SCREEN: return "the X display " + display + " has no such screen";
+    default: return "no X server answers at DISPLAY " + display + " (or it refused us)";
+    }
+}
+
+}  // namespace
+
+bool displayNamed() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-}  // namespace
+std::string prepareDisplay() {
+    if (!displayNamed())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return wouldOpenX() ? xDisplayProblem() : std::string();
+}
 
 bool haveGuiApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -39,9 +91,8 @@ QRect workArea() {
 
 bool ensureGuiApplication() {
     if (QCoreApplication::instance() == nullptr) {
-        // Without any display the windows still exist, headless, rather than the toolkit aborting.
-        if (!displayAvailable())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!prepareDisplay().empty())
+            return false;
         // Our pixels are drawn 1:1; keep the toolkit from scaling them.
         if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
