@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 
 namespace velmora {
@@ -140,13 +141,15 @@ TEST_F(DesktopLayoutTest, AnchoredControlsFollowTheClientAreaAtOpeningAfterAResi
         pump(100);
         expectAnchoredFor(dialog, "after a resize");
 
+        if (!windowManagerRuns())
+            return;
         // A double click on the title bar maximises and restores, as on most desktops.
         const ui::Rect window = dialog.getWindowRect();
         const ui::Point title{(window.left + window.right) / 2, window.top + 5};
         xdotool("mousemove --sync " + std::to_string(title.x) + " " + std::to_string(title.y) +
                 " click --repeat 2 --delay 80 1");
-        const bool framed = waitFor([&] { return dialog.isZoomed(); });
-        if (framed) {
+        ASSERT_TRUE(waitFor([&] { return dialog.isZoomed(); }));
+        {
             pump(200);
             // A manager may drop the borders of a maximised window; the window rectangle keeps its
             // frame around the client area, as a maximised window's reaches past the screen.
@@ -159,6 +162,36 @@ TEST_F(DesktopLayoutTest, AnchoredControlsFollowTheClientAreaAtOpeningAfterAResi
             expectAnchoredFor(dialog, "restored");
             expectWindowRectIsTheFrame(dialog, "restored");
         }
+    });
+}
+
+// A manager that starts while the window is open frames it late: the frame must change neither
+// the window's rectangles nor the layout, then or at the next resize.
+TEST_F(DesktopLayoutTest, AFrameThatArrivesAfterTheWindowIsShownChangesNothing) {
+    if (windowManagerRuns())
+        GTEST_SKIP() << "a window manager framed the window before it was shown";
+    openDialog(900, 700, [](DialogSession& session) {
+        ExtractDialog& dialog = session.dialog();
+        const ui::Rect before = dialog.getWindowRect();
+        ASSERT_EQ(std::system("HOME=\"$XDG_RUNTIME_DIR\" openbox >/dev/null 2>&1 & echo $! >\"$XDG_RUNTIME_DIR/late-wm\""), 0);
+        ASSERT_TRUE(waitFor([] { return windowManagerRuns(); }));
+        const std::string framed =
+            "xprop -id " + std::to_string(nativeWindow(dialog)) + " _NET_FRAME_EXTENTS | grep -q '= [1-9]'";
+        ASSERT_TRUE(waitFor([&] { return std::system(framed.c_str()) == 0; })) << "the manager framed it";
+        pump(300);
+        EXPECT_EQ(ui::width(dialog.getWindowRect()), ui::width(before));
+        EXPECT_EQ(ui::height(dialog.getWindowRect()), ui::height(before));
+        expectAnchoredFor(dialog, "framed late");
+
+        const ui::Rect client = dialog.getClientRect();
+        xdotool("windowsize --sync " + std::to_string(nativeWindow(dialog)) + " " +
+                std::to_string(client.right - 101) + " " + std::to_string(client.bottom - 77));
+        ASSERT_TRUE(waitFor([&] { return dialog.getClientRect().right == client.right - 101; }));
+        pump(100);
+        expectAnchoredFor(dialog, "framed late, then resized");
+        // The other tests of this display run without a manager again.
+        EXPECT_EQ(std::system("wm=$(cat \"$XDG_RUNTIME_DIR/late-wm\"); kill $wm; while kill -0 $wm 2>/dev/null; do sleep 0.05; done"), 0);
+        EXPECT_TRUE(waitFor([] { return !windowManagerRuns(); }));
     });
 }
 

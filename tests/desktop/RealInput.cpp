@@ -50,6 +50,12 @@ void pump(int ms) {
 
 bool waitFor(const std::function<bool()>& condition) { return ui::test::runUntil(condition); }
 
+bool windowManagerRuns() {
+    // The announcement outlives a manager that was killed; its window does not.
+    return std::system("id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'); "
+                       "[ -n \"$id\" ] && xprop -id \"$id\" >/dev/null 2>&1") == 0;
+}
+
 unsigned long nativeWindow(const ui::Window& window) {
     QWidget* top = ui::test::topLevelWidget(window);
     return top ? static_cast<unsigned long>(top->winId()) : 0;

@@ -28,6 +28,9 @@ void pump(int ms = 50);
 // Until `condition` holds (true) or a generous bound passes (false).
 bool waitFor(const std::function<bool()>& condition);
 
+// Whether a window manager runs on the display (it announces itself on the root window).
+bool windowManagerRuns();
+
 // The top-level window's id on the X server.
 unsigned long nativeWindow(const ui::Window& window);
 
