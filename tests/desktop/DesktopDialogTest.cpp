@@ -4,6 +4,8 @@
 
 #include "resources/RegisterResources.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace velmora::test::desktop {
@@ -17,6 +19,10 @@ bool DesktopDialogTest::openDialog(int width, int height, const std::function<vo
     makeDiscScene(image, width, height, std::min(width, height) / 3);
     return runDialog(app, image, [&](DialogSession& session) {
         // A manager frames the window after it is shown; its frame and first paints arrive late.
+        if (windowManagerRuns()) {
+            QWidget* top = ui::test::topLevelWidget(session.dialog());
+            waitFor([top] { return top != nullptr && top->frameGeometry() != top->geometry(); });
+        }
         pump(300);
         during(session);
     });
