@@ -25,8 +25,7 @@ ui::Point centreOf(const ui::Window& control) {
 }
 
 // The view point that shows the centre of a pixel `right` pixels right of the image's middle.
-// NOTE: each click of a test goes to another pixel: a zoom keeps the clicked pixel where it is, and
-// xdotool's synchronous move waits long for a pointer that is already there.
+// NOTE: each click of a test goes to another pixel: a zoom keeps the clicked pixel where it is.
 ui::Point middleOf(const ImageView& view, int right = 0) {
     return view.imageToWindow(view.image()->width / 2 + right + 0.5, view.image()->height / 2 + 0.5);
 }

@@ -50,15 +50,7 @@ void pump(int ms) {
 
 // Round trips through the window manager and the X server can take long on a loaded machine; the
 // bound only stops a broken build from hanging.
-bool waitFor(const std::function<bool()>& condition) {
-    QDeadlineTimer bound(30000);
-    while (!condition()) {
-        if (bound.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& condition) { return ui::test::runUntil(condition, 30000); }
 
 bool windowManagerRuns() {
     // The announcement outlives a manager that was killed; its window does not.

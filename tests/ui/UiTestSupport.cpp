@@ -50,8 +50,8 @@ void startGui() {
     ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
 }
 
-bool runUntil(const std::function<bool()>& condition) {
-    QDeadlineTimer bound(10000);
+bool runUntil(const std::function<bool()>& condition, int boundMs) {
+    QDeadlineTimer bound(boundMs);
     while (!condition()) {
         if (bound.hasExpired())
             return false;

@@ -17,7 +17,7 @@ void startGui();
 
 // Runs the event loop until the condition holds; false if it did not within a generous bound
 // (the bound only stops a broken build from hanging, no result depends on it).
-bool runUntil(const std::function<bool()>& condition);
+bool runUntil(const std::function<bool()>& condition, int boundMs = 10000);
 
 // Lets the event loop deliver what is queued now.
 void settle();
