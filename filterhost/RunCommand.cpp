@@ -2,19 +2,19 @@
 
 #include "automation/ModalScript.h"
 #include "automation/Script.h"
+#include "filterhost/DocumentFiles.h"
+#include "filterhost/RunOptions.h"
 #include "host/DocumentCheck.h"
-#include "host/DocumentImage.h"
 #include "host/FilterHost.h"
+#include "host/FilterResult.h"
 #include "host/LoadedPlugin.h"
 #include "host/MemoryLimit.h"
-#include "host/FilterResult.h"
-#include "host/SessionScripts.h"
 #include "host/PluginFile.h"
+#include "host/SessionScripts.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/files/OutputChecks.h"
 #include "platform/text/Printable.h"
-#include "filterhost/RunOptions.h"
 
 #include <QElapsedTimer>
 
@@ -120,7 +120,7 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const RunOptions options = parseRunOptions(arguments, false, problem);
     if (!problem.empty())
         return refuse(errors, "run", problem);
-    if (!host::isWritableDocumentName(options.output))
+    if (!isWritableDocumentName(options.output))
         return refuse(errors, options.output, "the output must end in .png, .jpg, .tif, .bmp or .ppm");
     if (!options.cutout.empty() && !options.cutout.ends_with(".png"))
         return refuse(errors, options.cutout, "the cut-out is written as PNG and must end in .png");
@@ -160,7 +160,7 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         !reason.empty())
         return refuse(errors, options.input, reason);
     host::DocumentImage document;
-    if (const std::string reason = host::readDocument(input, document); !reason.empty())
+    if (const std::string reason = readDocument(input, document); !reason.empty())
         return refuse(errors, options.input, reason);
     clock.step("document read");
     if (const std::string reason = host::whyDisabled(file->pipl(), document.document); !reason.empty())
@@ -188,14 +188,14 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         if (script)
             clock.script(*script, options.script);
     }
-    if (const std::string line = host::writeDocument(outputFile, document); !line.empty())
+    if (const std::string line = writeDocument(outputFile, document); !line.empty())
         return refuseLine(errors, line);
     clock.step("document encoded");
     std::vector<files::AtomicFile*> written{&outputFile};
     const std::optional<std::vector<std::uint8_t>> mask =
         options.cutout.empty() ? std::nullopt : host::maskOf(document, area);
     if (mask) {
-        if (const std::string line = host::writeCutout(cutoutFile, original, *mask); !line.empty())
+        if (const std::string line = writeCutout(cutoutFile, original, *mask); !line.empty())
             return refuseLine(errors, line);
         clock.step("cut-out encoded");
         written.push_back(&cutoutFile);
@@ -204,7 +204,7 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         return refuseLine(errors, problem);
     clock.step(mask ? "document and cut-out written" : "document written");
     out << "written " << options.output << '\n';
-    if (host::isLossyDocumentName(options.output))
+    if (isLossyDocumentName(options.output))
         out << "note: " << options.output << " is JPEG, which re-encodes the pixels with loss\n";
     if (mask)
         out << "written " << options.cutout << '\n';

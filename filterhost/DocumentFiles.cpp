@@ -1,4 +1,4 @@
-#include "host/DocumentImage.h"
+#include "filterhost/DocumentFiles.h"
 
 #include "platform/imagefiles/ToolkitImageFiles.h"
 #include "platform/imagefiles/ToolkitImageSaving.h"
@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QString>
 
-namespace velmora::host {
+namespace velmora::filterhost {
+
+using host::Document;
+using host::DocumentImage;
 
 using pluginapi::ImageMode;
 
@@ -111,4 +114,4 @@ std::string writeCutout(files::AtomicFile& file, const DocumentImage& image, con
     return writeEncoded(file, cutout, "png");
 }
 
-}  // namespace velmora::host
+}  // namespace velmora::filterhost
