@@ -102,20 +102,29 @@ protected:
                                  std::to_string(kRect[2]) + ',' + std::to_string(kRect[3]);
         filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-disc.png")), "--cutout",
                          quoted(path("fh-cutout.png")), "--script", quoted(path("disc.txt"))));
-        filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-rect.png")), "--rect", rect, "--script",
-                         quoted(path("rect.txt"))));
+        filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-rect.png")), "--cutout",
+                         quoted(path("fh-rect-cutout.png")), "--rect", rect, "--script", quoted(path("rect.txt"))));
         filterhost(words(quoted(path("disc-rgba.png")), "-o", quoted(path("fh-rgba.png")), "--script",
                          quoted(path("disc.txt"))));
         filterhost(words(quoted(path("sample.ppm")), "-o", quoted(path("fh-sample.png")), "--script",
                          quoted(path("sample.txt"))));
         greyRefusal() = filterhost(words(quoted(path("disc-grey.png")), "-o", quoted(path("x.png")), "--script",
                                          quoted(path("disc.txt"))));
+        QImage wide(40000, 2, QImage::Format_RGB888);
+        wide.fill(Qt::gray);
+        wide.save(QString::fromStdString(path("wide.png")));
+        tooWide() = filterhost(words(quoted(path("wide.png")), "-o", quoted(path("x.png")), "--script",
+                                     quoted(path("disc.txt"))));
         badLine() = filterhost(words(quoted(path("disc.png")), "-o", quoted(path("x.png")), "--script",
                                      quoted(path("bad.txt"))));
         leftOpen() = filterhost(words(quoted(path("disc.png")), "-o", quoted(path("x.png")), "--script",
                                       quoted(path("open.txt"))));
     }
     static std::string& greyRefusal() {
+        static std::string line;
+        return line;
+    }
+    static std::string& tooWide() {
         static std::string line;
         return line;
     }
@@ -191,6 +200,23 @@ protected:
                                                     filtered(kPixels, "disc.txt") +
                                                     "(gimp-image-convert-precision image PRECISION-U8-GAMMA)\n" +
                                                     saved("gimp-float-linear.png") + markOk())},
+            {"existing-mask", opened("disc.png", "(gimp-layer-add-mask layer (car (gimp-layer-create-mask layer ADD-MASK-WHITE)))\n" +
+                                                     selectRect("rectangle", 0, 0) + filtered(kLayerMask, "rect.txt") +
+                                                     "(gimp-layer-remove-mask layer MASK-APPLY)\n" +
+                                                     saved("gimp-existing-mask.png") + markOk())},
+            {"outside", opened("disc.png", "(gimp-image-resize image 200 100 0 0)\n(gimp-image-select-rectangle image "
+                                           "CHANNEL-OP-REPLACE 100 60 20 20)\n" +
+                                               filtered(kPixels, "disc.txt") + markOk())},
+            {"too-wide", "(let* ((image (car (gimp-image-new 40000 2 RGB)))\n"
+                         "       (layer (car (gimp-layer-new image 40000 2 RGB-IMAGE \"wide\" 100 LAYER-MODE-NORMAL))))\n"
+                         "(gimp-image-insert-layer image layer 0 0)\n" +
+                             filtered(kPixels, "disc.txt") + markOk() + "(gimp-image-delete image))"},
+            {"channel", opened("disc.png", "(define channel (car (gimp-channel-new image 64 48 \"c\" 50 '(0 0 0))))\n"
+                                           "(gimp-image-insert-channel image channel 0 0)\n"
+                                           "(plug-in-velmora-mask-extract-layer-mask RUN-NONINTERACTIVE image channel " +
+                                               text("disc.txt") + ")\n" + markOk())},
+            {"interactive-headless", opened("disc.png", "(plug-in-velmora-mask-extract RUN-INTERACTIVE image layer \"\")\n" +
+                                                            markOk())},
             {"grey", opened("disc.png", "(gimp-image-convert-grayscale image)\n" + filtered(kPixels, "disc.txt") + markOk())},
             {"bad-line", opened("disc.png", filtered(kPixels, "bad.txt") + markOk())},
             {"left-open", opened("disc.png", filtered(kPixels, "open.txt") + saved("gimp-left-open.png") + markOk())},
@@ -274,8 +300,39 @@ TEST_F(GimpPluginTest, RefusalsAreFilterhostsAndTheImageStays) {
     }
     EXPECT_EQ(session()->marker("bad-line"), "failed");
     EXPECT_EQ(session()->marker("left-open"), "failed");
-    EXPECT_EQ(session()->marker("no-script"), "failed");
-    EXPECT_NE(session()->output().find("disc.png: a call from a script has no one at the dialog"), std::string::npos);
+    // filterhost names the file, GIMP the image.
+    EXPECT_NE(session()->output().find("[Untitled]: " + tooWide().substr(tooWide().find(": ") + 2)), std::string::npos)
+        << tooWide();
+    const struct {
+        const char* name;
+        const char* message;
+    } refusals[] = {
+        {"no-script", "disc.png: a call from a script has no one at the dialog"},
+        {"outside", "disc.png: the selection does not touch the layer"},
+        {"too-wide", "[Untitled]: 40000 x 2 pixels: wider or higher than 32767"},
+        {"channel", "disc.png: the drawable is not a layer"},
+        {"interactive-headless", "disc.png: no display to show the dialog on"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        EXPECT_EQ(session()->marker(refusal.name), "failed");
+        EXPECT_NE(session()->output().find(refusal.message), std::string::npos);
+    }
+}
+
+// A mask the layer has already keeps what it holds outside the selection.
+TEST_F(GimpPluginTest, AnExistingLayerMaskChangesInsideTheSelectionOnly) {
+    ASSERT_EQ(session()->marker("existing-mask"), "ok");
+    const QImage result = image("gimp-existing-mask.png");
+    const QImage input = image("disc.png");
+    const QImage cutout = image("fh-rect-cutout.png");
+    ASSERT_EQ(result.size(), input.size());
+    const QRect rect(kRect[0], kRect[1], kRect[2], kRect[3]);
+    for (int y = 0; y < input.height(); ++y)
+        for (int x = 0; x < input.width(); ++x) {
+            const QRgb expected = rect.contains(x, y) ? cutout.pixel(x, y) : input.pixel(x, y);
+            ASSERT_EQ(result.pixel(x, y), expected) << x << ',' << y;
+        }
 }
 
 TEST_F(GimpPluginTest, ASecondCallInTheSessionKeepsTheParameterBlock) {
