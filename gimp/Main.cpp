@@ -6,6 +6,7 @@
 #include <libgimp/gimp.h>
 
 #include <exception>
+#include <new>
 #include <string>
 
 namespace {
@@ -26,12 +27,17 @@ void run(const gchar* name, gint count, const GimpParam* params, gint* returnCou
     }
     try {
         message = velmora::gimp::runMaskExtract(*call);
+    } catch (const std::bad_alloc&) {
+        message = "not enough memory to go on; the image was left as it was";
     } catch (const std::exception& error) {
         message = std::string("the filter could not go on: ") + error.what() + "; the image was left as it was";
     }
     values[0].data.d_status = message.empty() ? GIMP_PDB_SUCCESS : GIMP_PDB_EXECUTION_ERROR;
     if (!message.empty()) {
-        gimp_message(message.c_str());
+        // GIMP shows the error of a call from its window itself; a script that calls us may only
+        // print it, or keep it to itself, so the message goes to GIMP's messages as well.
+        if (call->runMode == GIMP_RUN_NONINTERACTIVE)
+            gimp_message(message.c_str());
         *returnCount = 2;
         values[1].type = GIMP_PDB_STRING;
         values[1].data.d_string = message.data();
