@@ -17,7 +17,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -51,7 +53,8 @@ void chooseDisplay(const Call& call) {
 
 bool startApplication(std::string& problem) {
     static int argc = 1;
-    static char name[] = "velmora-mask-extract";
+    static char name[sizeof kProgram];
+    std::copy(std::begin(kProgram), std::end(kProgram), name);
     static char* argv[] = {name, nullptr};
     problem = host::makeHostApplication(argc, argv);
     return problem.empty();
@@ -84,7 +87,8 @@ std::string filterArea(const Call& call, const host::PluginFile& file, const std
                                   static_cast<std::int16_t>(document.width)};
     host::FilterHost filterHost(*plugin);
     filterHost.keepParameterBlock(sessionParameterBlock());
-    const DialogOwner owner(static_cast<unsigned long>(gimp_progress_get_window_handle()));
+    // Off screen there is no window of GIMP's to stay above.
+    const DialogOwner owner(automation::hasDisplay() ? static_cast<unsigned long>(gimp_progress_get_window_handle()) : 0);
     if (script)
         script->armForNextRun();
     const std::int16_t result = filterHost.run(document, whole);
