@@ -98,4 +98,16 @@ std::vector<std::uint8_t> softEdgeMatte(const SoftEdgePixels& image, const std::
     return alpha;
 }
 
+std::vector<std::uint8_t> softEdgeMatte(const DocumentImage& document, const std::vector<std::uint8_t>& mask,
+                                        const pluginapi::Rect16& area, int radius) {
+    const SoftEdgePixels pixels{document.pixels.data(), document.width, document.height, document.rowBytes(), document.planes};
+    const bool whole = area.left == 0 && area.top == 0 && area.right == document.width && area.bottom == document.height;
+    if (whole)
+        return softEdgeMatte(pixels, mask, radius);
+    std::vector<std::uint8_t> inside(mask.size(), 0);
+    for (std::int32_t y = area.top; y < area.bottom; ++y)
+        std::fill_n(inside.begin() + static_cast<std::ptrdiff_t>(y) * document.width + area.left, area.right - area.left, 1);
+    return softEdgeMatte(pixels, mask, radius, inside.data());
+}
+
 }  // namespace velmora::host

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "host/DocumentImage.h"
+#include "pluginapi/FilterRecord.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,5 +34,10 @@ inline constexpr int kDefaultSoftEdgeRadius = 24;
 // to kLeastSoftEdgeRadius..kMostSoftEdgeRadius.
 std::vector<std::uint8_t> softEdgeMatte(const SoftEdgePixels& image, const std::vector<std::uint8_t>& mask, int radius,
                                         const std::uint8_t* band = nullptr, unsigned threads = 0);
+
+// The same for a document's pixels, with the mask as maskOf gives it; `area` (the filtered area)
+// limits the soft edge to the pixels inside it.
+std::vector<std::uint8_t> softEdgeMatte(const DocumentImage& document, const std::vector<std::uint8_t>& mask,
+                                        const pluginapi::Rect16& area, int radius = kDefaultSoftEdgeRadius);
 
 }  // namespace velmora::host
