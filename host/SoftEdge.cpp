@@ -98,16 +98,41 @@ std::vector<std::uint8_t> softEdgeMatte(const SoftEdgePixels& image, const std::
     return alpha;
 }
 
+std::vector<std::uint8_t> maskWithoutFrame(const std::vector<std::uint8_t>& mask, std::int32_t width,
+                                           const pluginapi::Rect16& area) {
+    std::vector<std::uint8_t> unframed = mask;
+    if (area.right - area.left < 3 || area.bottom - area.top < 3)
+        return unframed;
+    const auto at = [width](std::int32_t x, std::int32_t y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    };
+    const auto inward = [&](std::int32_t x, std::int32_t y) {
+        const std::int32_t nx = std::clamp<std::int32_t>(x, area.left + 1, area.right - 2);
+        const std::int32_t ny = std::clamp<std::int32_t>(y, area.top + 1, area.bottom - 2);
+        unframed[at(x, y)] = mask[at(nx, ny)];
+    };
+    for (std::int32_t x = area.left; x < area.right; ++x) {
+        inward(x, area.top);
+        inward(x, area.bottom - 1);
+    }
+    for (std::int32_t y = area.top + 1; y < area.bottom - 1; ++y) {
+        inward(area.left, y);
+        inward(area.right - 1, y);
+    }
+    return unframed;
+}
+
 std::vector<std::uint8_t> softEdgeMatte(const DocumentImage& document, const std::vector<std::uint8_t>& mask,
                                         const pluginapi::Rect16& area, int radius) {
     const SoftEdgePixels pixels{document.pixels.data(), document.width, document.height, document.rowBytes(), document.planes};
+    const std::vector<std::uint8_t> unframed = maskWithoutFrame(mask, document.width, area);
     const bool whole = area.left == 0 && area.top == 0 && area.right == document.width && area.bottom == document.height;
     if (whole)
-        return softEdgeMatte(pixels, mask, radius);
+        return softEdgeMatte(pixels, unframed, radius);
     std::vector<std::uint8_t> inside(mask.size(), 0);
     for (std::int32_t y = area.top; y < area.bottom; ++y)
         std::fill_n(inside.begin() + static_cast<std::ptrdiff_t>(y) * document.width + area.left, area.right - area.left, 1);
-    return softEdgeMatte(pixels, mask, radius, inside.data());
+    return softEdgeMatte(pixels, unframed, radius, inside.data());
 }
 
 }  // namespace velmora::host

@@ -31,12 +31,20 @@ inline constexpr int kDefaultSoftEdgeRadius = 24;
 // image shows no edge that the mask follows (a flat image among them) the mask stays as it is.
 // The work is over tiles along the outline only, on up to `threads` threads (0: the processors
 // there are, at most 8); the result is the same for any number of threads. `radius` is clamped
-// to kLeastSoftEdgeRadius..kMostSoftEdgeRadius.
+// to kLeastSoftEdgeRadius..kMostSoftEdgeRadius. The mask and the band hold width x height bytes.
 std::vector<std::uint8_t> softEdgeMatte(const SoftEdgePixels& image, const std::vector<std::uint8_t>& mask, int radius,
                                         const std::uint8_t* band = nullptr, unsigned threads = 0);
 
-// The same for a document's pixels, with the mask as maskOf gives it; `area` (the filtered area)
-// limits the soft edge to the pixels inside it.
+// The filter's mask is background on the outermost pixels of its area whatever the image shows
+// there (the engine's frame), a line along the area's edge wherever the object touches it. This
+// copy of the mask (one byte a pixel, rows of `width`) gives them the label of their neighbour
+// inside instead, so that the soft edge decides there from the image; an area less than three
+// pixels wide or high is left as it is.
+std::vector<std::uint8_t> maskWithoutFrame(const std::vector<std::uint8_t>& mask, std::int32_t width,
+                                           const pluginapi::Rect16& area);
+
+// The soft edge of a filter's mask, as maskOf gives it, from the document's pixels: the mask
+// without its frame, softened inside `area` (the filtered area) only.
 std::vector<std::uint8_t> softEdgeMatte(const DocumentImage& document, const std::vector<std::uint8_t>& mask,
                                         const pluginapi::Rect16& area, int radius = kDefaultSoftEdgeRadius);
 

@@ -279,6 +279,8 @@ int main(int argc, char** argv) {
                 value /= 255;
             const host::SoftEdgePixels image{composite.rgb.data(), composite.width, composite.height,
                                              static_cast<std::size_t>(composite.width) * 3, 3};
+            // As the hosts give it: without the engine's frame along the image's edge.
+            const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(composite.height), static_cast<std::int16_t>(composite.width)};
             std::vector<std::uint8_t> band(pixels);
             std::transform(composite.marks.begin(), composite.marks.end(), band.begin(),
                            [](std::uint8_t mark) -> std::uint8_t { return mark == 1; });
@@ -290,7 +292,8 @@ int main(int argc, char** argv) {
                     for (int run = 0; run < 5; ++run) {
                         peak.start();
                         watch.lap();
-                        matte = host::softEdgeMatte(image, mask, radius, painted ? band.data() : nullptr);
+                        matte = host::softEdgeMatte(image, host::maskWithoutFrame(mask, composite.width, whole), radius,
+                                                    painted ? band.data() : nullptr);
                         times.push_back(watch.lap());
                         result.peakBytes = std::max(result.peakBytes, static_cast<double>(peak.growth()));
                     }
@@ -300,6 +303,10 @@ int main(int argc, char** argv) {
                             std::to_string(radius),
                         size, result);
                     if (!painted && radius == options.radii.front()) {
+                        if (size.width == kOneMegapixel.width) {
+                            writeGrey(stem + "-mask.png", composite.width, composite.height, [&](std::size_t i) { return mask[i]; });
+                            writeGrey(stem + "-matte.png", composite.width, composite.height, [&](std::size_t i) { return matte[i]; });
+                        }
                         crops.emplace_back(matte.begin(), matte.end());
                         for (float& value : crops.back())
                             value /= 255;

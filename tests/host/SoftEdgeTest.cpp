@@ -218,6 +218,30 @@ TEST(SoftEdgeTest, TheResultDoesNotDependOnTheThreadCount) {
         EXPECT_EQ(softEdgeMatte(picture.view(), picture.mask, 24, nullptr, threads), one) << threads;
 }
 
+TEST(SoftEdgeTest, TheFilteredAreasOutermostPixelsTakeTheLabelOfTheirNeighbourInside) {
+    // An object over the lower half, flat so that the matte is the mask it is given; the filter's
+    // mask is background on the area's outermost pixels.
+    // Top, left, bottom, right: the whole document, a rectangle inside, one too thin to have an inside.
+    for (const pluginapi::Rect16& area : {pluginapi::Rect16{0, 0, 40, 50}, pluginapi::Rect16{5, 7, 30, 44}, pluginapi::Rect16{10, 10, 12, 30}}) {
+        DocumentImage document;
+        document.width = 50;
+        document.height = 40;
+        document.pixels.assign(50 * 40 * 3, 120);
+        std::vector<std::uint8_t> mask(50 * 40, 0);
+        for (std::int32_t y = area.top + 1; y < area.bottom - 1; ++y)
+            for (std::int32_t x = area.left + 1; x < area.right - 1; ++x)
+                mask[static_cast<std::size_t>(y * 50 + x)] = y >= 20 ? 255 : 0;
+        const std::vector<std::uint8_t> matte = softEdgeMatte(document, mask, area);
+        const bool thin = area.bottom - area.top < 3;
+        for (std::int32_t y = 0; y < 40; ++y)
+            for (std::int32_t x = 0; x < 50; ++x) {
+                const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                const std::uint8_t expected = inside && !thin && y >= 20 ? 255 : mask[static_cast<std::size_t>(y * 50 + x)];
+                ASSERT_EQ(matte[static_cast<std::size_t>(y * 50 + x)], expected) << x << "," << y;
+            }
+    }
+}
+
 TEST(SoftEdgeTest, RecoversASoftEdgeTheMaskCutsHard) {
     const Picture picture = discPicture(400, 300, 3, 10, 4, true);
     const std::vector<std::uint8_t> matte = softEdgeMatte(picture.view(), picture.mask, kDefaultSoftEdgeRadius);

@@ -149,7 +149,9 @@ std::string writeCutout(files::AtomicFile& file, const ui::ImageData& pixels, co
         const std::vector<std::uint8_t> band = bytesOf(marks, 1, MarkHighlight);
         const host::SoftEdgePixels colours{reinterpret_cast<const std::uint8_t*>(pixels.pixels.data()), pixels.width,
                                            pixels.height, static_cast<std::size_t>(pixels.width) * 4, 4};
-        alpha = host::softEdgeMatte(colours, alpha, *softEdge, band.data());
+        const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(pixels.height), static_cast<std::int16_t>(pixels.width)};
+        alpha = host::softEdgeMatte(colours, host::maskWithoutFrame(alpha, pixels.width, whole), *softEdge,
+                                    band.size() == alpha.size() ? band.data() : nullptr);
     }
     return ui::writeCutoutFile(file, pixels, alpha);
 }
