@@ -14,9 +14,9 @@ namespace {
 constexpr std::int32_t kTileSize = 64;
 constexpr unsigned kMostThreads = 8;
 
-// Runs `work(index)` for every index below `count` on up to `threads` threads, each index once;
-// `makeWorker()` gives each thread its own state, which `work` gets. Helpers that cannot be
-// created leave their share to the others.
+// Runs `work(worker, index)` for every index below `count`, each once, on up to `threads` threads,
+// where `worker` is the state `makeWorker()` gave the thread. Helpers that cannot be created
+// (no memory for a stack, a thread limit reached) leave their share to the others.
 template <typename MakeWorker, typename Work>
 void forEachIndex(std::size_t count, unsigned threads, MakeWorker makeWorker, Work work) {
     std::atomic<std::size_t> next{0};
@@ -25,15 +25,13 @@ void forEachIndex(std::size_t count, unsigned threads, MakeWorker makeWorker, Wo
         for (std::size_t index = next++; index < count; index = next++)
             work(worker, index);
     };
-    {
-        std::vector<std::jthread> helpers;
-        try {
-            for (unsigned helper = 1; helper < threads && helper < count; ++helper)
-                helpers.emplace_back(drain);
-        } catch (const std::system_error&) {
-        }
-        drain();
+    std::vector<std::jthread> helpers;
+    try {
+        for (unsigned helper = 1; helper < threads && helper < count; ++helper)
+            helpers.emplace_back(drain);
+    } catch (const std::system_error&) {
     }
+    drain();
 }
 
 unsigned threadsToUse(unsigned asked) {
@@ -53,6 +51,7 @@ std::vector<gdi::Rect> tilesAlongOutline(const std::vector<std::uint8_t>& mask, 
                         std::min(height, (row + 1) * kTileSize)};
     };
     std::vector<std::uint8_t> outline(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    // The scan needs no state of its own.
     forEachIndex(
         outline.size(), threads, [] { return 0; },
         [&](int, std::size_t index) {
