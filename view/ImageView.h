@@ -52,6 +52,8 @@ public:
     void zoomToFit();
     void zoomToActualSize();
     void pan(double dx, double dy);
+    // Repaints only the view pixels that show image pixels left..right, top..bottom (inclusive).
+    void invalidateImageRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
     // Where one axis of the image is drawn: `size` view pixels from `origin` show `sourceSize`
     // image pixels from `source`, stretched by nearest neighbour. Painting and both conversions
