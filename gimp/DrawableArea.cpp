@@ -4,6 +4,8 @@
 
 #include <gegl.h>
 
+#include <limits>
+
 namespace velmora::gimp {
 
 using pluginapi::ImageMode;
@@ -27,7 +29,35 @@ std::optional<DrawableArea> filteredArea(gint32 drawable, std::string& problem) 
     return area;
 }
 
-host::DocumentImage readArea(const DrawableArea& area) {
+DrawableArea offeredDocument(const DrawableArea& area) {
+    const gint width = gimp_drawable_width(area.drawable);
+    const gint height = gimp_drawable_height(area.drawable);
+    if (width > std::numeric_limits<std::int16_t>::max() || height > std::numeric_limits<std::int16_t>::max())
+        return area;
+    return {area.drawable, 0, 0, width, height};
+}
+
+pluginapi::Rect16 areaInDocument(const DrawableArea& area, const DrawableArea& document) {
+    const auto at = [](gint value) { return static_cast<std::int16_t>(value); };
+    return {at(area.y - document.y), at(area.x - document.x), at(area.y - document.y + area.height),
+            at(area.x - document.x + area.width)};
+}
+
+std::vector<std::uint8_t> areaPixels(const std::vector<std::uint8_t>& pixels, int planes, const DrawableArea& area,
+                                     const DrawableArea& document) {
+    const auto documentRow = static_cast<std::size_t>(document.width) * static_cast<std::size_t>(planes);
+    const auto areaRow = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(planes);
+    const auto left = static_cast<std::size_t>(area.x - document.x) * static_cast<std::size_t>(planes);
+    std::vector<std::uint8_t> rows;
+    rows.reserve(areaRow * static_cast<std::size_t>(area.height));
+    for (gint y = area.y - document.y; y < area.y - document.y + area.height; ++y) {
+        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * documentRow + left);
+        rows.insert(rows.end(), from, from + static_cast<std::ptrdiff_t>(areaRow));
+    }
+    return rows;
+}
+
+host::DocumentImage readRegion(const DrawableArea& area) {
     host::DocumentImage image;
     image.width = area.width;
     image.height = area.height;

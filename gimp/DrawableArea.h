@@ -2,11 +2,14 @@
 
 #include "host/Document.h"
 #include "host/DocumentImage.h"
+#include "pluginapi/FilterRecord.h"
 
 #include <libgimp/gimp.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora::gimp {
 
@@ -27,7 +30,19 @@ host::Document documentOf(gint32 drawable);
 // `problem`, when the selection leaves nothing of the drawable.
 std::optional<DrawableArea> filteredArea(gint32 drawable, std::string& problem);
 
-// The area's pixels as 8-bit red, green, blue and, when the drawable has it, alpha.
-host::DocumentImage readArea(const DrawableArea& area);
+// What the filter is offered as the document: the whole drawable, as an editor offers it, with the
+// area inside; only the area itself when the drawable is too large for the record's 16-bit
+// rectangles (the area alone is refused when it is).
+DrawableArea offeredDocument(const DrawableArea& area);
+
+// The region's pixels as 8-bit red, green, blue and, when the drawable has it, alpha.
+host::DocumentImage readRegion(const DrawableArea& region);
+
+// The area within the offered document, as the record gives it.
+pluginapi::Rect16 areaInDocument(const DrawableArea& area, const DrawableArea& document);
+
+// The area's rows of an image of the whole document (`planes` bytes a pixel).
+std::vector<std::uint8_t> areaPixels(const std::vector<std::uint8_t>& pixels, int planes, const DrawableArea& area,
+                                     const DrawableArea& document);
 
 }  // namespace velmora::gimp

@@ -12,6 +12,7 @@
 #include "host/MemoryLimit.h"
 #include "host/PluginFile.h"
 #include "host/SessionScripts.h"
+#include "host/SoftEdge.h"
 
 #include <gegl.h>
 
@@ -81,17 +82,17 @@ std::string filterArea(const Call& call, const host::PluginFile& file, const std
     if (!plugin)
         return withSubject(module, problem);
 
-    host::DocumentImage document = readArea(area);
+    const DrawableArea offered = offeredDocument(area);
+    host::DocumentImage document = readRegion(offered);
     const host::DocumentImage original = document;
-    const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(document.height),
-                                  static_cast<std::int16_t>(document.width)};
+    const pluginapi::Rect16 filtered = areaInDocument(area, offered);
     host::FilterHost filterHost(*plugin);
     filterHost.keepParameterBlock(sessionParameterBlock());
     // Off screen there is no window of GIMP's to stay above.
     const DialogOwner owner(automation::hasDisplay() ? static_cast<unsigned long>(gimp_progress_get_window_handle()) : 0);
     if (script)
         script->armForNextRun();
-    const std::int16_t result = filterHost.run(document, whole);
+    const std::int16_t result = filterHost.run(document, filtered);
     keepSessionParameterBlock(filterHost.parameterBlock());
     if (script && !script->problem().empty())
         return automation::scriptProblemText(call.script, script->problem()) + "; the image was left as it was";
@@ -102,12 +103,21 @@ std::string filterArea(const Call& call, const host::PluginFile& file, const std
     if (document.pixels == original.pixels)
         return {};
     if (call.output == Output::Pixels) {
-        writeColours(area, document);
+        host::DocumentImage colours;
+        colours.width = area.width;
+        colours.height = area.height;
+        colours.planes = document.planes;
+        colours.pixels = areaPixels(document.pixels, document.planes, area, offered);
+        writeColours(area, colours);
     } else {
-        const std::optional<std::vector<std::uint8_t>> mask = host::maskOf(document, whole);
+        const std::optional<std::vector<std::uint8_t>> mask = host::maskOf(document, filtered);
         if (!mask)
             return withSubject(module, "the filter gave back no mask; the image was left as it was");
-        writeLayerMask(call.image, area, *mask);
+        const std::vector<std::uint8_t> alpha =
+            call.softEdge == kHardEdge ? *mask
+                                       : host::softEdgeMatte(original, *mask, filtered,
+                                                             call.softEdge == 0 ? host::kDefaultSoftEdgeRadius : call.softEdge);
+        writeLayerMask(call.image, area, areaPixels(alpha, 1, area, offered));
     }
     if (call.runMode != GIMP_RUN_NONINTERACTIVE)
         gimp_displays_flush();
@@ -122,6 +132,9 @@ std::string runMaskExtract(const Call& call) {
     const std::string image = imageName(call.image);
     if (call.runMode == GIMP_RUN_NONINTERACTIVE && call.script.empty())
         return withSubject(image, "a call from a script has no one at the dialog: give a session script to play into it");
+    if (call.softEdge != kHardEdge && (call.softEdge < 0 || call.softEdge > host::kMostSoftEdgeRadius))
+        return withSubject(image, "the soft edge's radius must be -1 (none), 0 (the default) or 1 to " +
+                                      std::to_string(host::kMostSoftEdgeRadius) + ", not " + std::to_string(call.softEdge));
     if (call.output == Output::LayerMask && !gimp_item_is_layer(call.drawable))
         return withSubject(image, "the drawable is not a layer, so it has no layer mask to write");
     const std::string module = modulePath();

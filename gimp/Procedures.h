@@ -18,7 +18,12 @@ struct Call {
     gint32 drawable = -1;
     // The session script played into the dialog; empty for a person at the screen.
     std::string script;
+    // The layer mask's edge: kHardEdge for the filter's black-and-white mask, 0 for a soft edge of
+    // the default radius, or the soft edge's radius.
+    int softEdge = 0;
 };
+
+inline constexpr int kHardEdge = -1;
 
 // Registers the procedures with GIMP (its query call).
 void installProcedures();

@@ -102,6 +102,8 @@ protected:
                                  std::to_string(kRect[2]) + ',' + std::to_string(kRect[3]);
         filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-disc.png")), "--cutout",
                          quoted(path("fh-cutout.png")), "--script", quoted(path("disc.txt"))));
+        filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-soft.png")), "--cutout",
+                         quoted(path("fh-soft-cutout.png")), "--soft-edge", "--script", quoted(path("disc.txt"))));
         filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-rect.png")), "--cutout",
                          quoted(path("fh-rect-cutout.png")), "--rect", rect, "--script", quoted(path("rect.txt"))));
         filterhost(words(quoted(path("disc-rgba.png")), "-o", quoted(path("fh-rgba.png")), "--script",
@@ -147,6 +149,11 @@ protected:
         return std::string("(") + procedure + " RUN-NONINTERACTIVE image layer " +
                (script.empty() ? std::string("\"\"") : text(script)) + ")\n";
     }
+    // The layer-mask procedure with its edge: -1 hard, 0 soft.
+    static std::string masked(const std::string& script, int edge) {
+        return std::string("(") + kLayerMask + " RUN-NONINTERACTIVE image layer " + text(script) + ' ' +
+               std::to_string(edge) + ")\n";
+    }
     static std::string saved(const std::string& file) {
         return "(file-png-save2 RUN-NONINTERACTIVE image layer " + text(file) + ' ' + text(file) +
                " 0 1 0 0 0 0 0 0 1)\n";
@@ -174,9 +181,11 @@ protected:
             {"sample", opened("sample.ppm", kClean + filtered(kPixels, "sample.txt") + saved("gimp-sample.png") + markDirty())},
             {"rect", opened("disc.png", selectRect("rectangle", 0, 0) + filtered(kPixels, "rect.txt") +
                                             saved("gimp-rect.png") + markOk())},
-            {"layer-mask", opened("disc.png", filtered(kLayerMask, "disc.txt") +
-                                                  "(gimp-layer-remove-mask layer MASK-APPLY)\n" +
+            {"layer-mask", opened("disc.png", masked("disc.txt", -1) + "(gimp-layer-remove-mask layer MASK-APPLY)\n" +
                                                   saved("gimp-layer-mask.png") + markOk())},
+            {"soft-edge", opened("disc.png", masked("disc.txt", 0) + "(gimp-layer-remove-mask layer MASK-APPLY)\n" +
+                                                 saved("gimp-soft-edge.png") + markOk())},
+            {"soft-edge-radius", opened("disc.png", masked("disc.txt", 99) + markOk())},
             {"alpha", opened("disc-rgba.png", filtered(kPixels, "disc.txt") + saved("gimp-rgba.png") + markOk())},
             {"ellipse", opened("disc.png", "(gimp-context-set-antialias FALSE)\n" + selectRect("ellipse", 0, 0) + filtered(kPixels, "rect.txt") +
                                                saved("gimp-ellipse.png") +
@@ -201,7 +210,7 @@ protected:
                                                     "(gimp-image-convert-precision image PRECISION-U8-GAMMA)\n" +
                                                     saved("gimp-float-linear.png") + markOk())},
             {"existing-mask", opened("disc.png", "(gimp-layer-add-mask layer (car (gimp-layer-create-mask layer ADD-MASK-WHITE)))\n" +
-                                                     selectRect("rectangle", 0, 0) + filtered(kLayerMask, "rect.txt") +
+                                                     selectRect("rectangle", 0, 0) + masked("rect.txt", -1) +
                                                      "(gimp-layer-remove-mask layer MASK-APPLY)\n" +
                                                      saved("gimp-existing-mask.png") + markOk())},
             {"outside", opened("disc.png", "(gimp-image-resize image 200 100 0 0)\n(gimp-image-select-rectangle image "
@@ -214,7 +223,7 @@ protected:
             {"channel", opened("disc.png", "(define channel (car (gimp-channel-new image 64 48 \"c\" 50 '(0 0 0))))\n"
                                            "(gimp-image-insert-channel image channel 0 0)\n"
                                            "(plug-in-velmora-mask-extract-layer-mask RUN-NONINTERACTIVE image channel " +
-                                               text("disc.txt") + ")\n" + markOk())},
+                                               text("disc.txt") + " 0)\n" + markOk())},
             {"interactive-headless", opened("disc.png", "(plug-in-velmora-mask-extract RUN-INTERACTIVE image layer \"\")\n" +
                                                             markOk())},
             {"grey", opened("disc.png", "(gimp-image-convert-grayscale image)\n" + filtered(kPixels, "disc.txt") + markOk())},
@@ -245,6 +254,7 @@ TEST_F(GimpPluginTest, ResultsEqualFilterhostsOnTheSameInputAndSession) {
     } results[] = {
         {"sample", "gimp-sample.png", "fh-sample.png"},     {"rect", "gimp-rect.png", "fh-rect.png"},
         {"layer-mask", "gimp-layer-mask.png", "fh-cutout.png"}, {"alpha", "gimp-rgba.png", "fh-rgba.png"},
+        {"soft-edge", "gimp-soft-edge.png", "fh-soft-cutout.png"},
         {"offsets", "gimp-offsets.png", "fh-rect.png"},     {"16-bit", "gimp-16-bit.png", "fh-disc.png"},
         {"float-linear", "gimp-float-linear.png", "fh-disc.png"},
     };
@@ -311,6 +321,7 @@ TEST_F(GimpPluginTest, RefusalsAreFilterhostsAndTheImageStays) {
         {"outside", "disc.png: the selection does not touch the layer"},
         {"too-wide", "[Untitled]: 40000 x 2 pixels: wider or higher than 32767"},
         {"channel", "disc.png: the drawable is not a layer"},
+        {"soft-edge-radius", "disc.png: the soft edge's radius must be -1 (none), 0 (the default) or 1 to 64, not 99"},
         {"interactive-headless", "disc.png: no display to show the dialog on"},
     };
     for (const auto& refusal : refusals) {
