@@ -1,0 +1,187 @@
+// Undo records: copies of whole blocks of cells, taken before a block first changes.
+
+#include "segment/Segmenter.h"
+
+#include "segment/SegmenterCells.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::uint8_t kBlockReady = 1;
+constexpr std::uint8_t kBlockLabels = 2;
+
+}  // namespace
+
+std::size_t EngineRecord::bytes() const {
+    std::size_t total = values.queue.size() * sizeof(CellIndex);
+    for (const EngineBlock& block : blocks)
+        total += block.bytes.size() + sizeof(EngineBlock);
+    return total;
+}
+
+void EngineRecord::merge(EngineRecord&& later) {
+    if (!started) {
+        *this = std::move(later);
+        return;
+    }
+    // A whole record holds every block already, maybe of another geometry than the later one's.
+    if (!whole) {
+        std::unordered_set<std::uint32_t> held;
+        for (const EngineBlock& block : blocks)
+            held.insert(block.block);
+        for (EngineBlock& block : later.blocks)
+            if (!held.contains(block.block))
+                blocks.push_back(std::move(block));
+        whole = later.whole;
+    }
+    later.blocks.clear();
+}
+
+void Segmenter::recordInto(EngineRecord* record) {
+    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{0});
+    m_record = record;
+    if (record == nullptr)
+        return;
+    if (!record->started) {
+        record->started = true;
+        record->values = values();
+    }
+    if (record->whole)
+        std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+    else
+        for (const EngineBlock& block : record->blocks)
+            m_recorded[block.block] = 1;
+}
+
+void Segmenter::recordBlock(std::size_t block) {
+    m_recorded[block] = 1;
+    EngineBlock& saved = m_record->blocks.emplace_back();
+    saved.block = static_cast<std::uint32_t>(block);
+    saveBlock(block, saved.bytes);
+}
+
+void Segmenter::recordAllBlocks() {
+    for (std::size_t block = 0; block < blockCount(); ++block)
+        if (m_recorded[block] == 0)
+            recordBlock(block);
+    m_record->whole = true;
+}
+
+EngineValues Segmenter::values() const {
+    EngineValues values;
+    values.width = m_strength.width;
+    values.height = m_strength.height;
+    values.image = m_image;
+    values.labels = m_labels;
+    values.box = m_box;
+    values.fillIndex = m_fillIndex;
+    values.pendingCount = m_pendingCount;
+    values.smoothing = m_smoothing;
+    const CellList& fill = m_cellLists[m_fillIndex];
+    values.queue.assign(fill.begin(), fill.begin() + m_fillCount);
+    return values;
+}
+
+void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const {
+    const std::size_t total = m_seeded.blockBytes();
+    const std::size_t begin = block << kBlockShift;
+    const std::size_t count = std::min(kBlockCells, total - begin);
+    const bool ready = m_ready[block] != 0;
+    const bool labels = labelsMatch();
+    out.resize(1 + count + (labels ? count : 0) + (ready ? count * (sizeof(double) + sizeof(std::uint16_t)) : 0));
+    std::uint8_t* at = out.data();
+    *at++ = static_cast<std::uint8_t>((ready ? kBlockReady : 0) | (labels ? kBlockLabels : 0));
+    at = std::copy_n(m_seeded.block() + begin, count, at);
+    if (labels)
+        for (std::size_t i = begin; i < begin + count; ++i) {
+            const CellPos cell = cellAt(i);
+            *at++ = m_labels->rows[cell.row][cell.column];
+        }
+    if (ready) {
+        std::memcpy(at, strengths() + begin, count * sizeof(double));
+        at += count * sizeof(double);
+        std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
+    }
+}
+
+void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes) {
+    const std::size_t total = m_seeded.blockBytes();
+    const std::size_t begin = block << kBlockShift;
+    const std::size_t count = std::min(kBlockCells, total - begin);
+    const std::uint8_t* at = bytes.data();
+    const std::uint8_t flags = *at++;
+    std::copy_n(at, count, m_seeded.block() + begin);
+    at += count;
+    if ((flags & kBlockLabels) != 0) {
+        const bool labels = labelsMatch();
+        for (std::size_t i = begin; i < begin + count; ++i, ++at) {
+            const CellPos cell = cellAt(i);
+            if (labels)
+                m_labels->rows[cell.row][cell.column] = *at;
+        }
+    }
+    m_ready[block] = (flags & kBlockReady) != 0 ? 1 : 0;
+    if (m_ready[block] != 0) {
+        std::memcpy(strengths() + begin, at, count * sizeof(double));
+        at += count * sizeof(double);
+        std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
+    }
+}
+
+EngineRecord Segmenter::capture(const EngineRecord& record) const {
+    EngineRecord now;
+    now.started = true;
+    now.whole = record.whole;
+    now.values = values();
+    const auto save = [&](std::size_t block) {
+        EngineBlock& saved = now.blocks.emplace_back();
+        saved.block = static_cast<std::uint32_t>(block);
+        saveBlock(block, saved.bytes);
+    };
+    if (record.whole)
+        for (std::size_t block = 0; block < blockCount(); ++block)
+            save(block);
+    else
+        for (const EngineBlock& block : record.blocks)
+            save(block.block);
+    return now;
+}
+
+void Segmenter::restore(const EngineRecord& record) {
+    recordInto(nullptr);
+    const EngineValues& values = record.values;
+    if (values.width != m_strength.width || values.height != m_strength.height) {
+        sizeMaps(values.width, values.height);
+        sizeCellLists();
+    }
+    m_image = values.image;
+    m_labels = values.labels;
+    m_box = values.box;
+    m_fillIndex = values.fillIndex;
+    m_pendingCount = values.pendingCount;
+    m_smoothing = values.smoothing;
+    std::copy(values.queue.begin(), values.queue.end(), m_cellLists[m_fillIndex].begin());
+    m_fillCount = static_cast<std::int32_t>(values.queue.size());
+    for (const EngineBlock& block : record.blocks)
+        loadBlock(block.block, block.bytes);
+}
+
+void Segmenter::dropUnchanged(EngineRecord& record) const {
+    // NOTE: a whole record stays whole. Its step changed the classes, from which every block that
+    // is not in the maps takes its values; a block filled in since then from the new classes,
+    // which no record of a later step need hold, is right again only when every block is put back.
+    if (record.whole)
+        return;
+    std::vector<std::uint8_t> now;
+    std::erase_if(record.blocks, [&](const EngineBlock& block) {
+        saveBlock(block.block, now);
+        return now == block.bytes;
+    });
+}
+
+}  // namespace velmora
