@@ -42,7 +42,7 @@ public:
         m_parts.record(nullptr);
         m_steps.clear();
         m_done = 0;
-        m_apart = Record{};
+        m_apart = Record();
         m_recordingApart = false;
     }
 
@@ -52,7 +52,7 @@ public:
         if (m_recordingApart) {
             if (m_done > 0)
                 m_parts.merge(m_steps[m_done - 1].before, std::move(m_apart));
-            m_apart = Record{};
+            m_apart = Record();
             m_recordingApart = false;
         }
         if (m_done > 0)
@@ -90,9 +90,9 @@ public:
         if (canRedo()) {
             recordApart();
         } else {
-            m_apart = Record{};
+            m_apart = Record();
             m_recordingApart = false;
-            step.after = Record{};
+            step.after = Record();
             m_parts.record(&step.before);
         }
         return true;
@@ -105,7 +105,7 @@ private:
     };
 
     void recordApart() {
-        m_apart = Record{};
+        m_apart = Record();
         m_recordingApart = true;
         m_parts.record(&m_apart);
     }

@@ -20,6 +20,7 @@ constexpr int kSegmentedStep = 3;
 }  // namespace
 
 void ExtractDialog::onSegment() {
+    beginAction();
     beginBusy();
     seedEngine();
     m_showCombo.enableWindow(true);
@@ -46,6 +47,8 @@ void ExtractDialog::onSegment() {
 
 // The marks become seeds, and the engine starts afresh on them.
 void ExtractDialog::seedEngine() {
+    m_journals[kSeedMapJournal].touchAll();
+    m_journals[kLabelJournal].touchAll();
     deriveSeeds(m_markMap, m_seedMap);
     m_engine->setLabelRaster(m_labelImage);
     m_engine->initialize(m_sourceImage);

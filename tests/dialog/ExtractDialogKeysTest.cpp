@@ -127,8 +127,9 @@ TEST_F(ExtractDialogKeysTest, CancelReadsResetWhileAltOrCtrlIsHeld) {
     });
 }
 
-// With Ctrl a letter or digit is a command: Ctrl+Z must not turn the next stroke into a zoom.
-TEST_F(ExtractDialogKeysTest, LettersAndDigitsUnderCtrlSelectNoToolAndSetNoPressure) {
+// With Ctrl a letter is a command: Ctrl+Z must not turn the next stroke into a zoom. A digit sets
+// the pressure with or without Ctrl.
+TEST_F(ExtractDialogKeysTest, LettersUnderCtrlSelectNoToolAndDigitsStillSetThePressure) {
     runDialog(app, image, [](DialogSession& session) {
         segmentTheDisc(session);
         for (const ToolRow& row : kTools) {
@@ -137,12 +138,15 @@ TEST_F(ExtractDialogKeysTest, LettersAndDigitsUnderCtrlSelectNoToolAndSetNoPress
             session.play(std::string(hand ? "click 1068" : "click 1069") + "\nkeydown Ctrl\nkey " + letter +
                          "\nkeyup Ctrl");
             EXPECT_EQ(session.dialog().tool(), hand ? ToolZoom : ToolHand) << "Ctrl+" << letter;
+            // Ctrl+Z undid Segment, which took the brushes away; Ctrl+Y brings them back.
+            if (row.key == 'Z')
+                session.play("keydown Ctrl\nkey Y\nkeyup Ctrl");
             session.play("key " + letter);
             EXPECT_EQ(session.dialog().tool(), row.tool) << letter << " alone";
         }
         for (int digit = 0; digit <= 9; ++digit) {
             session.play("keydown Ctrl\nkey " + std::to_string(digit) + "\nkeyup Ctrl");
-            EXPECT_EQ(session.dialog().pressure(), 3) << "Ctrl+" << digit;
+            EXPECT_EQ(session.dialog().pressure(), digit == 0 ? 10 : digit) << "Ctrl+" << digit;
         }
     });
 }
