@@ -1,7 +1,7 @@
 // The property-list decoder on raw bytes, as filterhost reads them from a plug-in's section.
 #include "fuzz/common/Expect.h"
 #include "fuzz/common/PrintableLine.h"
-#include "hostapp/PiplText.h"
+#include "host/PiplText.h"
 #include "pluginapi/PiplDecoder.h"
 
 #include <cstddef>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     expect(problem.empty() && !pipl.entryPoint.empty(), "an accepted list names its entry point");
     // What `filterhost info` prints of an accepted list.
-    for (const std::string& line : velmora::hostapp::piplLines(pipl))
+    for (const std::string& line : velmora::host::piplLines(pipl))
         expect(isPrintableLine(line), "a property prints on one printable line");
     return 0;
 }

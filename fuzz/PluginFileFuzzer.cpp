@@ -2,7 +2,7 @@
 #include "fuzz/common/Expect.h"
 #include "fuzz/common/MemoryFile.h"
 #include "fuzz/common/PrintableLine.h"
-#include "hostapp/PluginFile.h"
+#include "host/PluginFile.h"
 #include "pluginapi/PiplDecoder.h"
 
 #include <cstddef>
@@ -16,7 +16,7 @@ using velmora::fuzz::isPrintableLine;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const velmora::fuzz::MemoryFile file(data, size);
     std::string problem;
-    const std::optional<velmora::hostapp::PluginFile> plugin = velmora::hostapp::PluginFile::open(file.path(), problem);
+    const std::optional<velmora::host::PluginFile> plugin = velmora::host::PluginFile::open(file.path(), problem);
     if (!plugin) {
         expect(!problem.empty() && isPrintableLine(problem), "a refused file says why on one printable line");
         return 0;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/DocumentImage.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/imagefiles/ImageFileReader.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora::filterhost {
+
+// PNG, JPEG, TIFF, BMP or PPM, from a file opened (and its size checked) before. Empty on
+// success, otherwise the problem.
+std::string readDocument(imagefiles::ImageFileReader& file, host::DocumentImage& image);
+
+// The formats the output can take, from the file name's ending.
+bool isWritableDocumentName(const std::string& path);
+// Whether that format loses detail (JPEG).
+bool isLossyDocumentName(const std::string& path);
+
+// Encodes the document in the format of the output's name into the open output, which the caller
+// commits. Empty on success, otherwise one line naming the file.
+std::string writeDocument(files::AtomicFile& file, const host::DocumentImage& image);
+
+// The document's colours with `alpha` (one byte per pixel) as transparency, as PNG, likewise.
+std::string writeCutout(files::AtomicFile& file, const host::DocumentImage& image, const std::vector<std::uint8_t>& alpha);
+
+}  // namespace velmora::filterhost
