@@ -192,5 +192,52 @@ TEST_F(ExtractDialogKeysTest, SpaceHoldsTheHandForEveryToolAndGivesTheToolItsCur
     });
 }
 
+// The brush size keys pick the neighbouring item of Brush size, as the user's pick does, and
+// stop at either end of the list.
+TEST_F(ExtractDialogKeysTest, BracketsStepTheBrushSizeWithinTheList) {
+    runDialog(app, image, [](DialogSession& session) {
+        const struct {
+            const char* keys;
+            int selection;
+        } steps[] = {{"]", 4}, {"]\nkey ]", 6}, {"[", 5}, {"]\nkey ]\nkey ]\nkey ]\nkey ]", 9},
+                     {"[\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [", 0}};
+        for (const auto& step : steps) {
+            session.play(std::string("key ") + step.keys);
+            EXPECT_EQ(session.selection(1070), step.selection) << step.keys;
+        }
+        // The stroke takes the picked size: a dab of "1" marks one pixel.
+        session.play("stroke 20,20");
+        int marked = 0;
+        const Raster& marks = session.dialog().markMap();
+        for (std::int32_t row = 0; row < marks.height; ++row)
+            for (std::int32_t column = 0; column < marks.width; ++column)
+                marked += marks.rows[row][column] == MarkHighlight ? 1 : 0;
+        EXPECT_EQ(marked, 1);
+    });
+}
+
+// + and - step through the zoom table keeping the image pixel under the pointer under it; F fits.
+TEST_F(ExtractDialogKeysTest, PlusAndMinusZoomAboutThePointerAndFFits) {
+    test::makeDiscScene(image, 1600, 1200, 400);
+    runDialog(app, image, [](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("key +\nkey +\nmove 700,500\nwait 20");
+        ui::Point pointer = ui::getCursorPos();
+        view.screenToClient(pointer);
+        for (const char* key : {"+", "+", "-", "-"}) {
+            const ImageView::ImagePoint before = view.windowToImage(pointer);
+            const double scale = view.scale();
+            session.play(std::string("key ") + key);
+            EXPECT_EQ(view.scale() > scale, key[0] == '+') << key;
+            const ImageView::ImagePoint now = view.windowToImage(pointer);
+            EXPECT_EQ(now.x, before.x) << key;
+            EXPECT_EQ(now.y, before.y) << key;
+        }
+        session.play("key F");
+        EXPECT_TRUE(view.atFit());
+        EXPECT_EQ(session.dialog().tool(), ToolHighlighter) << "F is no tool";
+    });
+}
+
 }  // namespace
 }  // namespace velmora
