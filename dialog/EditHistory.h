@@ -30,6 +30,13 @@ public:
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }
     std::size_t stepCount() const { return m_steps.size(); }
+    // What the step that redo would bring back holds, before and after; 0 when there is none.
+    std::size_t redoStepBytes() const {
+        if (!canRedo())
+            return 0;
+        const Step& step = m_steps[m_done];
+        return m_parts.bytes(step.before) + m_parts.bytes(step.after);
+    }
     std::size_t bytes() const {
         std::size_t total = m_parts.bytes(m_apart);
         for (const Step& step : m_steps)

@@ -92,6 +92,7 @@ public:
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
     std::size_t historyBytes() const { return m_history.bytes(); }
+    std::size_t redoStepBytes() const { return m_history.redoStepBytes(); }
 
     bool onInitDialog() override;
     void onOK() override;
