@@ -49,8 +49,9 @@ void ExtractDialog::stepHistory(bool forward) {
         return;
     const bool preview = m_shiftPreview;
     if (preview) {
-        m_shiftPreview = false;
+        // Flipped while the preview flag holds, so that the brushes stay as they are.
         flipShowPreview();
+        m_shiftPreview = false;
     }
     if (forward)
         m_history.redo();

@@ -42,8 +42,9 @@ bool ImageJournal::attachedAsIs() const {
 
 void ImageJournal::recordInto(ImageRecord* record) {
     std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{0});
-    m_record = record;
-    if (record != nullptr)
+    // A raster without pixels has nothing to record.
+    m_record = m_recorded.empty() ? nullptr : record;
+    if (m_record != nullptr)
         for (const ImageRecord::Tile& tile : record->tiles)
             m_recorded[tile.index] = 1;
 }

@@ -191,6 +191,23 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
     });
 }
 
+// After Segment Shift flips the preview while it is held, so Ctrl+Shift+Z redoes under the flip:
+// the release still returns to the view of the redone state, and the brushes stay.
+TEST_F(ExtractDialogHistoryTest, CtrlShiftZRedoesUnderShiftsPreview) {
+    runDialog(app, image, [&](DialogSession& session) {
+        // The flip composes the image it shows: once here, so that the state to come back to has it.
+        session.play(segmented() + "\nclick 1065\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
+        const Seen after = see(session);
+        session.play("undo\nkeydown Ctrl\nkeydown Shift");
+        EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage()) << "Shift shows the original";
+        session.play("key Z");
+        EXPECT_EQ(session.dialog().tool(), ToolHardBrush);
+        session.play("keyup Shift\nkeyup Ctrl\nwait rest");
+        EXPECT_EQ(difference(see(session), after), "");
+        EXPECT_EQ(session.dialog().tool(), ToolHardBrush);
+    });
+}
+
 // A stroke over a few tiles keeps a few tiles, whatever the image's size.
 TEST_F(ExtractDialogHistoryTest, AStrokeStepCostsWhatTheStrokeTouched) {
     test::makeDiscScene(image, 1200, 800, 300);
