@@ -17,7 +17,6 @@ namespace velmora {
 //                              a record seen for the first time also takes the other values then
 //   capture(const Record&)     the pieces the record holds as they are now
 //   restore(const Record&)     puts back what the record holds
-//   dropUnchanged(Record&)     forgets the pieces that hold what they held
 //   merge(Record&, Record&&)   adds the later record's pieces that the first does not hold
 //   bytes(const Record&)
 template <typename Parts>
@@ -40,7 +39,7 @@ public:
     std::size_t bytes() const {
         std::size_t total = m_parts.bytes(m_apart);
         for (const Step& step : m_steps)
-            total += m_parts.bytes(step.before) + m_parts.bytes(step.after);
+            total += bytesOf(step);
         return total;
     }
 
@@ -62,8 +61,10 @@ public:
             m_apart = Record();
             m_recordingApart = false;
         }
+        // NOTE: the step that ends here is counted now, once; nothing on this path may cost more
+        // than its records' count, since it runs at the press of every stroke.
         if (m_done > 0)
-            m_parts.dropUnchanged(m_steps[m_done - 1].before);
+            m_steps[m_done - 1].bytes = bytesOf(m_steps[m_done - 1]);
         m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
         trim();
         m_steps.emplace_back();
@@ -79,6 +80,7 @@ public:
             m_parts.restore(m_apart);
         Step& step = m_steps[m_done - 1];
         step.after = m_parts.capture(step.before);
+        step.bytes = bytesOf(step);
         m_parts.restore(step.before);
         --m_done;
         recordApart();
@@ -100,6 +102,7 @@ public:
             m_apart = Record();
             m_recordingApart = false;
             step.after = Record();
+            step.bytes = bytesOf(step);
             m_parts.record(&step.before);
         }
         return true;
@@ -109,7 +112,11 @@ private:
     struct Step {
         Record before;
         Record after;
+        // As last counted: when the step ended, was undone or came back as the last one.
+        std::size_t bytes = 0;
     };
+
+    std::size_t bytesOf(const Step& step) const { return m_parts.bytes(step.before) + m_parts.bytes(step.after); }
 
     void recordApart() {
         m_apart = Record();
@@ -119,9 +126,11 @@ private:
 
     // The oldest steps go while the history holds more than its limit; the last one stays.
     void trim() {
-        std::size_t total = bytes();
+        std::size_t total = 0;
+        for (const Step& step : m_steps)
+            total += step.bytes;
         while (m_steps.size() > 1 && total > m_byteLimit) {
-            total -= m_parts.bytes(m_steps.front().before) + m_parts.bytes(m_steps.front().after);
+            total -= m_steps.front().bytes;
             m_steps.pop_front();
             --m_done;
         }

@@ -102,6 +102,8 @@ void ExtractDialog::rebuildImages() {
     m_seedMap.copyFrom(m_markMap);
     m_labelImage->create(source.width, source.height, FormatGray, Depth8, source.rowOrder);
     m_extractedImage.copyFrom(source);
+    for (ImageJournal& journal : m_journals)
+        journal.forgetUnchanged();
     m_fillMarked = false;
     m_shownComposition.valid = false;
 }

@@ -275,7 +275,6 @@ private:
         void record(HistoryRecord* record);
         HistoryRecord capture(const HistoryRecord& record) const;
         void restore(const HistoryRecord& record);
-        void dropUnchanged(HistoryRecord& record) const;
         static void merge(HistoryRecord& into, HistoryRecord&& later);
         static std::size_t bytes(const HistoryRecord& record);
 

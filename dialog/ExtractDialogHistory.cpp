@@ -198,13 +198,6 @@ void ExtractDialog::HistoryParts::restore(const HistoryRecord& record) {
     dialog.restoreValues(record.values);
 }
 
-void ExtractDialog::HistoryParts::dropUnchanged(HistoryRecord& record) const {
-    if (dialog.m_engine != nullptr)
-        dialog.m_engine->dropUnchanged(record.engine);
-    for (std::size_t i = 0; i < kJournals; ++i)
-        dialog.m_journals[i].dropUnchanged(record.images[i]);
-}
-
 void ExtractDialog::HistoryParts::merge(HistoryRecord& into, HistoryRecord&& later) {
     into.engine.merge(std::move(later.engine));
     for (std::size_t i = 0; i < kJournals; ++i)

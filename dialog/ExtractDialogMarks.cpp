@@ -149,6 +149,7 @@ void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
     // The region can be any part of the map; what it did not change leaves the record again.
     m_journals[kMarkMapJournal].touchAll();
     const FillResult result = fillMarkRegion(m_markMap, row, column);
+    m_journals[kMarkMapJournal].forgetUnchanged();
     if (result == FillResult::Nothing)
         return;
     if (result == FillResult::Filled)

@@ -102,6 +102,7 @@ void ExtractDialog::onBrushSize() { focusToolButton(); }
 void ExtractDialog::composeMarked() {
     m_journals[kMarkedJournal].touchAll();
     m_composer.composeMarked(*m_sourceImage, m_markMap, m_markedImage);
+    m_journals[kMarkedJournal].forgetUnchanged();
     m_view.invalidate(false);
     recordShownComposition(kShowOriginal);
 }
@@ -109,6 +110,7 @@ void ExtractDialog::composeMarked() {
 void ExtractDialog::composeExtracted() {
     m_journals[kExtractedJournal].touchAll();
     m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage);
+    m_journals[kExtractedJournal].forgetUnchanged();
     recordShownComposition(kShowExtracted);
 }
 

@@ -112,13 +112,16 @@ void ImageJournal::restore(const ImageRecord& record) {
         loadTile(tile.index, tile.bytes);
 }
 
-void ImageJournal::dropUnchanged(ImageRecord& record) const {
-    if (!attachedAsIs())
+void ImageJournal::forgetUnchanged() {
+    if (m_record == nullptr || !attachedAsIs())
         return;
     std::vector<std::uint8_t> now;
-    std::erase_if(record.tiles, [&](const ImageRecord::Tile& tile) {
+    std::erase_if(m_record->tiles, [&](const ImageRecord::Tile& tile) {
         saveTile(tile.index, now);
-        return now == tile.bytes;
+        if (now != tile.bytes)
+            return false;
+        m_recorded[tile.index] = 0;
+        return true;
     });
 }
 

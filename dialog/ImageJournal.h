@@ -45,7 +45,9 @@ public:
 
     ImageRecord capture(const ImageRecord& record) const;
     void restore(const ImageRecord& record);
-    void dropUnchanged(ImageRecord& record) const;
+    // After a write over the whole raster: the tiles of the current record that hold what they
+    // held when recorded leave it, to be recorded again when they first change.
+    void forgetUnchanged();
 
 private:
     void recordTile(std::size_t tile);

@@ -86,8 +86,6 @@ public:
     EngineRecord capture(const EngineRecord& record) const;
     // Puts back what a record holds, resizing the state to its geometry first.
     void restore(const EngineRecord& record);
-    // Leaves in a record only the blocks that now hold something else.
-    void dropUnchanged(EngineRecord& record) const;
 
 private:
     // Cells are kept in blocks of consecutive map indices. A block the automaton has not reached

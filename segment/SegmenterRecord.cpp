@@ -171,17 +171,4 @@ void Segmenter::restore(const EngineRecord& record) {
         loadBlock(block.block, block.bytes);
 }
 
-void Segmenter::dropUnchanged(EngineRecord& record) const {
-    // NOTE: a whole record stays whole. Its step changed the classes, from which every block that
-    // is not in the maps takes its values; a block filled in since then from the new classes,
-    // which no record of a later step need hold, is right again only when every block is put back.
-    if (record.whole)
-        return;
-    std::vector<std::uint8_t> now;
-    std::erase_if(record.blocks, [&](const EngineBlock& block) {
-        saveBlock(block.block, now);
-        return now == block.bytes;
-    });
-}
-
 }  // namespace velmora

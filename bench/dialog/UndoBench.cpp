@@ -18,9 +18,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kStrokeIterations = 16;
 constexpr int kStrokeRepetitions = 5;
-// Ring points per stroke and between the strokes: about 200 pixels of outline each.
+// Ring points per stroke; each run's strokes share the outline between them.
 constexpr std::size_t kStrokePoints = 10;
-constexpr std::size_t kPointStep = 20;
 constexpr int kHighlighterTool = 1062;
 constexpr int kHardBrushTool = 1065;
 
@@ -46,12 +45,13 @@ void undoRedo(benchmark::State& state, int tool) {
             segmentToRest(driver);
         }
         driver.play("click " + std::to_string(tool));
+        const std::size_t pointStep = scene.ring.size() / (kStrokeIterations * kStrokePoints);
+        if (pointStep == 0)
+            fail("the outline is too short for the strokes");
         std::size_t next = 0;
         for (auto _ : state) {
-            if (next + kStrokePoints * kPointStep > scene.ring.size())
-                fail("the outline is too short for the strokes");
             std::vector<ui::Point> stroke;
-            for (std::size_t i = 0; i < kStrokePoints; ++i, next += kPointStep)
+            for (std::size_t i = 0; i < kStrokePoints; ++i, next += pointStep)
                 stroke.push_back(viewPointOf(driver, scene.ring[next]));
             driver.strokeView(stroke);
             driver.play("wait 0");

@@ -30,7 +30,6 @@ struct EngineParts {
     void record(EngineRecord* record) { engine->recordInto(record); }
     EngineRecord capture(const EngineRecord& record) const { return engine->capture(record); }
     void restore(const EngineRecord& record) { engine->restore(record); }
-    void dropUnchanged(EngineRecord& record) const { engine->dropUnchanged(record); }
     static void merge(EngineRecord& into, EngineRecord&& later) { into.merge(std::move(later)); }
     static std::size_t bytes(const EngineRecord& record) { return record.bytes(); }
 
