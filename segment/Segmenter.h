@@ -109,6 +109,8 @@ private:
     void recordAllBlocks();
     void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);
+    template <typename RunAction>
+    void forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const;
     std::size_t blockCount() const { return m_ready.size(); }
     EngineValues values() const;
     void fillBlockValues(std::size_t block) const;

@@ -87,6 +87,19 @@ EngineValues Segmenter::values() const {
     return values;
 }
 
+// The label raster's bytes of `count` cells from map index `begin`, as runs within rows.
+template <typename RunAction>
+void Segmenter::forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const {
+    const auto width = static_cast<std::size_t>(m_strength.width);
+    CellPos cell = cellAt(begin);
+    while (count > 0) {
+        const std::size_t length = std::min(count, width - static_cast<std::size_t>(cell.column));
+        action(m_labels->rows[cell.row] + cell.column, length);
+        count -= length;
+        cell = {cell.row + 1, 0};
+    }
+}
+
 void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const {
     const std::size_t total = m_seeded.blockBytes();
     const std::size_t begin = block << kBlockShift;
@@ -98,10 +111,9 @@ void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) con
     *at++ = static_cast<std::uint8_t>((ready ? kBlockReady : 0) | (labels ? kBlockLabels : 0));
     at = std::copy_n(m_seeded.block() + begin, count, at);
     if (labels)
-        for (std::size_t i = begin; i < begin + count; ++i) {
-            const CellPos cell = cellAt(i);
-            *at++ = m_labels->rows[cell.row][cell.column];
-        }
+        forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+            at = std::copy_n(run, length, at);
+        });
     if (ready) {
         std::memcpy(at, strengths() + begin, count * sizeof(double));
         at += count * sizeof(double);
@@ -118,12 +130,13 @@ void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& by
     std::copy_n(at, count, m_seeded.block() + begin);
     at += count;
     if ((flags & kBlockLabels) != 0) {
-        const bool labels = labelsMatch();
-        for (std::size_t i = begin; i < begin + count; ++i, ++at) {
-            const CellPos cell = cellAt(i);
-            if (labels)
-                m_labels->rows[cell.row][cell.column] = *at;
-        }
+        if (labelsMatch())
+            forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+                std::copy_n(at, length, run);
+                at += length;
+            });
+        else
+            at += count;
     }
     m_ready[block] = (flags & kBlockReady) != 0 ? 1 : 0;
     if (m_ready[block] != 0) {
