@@ -33,20 +33,22 @@ struct EngineValues {
     std::vector<CellIndex> queue;
 };
 
-// One block of cells as the engine held it: its classes and queued marks, its labels, and its
-// strengths and side counts when they were in the maps.
-struct EngineBlock {
-    std::uint32_t block = 0;
+// Consecutive cells as the engine held them, by the index of their run: their classes and queued
+// marks, their labels, and their strengths and side counts.
+struct EngineCells {
+    std::uint32_t index = 0;
     std::vector<std::uint8_t> bytes;
 };
 
-// What the engine held at one time over some of its blocks, or over all of them (whole), which
-// then also fixes the geometry.
+// What the engine held at one time over some of its cells, or over all of them (whole), which
+// then also fixes the geometry. A stroke's record holds short runs of cells (pieces); a whole
+// record holds every block as the maps had it, and pieces from before it became whole.
 struct EngineRecord {
     bool started = false;
     bool whole = false;
     EngineValues values;
-    std::vector<EngineBlock> blocks;
+    std::vector<EngineCells> blocks;
+    std::vector<EngineCells> pieces;
 
     std::size_t bytes() const;
     // Adds the blocks of `later` that this record does not hold: a record of the time just after.

@@ -101,14 +101,20 @@ private:
             fillBlock(index >> kBlockShift);
     }
     void fillBlock(std::size_t block) const;
+    // Undo records copy runs of this many cells before they first change: a dab's disc meets a
+    // few of them in each of its rows.
+    static constexpr unsigned kPieceShift = 6;
+    static constexpr std::size_t kPieceCells = std::size_t{1} << kPieceShift;
     void noteChange(std::size_t index) {
-        if (m_record != nullptr && m_recorded[index >> kBlockShift] == 0)
-            recordBlock(index >> kBlockShift);
+        if (m_record != nullptr && m_recorded[index >> kPieceShift] == 0)
+            recordPiece(index >> kPieceShift);
     }
-    void recordBlock(std::size_t block);
+    void recordPiece(std::size_t piece);
     void recordAllBlocks();
     void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);
+    void savePiece(std::size_t piece, std::vector<std::uint8_t>& out) const;
+    void loadPiece(std::size_t piece, const std::vector<std::uint8_t>& bytes);
     template <typename RunAction>
     void forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const;
     std::size_t blockCount() const { return m_ready.size(); }
@@ -208,7 +214,7 @@ private:
     std::int32_t m_pendingCount = 0;
     CellBox m_box;
     EngineRecord* m_record = nullptr;
-    // Per block: 1 when the record holds it.
+    // Per piece of cells: 1 when the record holds it.
     std::vector<std::uint8_t> m_recorded;
 };
 

@@ -1,4 +1,4 @@
-// Undo records: copies of whole blocks of cells, taken before a block first changes.
+// Undo records: copies of runs of cells, taken before a run first changes, or of every block.
 
 #include "segment/Segmenter.h"
 
@@ -19,27 +19,31 @@ constexpr std::uint8_t kBlockLabels = 2;
 
 std::size_t EngineRecord::bytes() const {
     std::size_t total = values.queue.size() * sizeof(CellIndex);
-    for (const EngineBlock& block : blocks)
-        total += block.bytes.size() + sizeof(EngineBlock);
+    for (const std::vector<EngineCells>* list : {&blocks, &pieces})
+        for (const EngineCells& cells : *list)
+            total += cells.bytes.size() + sizeof(EngineCells);
     return total;
 }
 
+// A whole record holds every cell already, maybe of another geometry than the later one's; the
+// pieces of this record are older than anything of the later one and so are put back last.
 void EngineRecord::merge(EngineRecord&& later) {
     if (!started) {
         *this = std::move(later);
         return;
     }
-    // A whole record holds every block already, maybe of another geometry than the later one's.
     if (!whole) {
         std::unordered_set<std::uint32_t> held;
-        for (const EngineBlock& block : blocks)
-            held.insert(block.block);
-        for (EngineBlock& block : later.blocks)
-            if (!held.contains(block.block))
-                blocks.push_back(std::move(block));
+        for (const EngineCells& piece : pieces)
+            held.insert(piece.index);
+        for (EngineCells& piece : later.pieces)
+            if (!held.contains(piece.index))
+                pieces.push_back(std::move(piece));
         whole = later.whole;
+        blocks = std::move(later.blocks);
     }
     later.blocks.clear();
+    later.pieces.clear();
 }
 
 void Segmenter::recordInto(EngineRecord* record) {
@@ -54,22 +58,25 @@ void Segmenter::recordInto(EngineRecord* record) {
     if (record->whole)
         std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
     else
-        for (const EngineBlock& block : record->blocks)
-            m_recorded[block.block] = 1;
+        for (const EngineCells& piece : record->pieces)
+            m_recorded[piece.index] = 1;
 }
 
-void Segmenter::recordBlock(std::size_t block) {
-    m_recorded[block] = 1;
-    EngineBlock& saved = m_record->blocks.emplace_back();
-    saved.block = static_cast<std::uint32_t>(block);
-    saveBlock(block, saved.bytes);
+void Segmenter::recordPiece(std::size_t piece) {
+    m_recorded[piece] = 1;
+    EngineCells& saved = m_record->pieces.emplace_back();
+    saved.index = static_cast<std::uint32_t>(piece);
+    savePiece(piece, saved.bytes);
 }
 
 void Segmenter::recordAllBlocks() {
-    for (std::size_t block = 0; block < blockCount(); ++block)
-        if (m_recorded[block] == 0)
-            recordBlock(block);
+    for (std::size_t block = 0; block < blockCount(); ++block) {
+        EngineCells& saved = m_record->blocks.emplace_back();
+        saved.index = static_cast<std::uint32_t>(block);
+        saveBlock(block, saved.bytes);
+    }
     m_record->whole = true;
+    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
 }
 
 EngineValues Segmenter::values() const {
@@ -146,22 +153,65 @@ void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& by
     }
 }
 
+// A piece lies in one block, which is filled in first: its values then come from the maps alone.
+void Segmenter::savePiece(std::size_t piece, std::vector<std::uint8_t>& out) const {
+    const std::size_t begin = piece << kPieceShift;
+    const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
+    ensureBlock(begin);
+    const bool labels = labelsMatch();
+    out.resize(1 + count * (1 + (labels ? 1 : 0) + sizeof(double) + sizeof(std::uint16_t)));
+    std::uint8_t* at = out.data();
+    *at++ = labels ? kBlockLabels : 0;
+    at = std::copy_n(m_seeded.block() + begin, count, at);
+    if (labels)
+        forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+            at = std::copy_n(run, length, at);
+        });
+    std::memcpy(at, strengths() + begin, count * sizeof(double));
+    at += count * sizeof(double);
+    std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
+}
+
+void Segmenter::loadPiece(std::size_t piece, const std::vector<std::uint8_t>& bytes) {
+    const std::size_t begin = piece << kPieceShift;
+    const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
+    ensureBlock(begin);
+    const std::uint8_t* at = bytes.data();
+    const std::uint8_t flags = *at++;
+    std::copy_n(at, count, m_seeded.block() + begin);
+    at += count;
+    if ((flags & kBlockLabels) != 0) {
+        if (labelsMatch())
+            forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+                std::copy_n(at, length, run);
+                at += length;
+            });
+        else
+            at += count;
+    }
+    std::memcpy(strengths() + begin, at, count * sizeof(double));
+    at += count * sizeof(double);
+    std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
+}
+
 EngineRecord Segmenter::capture(const EngineRecord& record) const {
     EngineRecord now;
     now.started = true;
     now.whole = record.whole;
     now.values = values();
-    const auto save = [&](std::size_t block) {
-        EngineBlock& saved = now.blocks.emplace_back();
-        saved.block = static_cast<std::uint32_t>(block);
-        saveBlock(block, saved.bytes);
-    };
-    if (record.whole)
-        for (std::size_t block = 0; block < blockCount(); ++block)
-            save(block);
-    else
-        for (const EngineBlock& block : record.blocks)
-            save(block.block);
+    if (record.whole) {
+        for (std::size_t block = 0; block < blockCount(); ++block) {
+            EngineCells& saved = now.blocks.emplace_back();
+            saved.index = static_cast<std::uint32_t>(block);
+            saveBlock(block, saved.bytes);
+        }
+        return now;
+    }
+    for (const EngineCells& piece : record.pieces) {
+        EngineCells& saved = now.pieces.emplace_back();
+        saved.index = piece.index;
+        savePiece(piece.index, saved.bytes);
+    }
     return now;
 }
 
@@ -180,8 +230,10 @@ void Segmenter::restore(const EngineRecord& record) {
     m_smoothing = values.smoothing;
     std::copy(values.queue.begin(), values.queue.end(), m_cellLists[m_fillIndex].begin());
     m_fillCount = static_cast<std::int32_t>(values.queue.size());
-    for (const EngineBlock& block : record.blocks)
-        loadBlock(block.block, block.bytes);
+    for (const EngineCells& block : record.blocks)
+        loadBlock(block.index, block.bytes);
+    for (const EngineCells& piece : record.pieces)
+        loadPiece(piece.index, piece.bytes);
 }
 
 }  // namespace velmora

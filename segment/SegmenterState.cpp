@@ -48,7 +48,7 @@ bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
                       m_sideCountsSnapshot.valid && m_seeded.valid;
     const std::size_t cells = made ? m_seeded.blockBytes() : 0;
     m_ready.assign((cells + kBlockCells - 1) >> kBlockShift, 0);
-    m_recorded.assign(m_ready.size(), m_record != nullptr && m_record->whole ? 1 : 0);
+    m_recorded.assign((cells + kPieceCells - 1) >> kPieceShift, m_record != nullptr && m_record->whole ? 1 : 0);
     return made;
 }
 
