@@ -135,7 +135,15 @@ private:
     void strokeStep(const ImageView::ImagePoint& point);
     void zoomAt(bool zoomIn, const ImageView::ImagePoint& point);
     void onViewPaint(gdi::DeviceContext* dc);
+    // The square the brush outline takes in the view now, clipped to the view; empty when a paint
+    // would draw none.
+    ui::Rect brushOutlineBox() const;
     void drawBrushOutline(gdi::DeviceContext& dc);
+    // Repaints where the outline may be on show and where the next paint will draw it.
+    void invalidateOutline();
+    // Repaints the view pixels of image pixels the stroke changed, and the outline.
+    void invalidateStrokeBox(const ui::Rect& imageBox);
+    ui::Rect dabBox(std::int32_t x, std::int32_t y) const;
     void beginBusy();
     void endStroke() { m_stroking = false; }
     int brushRadius() const;
@@ -359,6 +367,11 @@ private:
     bool m_engineSeeded = false;
     const ui::Cursor* m_savedCursor = nullptr;
     bool m_restoreCursorPending = false;
+    // View pixels the outline may cover in the view's back buffer: paints redraw only what they
+    // were asked to, so an outline stays until a paint covers where it was drawn.
+    ui::Rect m_outlineArea;
+    // Image pixels whose labels changed since the box was last taken.
+    ui::Rect m_labelChangeBox;
     bool m_cursorOutsideView = false;
     bool m_stroking = false;
     std::int32_t m_lastX = 0;

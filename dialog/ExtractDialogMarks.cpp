@@ -18,8 +18,9 @@ void ExtractDialog::beginStroke(double x, double y, int button) {
     m_strokeRadius = brushRadius();
     const double bound = (m_strokeRadius + 0.5) * (m_strokeRadius + 0.5);
     m_strokeRadiusSq = static_cast<int>(bound);
+    m_labelChangeBox = {};
     paintDab(m_lastX, m_lastY, m_strokeButton);
-    m_view.invalidate(false);
+    invalidateStrokeBox(dabBox(m_lastX, m_lastY));
 }
 
 void ExtractDialog::continueStroke(double x, double y) {
@@ -28,11 +29,24 @@ void ExtractDialog::continueStroke(double x, double y) {
     const StrokeSegment segment = strokeTo({m_lastX, m_lastY}, x, y, m_strokeStep);
     if (segment.dabs.empty())
         return;
-    for (const DabPoint& dab : segment.dabs)
+    ui::Rect box;
+    for (const DabPoint& dab : segment.dabs) {
         paintDab(dab.x, dab.y, m_strokeButton);
+        box = bounds(box, dabBox(dab.x, dab.y));
+    }
     m_lastX = segment.last.x;
     m_lastY = segment.last.y;
-    m_view.invalidate(false);
+    invalidateStrokeBox(box);
+}
+
+// The image pixels a dab of the stroke at (x, y) may change, right and bottom exclusive.
+ui::Rect ExtractDialog::dabBox(std::int32_t x, std::int32_t y) const {
+    const std::int64_t radius = m_strokeRadius;
+    const auto clampTo = [](std::int64_t value, std::int32_t size) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, size));
+    };
+    return {clampTo(x - radius, m_markMap.width), clampTo(y - radius, m_markMap.height),
+            clampTo(std::int64_t{x} + radius + 1, m_markMap.width), clampTo(std::int64_t{y} + radius + 1, m_markMap.height)};
 }
 
 void ExtractDialog::paintDab(std::int32_t x, std::int32_t y, int button) {
@@ -130,6 +144,7 @@ void ExtractDialog::clearFill() {
     m_fillMarked = false;
     if (m_showMode == 1)
         m_shownComposition.valid = false;
+    m_view.invalidate(false);
     for (std::int32_t row = 0; row < m_markMap.height; ++row) {
         std::uint8_t* marks = m_markMap.rows[row];
         for (std::int32_t column = 0; column < m_markMap.width; ++column) {

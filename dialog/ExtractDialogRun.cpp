@@ -71,6 +71,8 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
         return;
     if (id == kGenerationTimer) {
         evolveOnce();
+        // The whole view is repainted for a generation on show, and labels are not on show otherwise.
+        m_labelChangeBox = {};
         if (++m_tickCount > kRateCheckTicks) {
             m_tickCount = 0;
             setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);

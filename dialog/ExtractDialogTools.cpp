@@ -177,14 +177,14 @@ void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
     m_cursorOutsideView = false;
     if (m_handOverride) {
         if (flags == 0)
-            m_view.invalidate(false);
+            invalidateOutline();
         else if (m_panning)
             panTo(point.x, point.y);
         return;
     }
     if (flags == 0) {
         // The brush outline follows the pointer.
-        m_view.invalidate(false);
+        invalidateOutline();
         return;
     }
     if (m_tool == ToolHand) {
@@ -200,19 +200,19 @@ void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
 void ExtractDialog::strokeStep(const ImageView::ImagePoint& point) {
     const bool inside = point.insideX && point.insideY;
     if (!m_stroking) {
-        m_view.invalidate(false);
+        invalidateOutline();
         return;
     }
     if (!inside && m_lastPointOutside) {
         m_strokeBroken = true;
-        m_view.invalidate(false);
+        invalidateOutline();
         return;
     }
     if (m_strokeBroken) {
         m_strokeBroken = false;
         m_lastX = point.x;
         m_lastY = point.y;
-        m_view.invalidate(false);
+        invalidateOutline();
         return;
     }
     continueStroke(point.x, point.y);
@@ -224,20 +224,62 @@ void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
         m_restoreCursorPending = false;
         ui::setCursor(m_savedCursor);
     }
-    if (dc == nullptr || m_cursorOutsideView || !paintsStrokes(m_tool) || m_handOverride)
+    if (dc == nullptr)
         return;
-    drawBrushOutline(*dc);
+    const gdi::Region* clip = dc->clipRegion();
+    const ui::Rect painted =
+        clip == nullptr ? m_view.getClientRect() : (clip->rects().empty() ? ui::Rect{} : clip->rects().front());
+    const ui::Rect box = brushOutlineBox();
+    if (!box.isEmpty())
+        drawBrushOutline(*dc);
+    const ui::Rect drawn = intersection(box, painted);
+    m_outlineArea = covers(painted, m_outlineArea) ? drawn : bounds(m_outlineArea, drawn);
+    // The pointer moved on after the paint was asked for: the rest of the outline comes next.
+    if (!covers(painted, box))
+        m_view.invalidateRect(&box, false);
+}
+
+ui::Rect ExtractDialog::brushOutlineBox() const {
+    if (m_cursorOutsideView || !paintsStrokes(m_tool) || m_handOverride)
+        return {};
+    ui::Point pointer = ui::getCursorPos();
+    if (!getWindowRect().contains(pointer.x, pointer.y))
+        return {};
+    m_view.screenToClient(pointer);
+    if (m_view.isOutsideView(pointer.x, pointer.y))
+        return {};
+    const ImageView::ImagePoint pixel = m_view.windowToImage(pointer);
+    const double rw = m_view.imageLengthToWindow(brushRadius() + 1);
+    const ui::Point centre = m_view.imageToWindow(pixel.x + 0.5, pixel.y + 0.5);
+    // A pixel of slack around the circle's bounding square, which the pen may touch on both sides.
+    const ui::Rect square{static_cast<std::int32_t>(centre.x - rw) - 1, static_cast<std::int32_t>(centre.y - rw) - 1,
+                          static_cast<std::int32_t>(centre.x + rw) + 2, static_cast<std::int32_t>(centre.y + rw) + 2};
+    return intersection(square, m_view.getClientRect());
+}
+
+void ExtractDialog::invalidateOutline() {
+    if (m_restoreCursorPending) {
+        m_view.invalidate(false);
+        return;
+    }
+    const ui::Rect area = bounds(m_outlineArea, brushOutlineBox());
+    if (!area.isEmpty())
+        m_view.invalidateRect(&area, false);
+}
+
+void ExtractDialog::invalidateStrokeBox(const ui::Rect& imageBox) {
+    const ui::Rect changed = bounds(imageBox, m_labelChangeBox);
+    m_labelChangeBox = {};
+    if (!changed.isEmpty())
+        m_view.invalidateImageRect(changed.left, changed.top, changed.right - 1, changed.bottom - 1);
+    invalidateOutline();
 }
 
 // A one-pixel XOR circle of the brush's radius plus one around the centre of the pixel under the
 // pointer, in place of the hidden system cursor.
 void ExtractDialog::drawBrushOutline(gdi::DeviceContext& dc) {
     ui::Point pointer = ui::getCursorPos();
-    if (!getWindowRect().contains(pointer.x, pointer.y))
-        return;
     m_view.screenToClient(pointer);
-    if (m_view.isOutsideView(pointer.x, pointer.y))
-        return;
     const gdi::Pen pen{gdi::rgb(255, 255, 255)};
     const gdi::Pen* previousPen = gdi::selectObject(dc, &pen);
     const int previousMode = gdi::setROP2(dc, gdi::R2_XORPEN);

@@ -98,20 +98,7 @@ std::string writeDocument(files::AtomicFile& file, const DocumentImage& image) {
 }
 
 std::string writeCutout(files::AtomicFile& file, const DocumentImage& image, const std::vector<std::uint8_t>& alpha) {
-    QImage cutout(image.width, image.height, QImage::Format_RGBA8888);
-    if (cutout.isNull())
-        return text::printable(file.path()) + ": not enough memory for the cut-out";
-    for (std::int32_t y = 0; y < image.height; ++y) {
-        const std::uint8_t* in = image.row(y);
-        std::uint8_t* out = cutout.scanLine(y);
-        for (std::int32_t x = 0; x < image.width; ++x, in += image.planes, out += 4) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
-            out[3] = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)];
-        }
-    }
-    return writeEncoded(file, cutout, "png");
+    return imagefiles::writeCutout(file, toQImage(image), alpha.data());
 }
 
 }  // namespace velmora::filterhost

@@ -11,6 +11,7 @@
 #include "host/MemoryLimit.h"
 #include "host/PluginFile.h"
 #include "host/SessionScripts.h"
+#include "host/SoftEdge.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/files/OutputChecks.h"
@@ -195,7 +196,11 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     const std::optional<std::vector<std::uint8_t>> mask =
         options.cutout.empty() ? std::nullopt : host::maskOf(document, area);
     if (mask) {
-        if (const std::string line = writeCutout(cutoutFile, original, *mask); !line.empty())
+        const std::vector<std::uint8_t> alpha =
+            options.softEdge ? host::softEdgeMatte(original, *mask, area, *options.softEdge) : *mask;
+        if (options.softEdge)
+            clock.step("soft edge");
+        if (const std::string line = writeCutout(cutoutFile, original, alpha); !line.empty())
             return refuseLine(errors, line);
         clock.step("cut-out encoded");
         written.push_back(&cutoutFile);

@@ -1,5 +1,6 @@
 #include "filterhost/RunOptions.h"
 
+#include "host/SoftEdgeOption.h"
 #include "platform/text/Printable.h"
 
 #include <charconv>
@@ -44,6 +45,15 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
                                 argument == "--times" || argument == "--cutout" || argument == "--memory-limit";
         if ((argument == "--in-place" || argument == "--timing") && !about) {
             (argument == "--in-place" ? options.inPlace : options.timing) = true;
+            continue;
+        }
+        // The radius is optional: a number right after the option is its radius.
+        if (argument == "--soft-edge" && !about) {
+            std::size_t next = i + 1;
+            options.softEdge = host::parseSoftEdgeOption(arguments, next, problem);
+            if (!options.softEdge)
+                return options;
+            i = next - 1;
             continue;
         }
         if (!takesValue) {
@@ -96,7 +106,11 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
     if (positional.size() != wanted || (!about && options.output.empty())) {
         problem = about ? "usage: filterhost about PLUGIN [--script FILE]"
                         : "usage: filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] "
-                          "[--cutout FILE] [--in-place] [--memory-limit GB] [--timing]";
+                          "[--cutout FILE [--soft-edge [RADIUS]]] [--in-place] [--memory-limit GB] [--timing]";
+        return options;
+    }
+    if (options.softEdge && options.cutout.empty()) {
+        problem = host::kSoftEdgeWithoutCutout;
         return options;
     }
     options.plugin = positional[0];

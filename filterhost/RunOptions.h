@@ -14,6 +14,8 @@ struct RunOptions {
     std::string output;
     std::string script;
     std::string cutout;
+    // The cut-out's soft edge: its band radius when asked for.
+    std::optional<int> softEdge;
     // X, Y, W, H as given; none for the whole document.
     std::optional<std::vector<long>> rect;
     int times = 1;

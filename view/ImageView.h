@@ -55,6 +55,8 @@ public:
     void zoomToFit();
     void zoomToActualSize();
     void pan(double dx, double dy);
+    // Repaints only the view pixels that show image pixels left..right, top..bottom (inclusive).
+    void invalidateImageRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
     // The zoom and the image point in the middle of the view, to be put back as they were.
     struct Zoom {

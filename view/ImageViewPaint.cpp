@@ -2,16 +2,46 @@
 
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Fill.h"
+#include "platform/gdi/StretchSampling.h"
+
+#include <algorithm>
 
 namespace velmora {
 
-// Everything goes through the back buffer, so that the owner's outline drawn over the image at
-// every mouse move never flickers.
-void ImageView::onPaint() {
-    if (!m_backDC || m_image == nullptr) {
-        ui::PaintDC paint(*this);
+namespace {
+
+// The view pixels [first, second) along one axis that show image pixels `first` to `last`.
+std::pair<std::int32_t, std::int32_t> shownRange(const ImageView::AxisPlacement& placement, std::int32_t first,
+                                                 std::int32_t last) {
+    if (placement.size <= 0 || placement.sourceSize <= 0 || last < first)
+        return {0, 0};
+    const auto showing = [&](std::int64_t pixel) {
+        const std::int64_t offset = gdi::stretchFirstShowing(pixel - placement.source, placement.sourceSize, placement.size);
+        return placement.origin + static_cast<std::int32_t>(std::clamp<std::int64_t>(offset, 0, placement.size));
+    };
+    return {showing(first), showing(std::int64_t{last} + 1)};
+}
+
+}  // namespace
+
+void ImageView::invalidateImageRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    const auto [viewLeft, viewRight] = shownRange(placementX(), left, right);
+    const auto [viewTop, viewBottom] = shownRange(placementY(), top, bottom);
+    if (viewLeft >= viewRight || viewTop >= viewBottom)
         return;
-    }
+    const ui::Rect area{viewLeft, viewTop, viewRight, viewBottom};
+    invalidateRect(&area, false);
+}
+
+// Everything goes through the back buffer, so that the owner's outline drawn over the image at
+// every mouse move never flickers. Only the area being painted is drawn again: the rest of the
+// back buffer still holds what the screen shows, so a moved outline or a dab costs its
+// rectangles, not the view.
+void ImageView::onPaint() {
+    ui::PaintDC paint(*this);
+    if (!m_backDC || m_image == nullptr)
+        return;
+    m_backDC->setClipRegion(gdi::Region(paint.paint().paint));
     gdi::fillRect(*m_backDC, m_viewRect, gdi::Brush{gdi::rgb(192, 192, 192)});
 
     const AxisPlacement across = placementX();
@@ -20,9 +50,9 @@ void ImageView::onPaint() {
                         across.source + across.sourceSize - 1, down.source + down.sourceSize - 1, across.size,
                         down.size, gdi::SRCCOPY);
 
-    ui::PaintDC paint(*this);
     if (m_paintListener != nullptr)
         m_paintListener->invoke(reinterpret_cast<std::intptr_t>(m_backDC.get()), 0, 0);
+    m_backDC->setClipRegion(std::nullopt);
     if (gdi::DeviceContext* screen = paint.context())
         gdi::bitBlt(*screen, 0, 0, viewWidth(), viewHeight(), *m_backDC, 0, 0, gdi::SRCCOPY);
 }

@@ -42,7 +42,8 @@ public:
 
     // Null: drawing may reach the whole bitmap.
     const Region* clipRegion() const { return m_clipRegion ? &*m_clipRegion : nullptr; }
-    void setClipRegion(Region region) { m_clipRegion = std::move(region); }
+    // None lets drawing reach the whole bitmap again.
+    void setClipRegion(std::optional<Region> region) { m_clipRegion = std::move(region); }
 
 private:
     Bitmap* m_bitmap;

@@ -24,4 +24,19 @@ inline Rect intersection(const Rect& a, const Rect& b) {
             std::min(a.bottom, b.bottom)};
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+inline Rect bounds(const Rect& a, const Rect& b) {
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Whether `outer` holds every pixel of `inner` (always, for an empty one).
+inline bool covers(const Rect& outer, const Rect& inner) {
+    return inner.isEmpty() || (inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+                               inner.bottom <= outer.bottom);
+}
+
 }  // namespace velmora::gdi

@@ -36,6 +36,20 @@ std::string writeEncoded(files::AtomicFile& file, const QImage& image, const QBy
     return {};
 }
 
+std::string writeCutout(files::AtomicFile& file, const QImage& colours, const std::uint8_t* alpha) {
+    QImage cutout = colours.convertToFormat(QImage::Format_RGBA8888);
+    if (cutout.isNull())
+        return text::printable(file.path()) + ": not enough memory for the cut-out";
+    const auto width = static_cast<std::size_t>(cutout.width());
+    for (int y = 0; y < cutout.height(); ++y) {
+        std::uint8_t* pixel = cutout.scanLine(y);
+        const std::uint8_t* row = alpha + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x)
+            pixel[4 * x + 3] = row[x];
+    }
+    return writeEncoded(file, cutout, "png");
+}
+
 std::string saveImage(const std::string& path, const QImage& image, const QByteArray& format) {
     files::AtomicFile file;
     std::string error;

@@ -43,11 +43,12 @@ bool isWritableImageName(const std::string& path) {
 
 namespace {
 
-QImage colours(const ImageData& image) {
-    const QImage wrapped(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-                         static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
-    return wrapped.convertToFormat(QImage::Format_RGB888);
+QImage wrapped(const ImageData& image) {
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
 }
+
+QImage colours(const ImageData& image) { return wrapped(image).convertToFormat(QImage::Format_RGB888); }
 
 }  // namespace
 
@@ -61,6 +62,10 @@ std::string writeImageFile(files::AtomicFile& file, const ImageData& image) {
     if (!isWritableImageName(file.path()))
         return text::printable(file.path()) + ": the output must end in .png or .ppm";
     return imagefiles::writeEncoded(file, colours(image), imagefiles::suffixOf(file.path()).toLatin1());
+}
+
+std::string writeCutoutFile(files::AtomicFile& file, const ImageData& image, const std::vector<std::uint8_t>& alpha) {
+    return imagefiles::writeCutout(file, wrapped(image), alpha.data());
 }
 
 }  // namespace velmora::ui

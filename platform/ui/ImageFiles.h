@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmora::ui {
 
@@ -24,5 +25,9 @@ bool isWritableImageName(const std::string& path);
 std::string writeImageFile(const std::string& path, const ImageData& image);
 // The same into an open output, which the caller commits.
 std::string writeImageFile(files::AtomicFile& file, const ImageData& image);
+
+// The pixels' colours with `alpha` (one byte per pixel, rows packed) as transparency, as PNG, into
+// an open output, which the caller commits. Empty on success, otherwise one line naming the file.
+std::string writeCutoutFile(files::AtomicFile& file, const ImageData& image, const std::vector<std::uint8_t>& alpha);
 
 }  // namespace velmora::ui

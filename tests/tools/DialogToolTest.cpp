@@ -4,6 +4,7 @@
 #include "TempDir.h"
 #include "UiTestSupport.h"
 
+#include "host/SoftEdge.h"
 #include "platform/ui/ImageData.h"
 #include "platform/ui/ImageFiles.h"
 #include "tools/dialog/DialogTool.h"
@@ -17,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -49,6 +51,19 @@ std::string writeScene(const TempDir& dir) {
     const std::string path = dir.file("scene.png");
     EXPECT_EQ(ui::writeImageFile(path, scene), "");
     return path;
+}
+
+// The same disc with its edge blended over 6 pixels, as a photograph's soft edge.
+ui::ImageData softScene() {
+    ui::ImageData scene{kWidth, kHeight, {}};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const double distance = std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) - kRadius;
+            const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
+            const auto mix = [alpha](int object, int ground) { return static_cast<std::uint32_t>(std::lround(alpha * object + (1 - alpha) * ground)); };
+            scene.pixels.push_back(0xFF000000u | mix(0xE0, 0x46) << 16 | mix(0x8C, 0x6E) << 8 | mix(0x32, 0x96));
+        }
+    return scene;
 }
 
 const std::string kMarkAndSegment =
@@ -104,6 +119,41 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
     EXPECT_LT(std::filesystem::file_size(dir.file("mask.png")), std::uintmax_t{kWidth * kHeight * 3 / 10});
 }
 
+TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandAsAlpha) {
+    const ui::ImageData soft = softScene();
+    const std::string image = dir.file("soft.png");
+    ASSERT_EQ(ui::writeImageFile(image, soft), "");
+    const std::string session = script(kMarkAndSegment + "click 1\n");
+    const auto cutout = [&](const std::string& name) {
+        const QImage read = QImage(QString::fromStdString(dir.file(name))).convertToFormat(QImage::Format_ARGB32);
+        return std::vector<std::uint32_t>(reinterpret_cast<const std::uint32_t*>(read.constBits()),
+                                          reinterpret_cast<const std::uint32_t*>(read.constBits()) + kWidth * kHeight);
+    };
+    const Outcome plain = runTool({image, "--script", session, "-o", dir.file("mask.png"), "--cutout", dir.file("hard.png")});
+    ASSERT_EQ(plain.code, 0) << plain.errors;
+    const Outcome outcome = runTool({image, "--script", session, "-o", dir.file("mask2.png"), "--cutout", dir.file("cut.png"), "--soft-edge"});
+    ASSERT_EQ(outcome.code, 0) << outcome.errors;
+    EXPECT_EQ(readFile(dir.file("mask2.png")), readFile(dir.file("mask.png")));
+    ui::ImageData mask;
+    ASSERT_EQ(ui::readImageFile(dir.file("mask.png"), mask, 1), "");
+    std::vector<std::uint8_t> maskBytes;
+    for (const std::uint32_t pixel : mask.pixels)
+        maskBytes.push_back(static_cast<std::uint8_t>(pixel));
+    // The painted band only says where the matte may differ from the mask.
+    const std::vector<std::uint8_t> matte = host::softEdgeMatte(
+        {reinterpret_cast<const std::uint8_t*>(soft.pixels.data()), kWidth, kHeight, kWidth * 4, 4}, maskBytes, host::kDefaultSoftEdgeRadius);
+    const std::vector<std::uint32_t> hard = cutout("hard.png"), softened = cutout("cut.png");
+    int differing = 0;
+    for (std::size_t i = 0; i < maskBytes.size(); ++i) {
+        EXPECT_EQ(hard[i], (soft.pixels[i] & 0xFFFFFFu) | std::uint32_t{maskBytes[i]} << 24) << i;
+        const std::uint8_t alpha = static_cast<std::uint8_t>(softened[i] >> 24);
+        EXPECT_TRUE(alpha == maskBytes[i] || alpha == matte[i]) << i;
+        EXPECT_EQ(softened[i] & 0xFFFFFFu, soft.pixels[i] & 0xFFFFFFu) << i;
+        differing += alpha != maskBytes[i];
+    }
+    EXPECT_GT(differing, 0) << "the scene's edge should have come out soft";
+}
+
 TEST_F(DialogToolTest, CancelSaysSoAndWritesNothing) {
     const std::string mask = dir.file("mask.png");
     const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 2\n"), "-o", mask});
@@ -149,6 +199,10 @@ TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
         {{scene, "--script", dir.file("fifo")}, refused(dir.file("fifo"), "cannot read the script: not a regular file")},
         {{scene, "--script", "/dev/zero"}, refused("/dev/zero", "cannot read the script: not a regular file but a device")},
         {{scene, "--frobnicate"}, "velmora-dialog: unknown option"},
+        {{scene, "--cutout", dir.file("cut.jpg")}, refused(dir.file("cut.jpg"), "the cut-out is written as PNG")},
+        {{scene, "-o", mask, "--soft-edge"}, "velmora-dialog: --soft-edge softens the cut-out: give --cutout FILE too"},
+        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "0"}, "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '0'"},
+        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "65"}, "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '65'"},
         {{}, "velmora-dialog: usage:"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 #include "automation/ModalScript.h"
 #include "automation/Script.h"
 #include "dialog/ExtractApp.h"
+#include "host/SoftEdge.h"
+#include "host/SoftEdgeOption.h"
 #include "image/ColorImage.h"
 #include "image/PixelLayout.h"
 #include "platform/files/AtomicFile.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/ImageFiles.h"
 #include "platform/ui/Inspection.h"
 #include "platform/ui/ProgramStart.h"
+#include "segment/Marks.h"
 
 #include <optional>
 #include <variant>
@@ -29,24 +32,36 @@ struct Options {
     std::string image;
     std::string script;
     std::string mask;
+    std::string cutout;
+    // The cut-out's soft edge: its band radius when asked for.
+    std::optional<int> softEdge;
 };
 
-const char* const kUsage = "usage: velmora-dialog IMAGE [--script FILE] [-o MASK]";
+const char* const kUsage = "usage: velmora-dialog IMAGE [--script FILE] [-o MASK] [--cutout FILE [--soft-edge [RADIUS]]]";
 
 // What a session holds per pixel at most: the decoded file and its opaque pixels (4 bytes each),
 // the working image (3) and the dialog's engine and images (under 40).
 constexpr std::uint64_t kSessionBytesPerPixel = 52;
+// With a cut-out the opaque pixels stay (4), and the mask, the band, the matte (1 each) and the
+// cut-out's own pixels (4) come after the dialog.
+constexpr std::uint64_t kCutoutBytesPerPixel = 11;
 
 std::optional<Options> parse(const std::vector<std::string>& arguments, std::string& problem) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--script" || argument == "-o") {
+        if (argument == "--script" || argument == "-o" || argument == "--cutout") {
             if (i + 1 >= arguments.size()) {
                 problem = argument + " needs a file";
                 return std::nullopt;
             }
-            (argument == "-o" ? options.mask : options.script) = arguments[++i];
+            (argument == "-o" ? options.mask : argument == "--cutout" ? options.cutout : options.script) = arguments[++i];
+        } else if (argument == "--soft-edge") {
+            std::size_t next = i + 1;
+            options.softEdge = host::parseSoftEdgeOption(arguments, next, problem);
+            if (!options.softEdge)
+                return std::nullopt;
+            i = next - 1;
         } else if (!argument.empty() && argument[0] == '-') {
             problem = "unknown option " + text::printable(argument);
             return std::nullopt;
@@ -61,6 +76,10 @@ std::optional<Options> parse(const std::vector<std::string>& arguments, std::str
         problem = kUsage;
         return std::nullopt;
     }
+    if (options.softEdge && options.cutout.empty()) {
+        problem = host::kSoftEdgeWithoutCutout;
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -70,6 +89,8 @@ std::string checkOutputs(const Options& options, const std::vector<automation::A
     std::vector<files::NamedOutput> outputs;
     if (!options.mask.empty())
         outputs.push_back({options.mask, "-o"});
+    if (!options.cutout.empty())
+        outputs.push_back({options.cutout, "--cutout"});
     for (const std::string& shot : automation::shotFiles(actions))
         outputs.push_back({shot, "shot"});
     const std::string line = files::checkOutputNames(outputs, {options.image, options.script});
@@ -107,12 +128,51 @@ ui::ImageData maskPixels(const ColorImage& mask) {
     return pixels;
 }
 
-// Empty once the mask is in place, otherwise one line naming the file.
-std::string writeMask(files::AtomicFile& file, const ColorImage& mask) {
-    if (std::string line = ui::writeImageFile(file, maskPixels(mask)); !line.empty())
-        return line;
+// One byte a pixel, rows packed: 255 where the raster's first channel is nonzero, else 0 (or 1
+// where it holds `value` and 0 elsewhere).
+std::vector<std::uint8_t> bytesOf(const ColorImage& raster, std::size_t pixelBytes, std::optional<std::uint8_t> value = std::nullopt) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
+    for (std::int32_t y = 0; y < raster.height; ++y)
+        for (std::int32_t x = 0; x < raster.width; ++x) {
+            const std::uint8_t sample = raster.rows[y][static_cast<std::size_t>(x) * pixelBytes];
+            bytes.push_back(value ? sample == *value : sample != 0 ? 255 : 0);
+        }
+    return bytes;
+}
+
+// The input's colours with the mask, or its soft edge within the band the user painted, as alpha.
+std::string writeCutout(files::AtomicFile& file, const ui::ImageData& pixels, const ColorImage& mask,
+                        const ColorImage& marks, std::optional<int> softEdge) {
+    std::vector<std::uint8_t> alpha = bytesOf(mask, 3);
+    if (softEdge) {
+        const std::vector<std::uint8_t> band = bytesOf(marks, 1, MarkHighlight);
+        const host::SoftEdgePixels colours{reinterpret_cast<const std::uint8_t*>(pixels.pixels.data()), pixels.width,
+                                           pixels.height, static_cast<std::size_t>(pixels.width) * 4, 4};
+        const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(pixels.height), static_cast<std::int16_t>(pixels.width)};
+        alpha = host::softEdgeMatte(colours, host::maskWithoutFrame(alpha, pixels.width, whole), *softEdge,
+                                    band.size() == alpha.size() ? band.data() : nullptr);
+    }
+    return ui::writeCutoutFile(file, pixels, alpha);
+}
+
+// Empty once the mask and the cut-out asked for are in place together, otherwise one line naming
+// the file.
+std::string writeOutputs(const Options& options, files::AtomicFile& maskFile, files::AtomicFile& cutoutFile,
+                         const ui::ImageData& pixels, const ColorImage& mask, const ColorImage& marks) {
+    std::vector<files::AtomicFile*> written;
+    if (!options.mask.empty()) {
+        if (std::string line = ui::writeImageFile(maskFile, maskPixels(mask)); !line.empty())
+            return line;
+        written.push_back(&maskFile);
+    }
+    if (!options.cutout.empty()) {
+        if (std::string line = writeCutout(cutoutFile, pixels, mask, marks, options.softEdge); !line.empty())
+            return line;
+        written.push_back(&cutoutFile);
+    }
     std::string error;
-    return file.commit(error) ? std::string() : error;
+    return files::commitTogether(written, error) ? std::string() : error;
 }
 
 }  // namespace
@@ -126,6 +186,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     if (!options->mask.empty() && !ui::isWritableImageName(options->mask)) {
         errors << "velmora-dialog: " << text::printable(options->mask) << ": the mask must end in .png or .ppm\n";
+        return kBadInput;
+    }
+    if (!options->cutout.empty() && !options->cutout.ends_with(".png")) {
+        errors << "velmora-dialog: " << text::printable(options->cutout) << ": the cut-out is written as PNG and must end in .png\n";
         return kBadInput;
     }
     std::vector<automation::Action> actions;
@@ -143,7 +207,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     }
     // Opened before the dialog, so that a place that takes no file is refused before the user's work.
     files::AtomicFile maskFile;
-    if (!options->mask.empty() && !maskFile.open(options->mask, problem)) {
+    files::AtomicFile cutoutFile;
+    if ((!options->mask.empty() && !maskFile.open(options->mask, problem)) ||
+        (!options->cutout.empty() && !cutoutFile.open(options->cutout, problem))) {
         errors << "velmora-dialog: " << problem << "\n";
         return kBadInput;
     }
@@ -156,7 +222,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return kBadInput;
     }
     ui::ImageData pixels;
-    if (const std::string reason = ui::readImageFile(options->image, pixels, kSessionBytesPerPixel); !reason.empty()) {
+    const std::uint64_t bytesPerPixel = kSessionBytesPerPixel + (options->cutout.empty() ? 0 : kCutoutBytesPerPixel);
+    if (const std::string reason = ui::readImageFile(options->image, pixels, bytesPerPixel); !reason.empty()) {
         errors << "velmora-dialog: " << text::printable(options->image) << ": " << reason << "\n";
         return kBadInput;
     }
@@ -165,7 +232,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         errors << "velmora-dialog: " << text::printable(options->image) << ": the image is too large to work on\n";
         return kBadInput;
     }
-    pixels = {};
+    // The cut-out takes its colours from the input; the working image holds the mask after OK.
+    if (options->cutout.empty())
+        pixels = {};
     // Headless, nobody could ever close the dialog.
     if (options->script.empty() && !automation::hasDisplay()) {
         errors << "velmora-dialog: no display to show the dialog on: give --script FILE\n";
@@ -189,11 +258,10 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         out << "cancelled\n";
         return kCancelled;
     }
-    if (!options->mask.empty()) {
-        if (const std::string line = writeMask(maskFile, working); !line.empty()) {
-            errors << "velmora-dialog: " << line << "\n";
-            return kBadInput;
-        }
+    if (const std::string line = writeOutputs(*options, maskFile, cutoutFile, pixels, working, app.dialog().markMap());
+        !line.empty()) {
+        errors << "velmora-dialog: " << line << "\n";
+        return kBadInput;
     }
     return kOk;
 }

@@ -1,0 +1,117 @@
+// The view repaints only what changed (the outline's old and new squares, a stroke's dabs): after
+// real moves, strokes and a Segment, the screen shows exactly what a repaint of the whole view
+// shows, with no outline left behind and no dab missing.
+
+#include "DesktopDialogTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using namespace test::desktop;
+
+constexpr int kHighlighterTool = 1062;
+constexpr int kEraserTool = 1064;
+constexpr int kHardBrushTool = 1065;
+constexpr int kZoomTool = 1068;
+// The brush-size item "51".
+constexpr int kSize51 = 9;
+
+class DesktopRepaintTest : public DesktopDialogTest {
+protected:
+    static QImage viewOnScreen(const ImageView& view) {
+        pump(150);
+        return screenPixels(view, view.viewRect());
+    }
+
+    // What the screen shows now against a repaint of the whole view, the pointer where it is.
+    static void expectScreenIsWholeRepaint(const ImageView& view, const std::string& when) {
+        const QImage shown = viewOnScreen(view);
+        auto& whole = const_cast<ImageView&>(view);
+        whole.invalidate(false);
+        whole.updateWindow();
+        const QImage repainted = viewOnScreen(view);
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += shown.pixel(x, y) != repainted.pixel(x, y);
+        EXPECT_EQ(differing, 0) << when << ": pixels the partial repaints left unlike a whole repaint";
+    }
+
+    static void stroke(const ImageView& view, const std::vector<ui::Point>& points) {
+        moveTo(view, points.front());
+        xdotool("mousedown 1");
+        for (const ui::Point point : points)
+            moveTo(view, point);
+        xdotool("mouseup 1");
+    }
+
+    static void wander(const ImageView& view) {
+        const ui::Rect area = view.viewRect();
+        const int w = area.right - area.left;
+        const int h = area.bottom - area.top;
+        for (const auto& [fx, fy] : {std::pair{0.3, 0.3}, std::pair{0.32, 0.31}, std::pair{0.6, 0.5},
+                                     std::pair{0.61, 0.52}, std::pair{0.99, 0.5}, std::pair{0.5, 0.99}})
+            moveTo(view, {area.left + static_cast<int>(w * fx), area.top + static_cast<int>(h * fy)});
+    }
+};
+
+TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
+    openDialog(1500, 1100, [](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("select 1070 " + std::to_string(kSize51) + "\nclick " + std::to_string(kHighlighterTool));
+        const ui::Rect area = view.viewRect();
+        const int w = area.right - area.left;
+        const int h = area.bottom - area.top;
+        const auto at = [&](double fx, double fy) {
+            return ui::Point{area.left + static_cast<int>(w * fx), area.top + static_cast<int>(h * fy)};
+        };
+        const auto marksAndStrokes = [&](const std::string& when) {
+            wander(view);
+            expectScreenIsWholeRepaint(view, when + ", the outline moved");
+            stroke(view, {at(0.2, 0.2), at(0.25, 0.22), at(0.4, 0.3), at(0.45, 0.6)});
+            wander(view);
+            expectScreenIsWholeRepaint(view, when + ", after a highlighter stroke");
+            session.play("click " + std::to_string(kEraserTool));
+            stroke(view, {at(0.24, 0.21), at(0.41, 0.31)});
+            expectScreenIsWholeRepaint(view, when + ", after an eraser stroke");
+            session.play("click " + std::to_string(kHighlighterTool));
+        };
+        marksAndStrokes("fitted");
+        const ColorImage& scene = *view.image();
+        const double radius = std::min(scene.width, scene.height) / 3 * view.scale();
+        const ui::Point centre = view.imageToWindow(scene.width / 2.0, scene.height / 2.0);
+        std::vector<ui::Point> ring;
+        for (int step = 0; step <= 48; ++step) {
+            const double angle = step * 2 * 3.14159265358979 / 48;
+            ring.push_back({centre.x + static_cast<int>(radius * std::cos(angle)),
+                            centre.y + static_cast<int>(radius * std::sin(angle))});
+        }
+        stroke(view, ring);
+        session.play("click 1063");
+        click(view, {centre.x - 15, centre.y - 15});
+        session.play("click 3\nwait rest");
+        session.play("click " + std::to_string(kHardBrushTool));
+        stroke(view, {at(0.5, 0.5), at(0.55, 0.52)});
+        wander(view);
+        expectScreenIsWholeRepaint(view, "after a hard brush stroke on the segmentation");
+        // The highlighter's press after Segment clears the fill all over the image.
+        session.play("click " + std::to_string(kHighlighterTool));
+        session.play("click " + std::to_string(kZoomTool));
+        click(view, at(0.5, 0.5));
+        session.play("click " + std::to_string(kHighlighterTool));
+        marksAndStrokes("zoomed in, after Segment");
+    });
+}
+
+}  // namespace
+}  // namespace velmora
