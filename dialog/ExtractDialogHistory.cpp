@@ -159,7 +159,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
         m_view.setZoom(values.zoom);
     m_view.invalidate(false);
     // A run that was live goes on at the fast rate; the rate check settles it within three ticks.
-    if (m_running && m_timerStarted)
+    if (m_running && m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
         setTimer(kGenerationTimer, kResumedPeriod);
     publishRunState();
 }
