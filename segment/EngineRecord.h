@@ -33,8 +33,8 @@ struct EngineValues {
     std::vector<CellIndex> queue;
 };
 
-// Consecutive cells as the engine held them, by the index of their run: their classes and queued
-// marks, their labels, and their strengths and side counts.
+// One block of cells as the maps held it, by its index: classes and queued marks, labels, and
+// strengths and side counts when the block was in the maps.
 struct EngineCells {
     std::uint32_t index = 0;
     std::vector<std::uint8_t> bytes;
@@ -48,7 +48,10 @@ struct EngineRecord {
     bool whole = false;
     EngineValues values;
     std::vector<EngineCells> blocks;
-    std::vector<EngineCells> pieces;
+    // The pieces' indices, and their bytes in slots of one size, in the same order: no allocation
+    // of its own for each piece a dab meets.
+    std::vector<std::uint32_t> pieces;
+    std::vector<std::uint8_t> pieceBytes;
 
     std::size_t bytes() const;
     // Adds the blocks of `later` that this record does not hold: a record of the time just after.

@@ -113,8 +113,8 @@ private:
     void recordAllBlocks();
     void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);
-    void savePiece(std::size_t piece, std::vector<std::uint8_t>& out) const;
-    void loadPiece(std::size_t piece, const std::vector<std::uint8_t>& bytes);
+    void savePiece(std::size_t piece, std::uint8_t* slot) const;
+    void loadPiece(std::size_t piece, const std::uint8_t* slot);
     template <typename RunAction>
     void forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const;
     std::size_t blockCount() const { return m_ready.size(); }

@@ -14,15 +14,16 @@ namespace {
 
 constexpr std::uint8_t kBlockReady = 1;
 constexpr std::uint8_t kBlockLabels = 2;
+// A piece's slot: flags, then per cell its class byte, label, strength and side counts.
+constexpr std::size_t kPieceSlot = 1 + 64 * (1 + 1 + sizeof(double) + sizeof(std::uint16_t));
 
 }  // namespace
 
 std::size_t EngineRecord::bytes() const {
     std::size_t total = values.queue.size() * sizeof(CellIndex);
-    for (const std::vector<EngineCells>* list : {&blocks, &pieces})
-        for (const EngineCells& cells : *list)
-            total += cells.bytes.size() + sizeof(EngineCells);
-    return total;
+    for (const EngineCells& block : blocks)
+        total += block.bytes.size() + sizeof(EngineCells);
+    return total + pieces.size() * sizeof(std::uint32_t) + pieceBytes.size();
 }
 
 // A whole record holds every cell already, maybe of another geometry than the later one's; the
@@ -33,17 +34,18 @@ void EngineRecord::merge(EngineRecord&& later) {
         return;
     }
     if (!whole) {
-        std::unordered_set<std::uint32_t> held;
-        for (const EngineCells& piece : pieces)
-            held.insert(piece.index);
-        for (EngineCells& piece : later.pieces)
-            if (!held.contains(piece.index))
-                pieces.push_back(std::move(piece));
+        const std::unordered_set<std::uint32_t> held(pieces.begin(), pieces.end());
+        for (std::size_t i = 0; i < later.pieces.size(); ++i) {
+            if (held.contains(later.pieces[i]))
+                continue;
+            pieces.push_back(later.pieces[i]);
+            const auto slot = later.pieceBytes.begin() + static_cast<std::ptrdiff_t>(i * kPieceSlot);
+            pieceBytes.insert(pieceBytes.end(), slot, slot + static_cast<std::ptrdiff_t>(kPieceSlot));
+        }
         whole = later.whole;
         blocks = std::move(later.blocks);
     }
-    later.blocks.clear();
-    later.pieces.clear();
+    later = EngineRecord();
 }
 
 void Segmenter::recordInto(EngineRecord* record) {
@@ -58,15 +60,16 @@ void Segmenter::recordInto(EngineRecord* record) {
     if (record->whole)
         std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
     else
-        for (const EngineCells& piece : record->pieces)
-            m_recorded[piece.index] = 1;
+        for (const std::uint32_t piece : record->pieces)
+            m_recorded[piece] = 1;
 }
 
 void Segmenter::recordPiece(std::size_t piece) {
     m_recorded[piece] = 1;
-    EngineCells& saved = m_record->pieces.emplace_back();
-    saved.index = static_cast<std::uint32_t>(piece);
-    savePiece(piece, saved.bytes);
+    m_record->pieces.push_back(static_cast<std::uint32_t>(piece));
+    std::vector<std::uint8_t>& bytes = m_record->pieceBytes;
+    bytes.resize(bytes.size() + kPieceSlot);
+    savePiece(piece, bytes.data() + bytes.size() - kPieceSlot);
 }
 
 void Segmenter::recordAllBlocks() {
@@ -154,13 +157,12 @@ void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& by
 }
 
 // A piece lies in one block, which is filled in first: its values then come from the maps alone.
-void Segmenter::savePiece(std::size_t piece, std::vector<std::uint8_t>& out) const {
+void Segmenter::savePiece(std::size_t piece, std::uint8_t* at) const {
+    static_assert(kPieceSlot == 1 + kPieceCells * (1 + 1 + sizeof(double) + sizeof(std::uint16_t)));
     const std::size_t begin = piece << kPieceShift;
     const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
     ensureBlock(begin);
     const bool labels = labelsMatch();
-    out.resize(1 + count * (1 + (labels ? 1 : 0) + sizeof(double) + sizeof(std::uint16_t)));
-    std::uint8_t* at = out.data();
     *at++ = labels ? kBlockLabels : 0;
     at = std::copy_n(m_seeded.block() + begin, count, at);
     if (labels)
@@ -172,11 +174,10 @@ void Segmenter::savePiece(std::size_t piece, std::vector<std::uint8_t>& out) con
     std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
 }
 
-void Segmenter::loadPiece(std::size_t piece, const std::vector<std::uint8_t>& bytes) {
+void Segmenter::loadPiece(std::size_t piece, const std::uint8_t* at) {
     const std::size_t begin = piece << kPieceShift;
     const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
     ensureBlock(begin);
-    const std::uint8_t* at = bytes.data();
     const std::uint8_t flags = *at++;
     std::copy_n(at, count, m_seeded.block() + begin);
     at += count;
@@ -207,11 +208,10 @@ EngineRecord Segmenter::capture(const EngineRecord& record) const {
         }
         return now;
     }
-    for (const EngineCells& piece : record.pieces) {
-        EngineCells& saved = now.pieces.emplace_back();
-        saved.index = piece.index;
-        savePiece(piece.index, saved.bytes);
-    }
+    now.pieces = record.pieces;
+    now.pieceBytes.resize(record.pieceBytes.size());
+    for (std::size_t i = 0; i < now.pieces.size(); ++i)
+        savePiece(now.pieces[i], now.pieceBytes.data() + i * kPieceSlot);
     return now;
 }
 
@@ -232,8 +232,8 @@ void Segmenter::restore(const EngineRecord& record) {
     m_fillCount = static_cast<std::int32_t>(values.queue.size());
     for (const EngineCells& block : record.blocks)
         loadBlock(block.index, block.bytes);
-    for (const EngineCells& piece : record.pieces)
-        loadPiece(piece.index, piece.bytes);
+    for (std::size_t i = 0; i < record.pieces.size(); ++i)
+        loadPiece(record.pieces[i], record.pieceBytes.data() + i * kPieceSlot);
 }
 
 }  // namespace velmora
