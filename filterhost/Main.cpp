@@ -2,9 +2,8 @@
 
 #include "filterhost/InfoCommand.h"
 #include "filterhost/RunCommand.h"
+#include "host/HostApplication.h"
 #include "platform/ui/ProgramStart.h"
-
-#include <QApplication>
 
 #include <iostream>
 #include <new>
@@ -34,16 +33,10 @@ int runCommand(int argc, char** argv) {
         std::cerr << "filterhost: unknown command '" << command << "'\n" << kUsage;
         return 2;
     }
-    // As an editor's, the application exists before any plug-in is loaded.
-    // Without any display the windows are made off screen, so that scripted sessions still run.
-    if (const std::string problem = velmora::ui::prepareDisplay(); !problem.empty()) {
+    if (const std::string problem = velmora::host::makeHostApplication(argc, argv); !problem.empty()) {
         std::cerr << "filterhost: " << problem << '\n';
         return 2;
     }
-    // Kept until the process ends, never destroyed: destroying it stops the toolkit's helper threads
-    // (its image conversions run on a pool of them), whose last clean-up can still be running when
-    // the process exits, and a leak checker then reports the thread's data as lost.
-    new QApplication(argc, argv);
     return command == "run" ? velmora::filterhost::runFilterCommand(rest, std::cout, std::cerr)
                             : velmora::filterhost::runAboutCommand(rest, std::cout, std::cerr);
 }

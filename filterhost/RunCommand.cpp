@@ -164,8 +164,8 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (const std::string reason = readDocument(input, document); !reason.empty())
         return refuse(errors, options.input, reason);
     clock.step("document read");
-    if (const std::string reason = host::whyDisabled(file->pipl(), document.document); !reason.empty())
-        return refuse(errors, options.input, "the filter does not take this document: " + reason);
+    if (const std::string reason = host::documentRefusal(file->pipl(), document.document); !reason.empty())
+        return refuse(errors, options.input, reason);
     const pluginapi::Rect16 area = filterArea(options, document.width, document.height, problem);
     if (!problem.empty())
         return refuse(errors, "--rect", problem);

@@ -31,4 +31,9 @@ std::string whyDisabled(const pluginapi::Pipl& pipl, const Document& document) {
     return *enabled ? "" : "the filter's enable expression excludes " + documentText(document);
 }
 
+std::string documentRefusal(const pluginapi::Pipl& pipl, const Document& document) {
+    const std::string reason = whyDisabled(pipl, document);
+    return reason.empty() ? reason : "the filter does not take this document: " + reason;
+}
+
 }  // namespace velmora::host

@@ -13,4 +13,7 @@ namespace velmora::host {
 // that cannot be evaluated disables the filter with its problem.
 std::string whyDisabled(const pluginapi::Pipl& pipl, const Document& document);
 
+// The same as a host tells the user: "the filter does not take this document: REASON", or empty.
+std::string documentRefusal(const pluginapi::Pipl& pipl, const Document& document);
+
 }  // namespace velmora::host

@@ -78,6 +78,19 @@ int FilterHost::parameterByte() const {
     return block != nullptr ? block[0] : -1;
 }
 
+std::vector<std::uint8_t> FilterHost::parameterBlock() const {
+    const auto found = handles().find(m_dataSlot);
+    return m_dataSlot != 0 && found != handles().end() ? found->second : std::vector<std::uint8_t>{};
+}
+
+void FilterHost::keepParameterBlock(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty())
+        return;
+    m_dataSlot = newHandle(static_cast<std::int32_t>(bytes.size()));
+    handles()[m_dataSlot] = bytes;
+    m_parametersAsked = true;
+}
+
 void FilterHost::offerArea(const Rect16& area) {
     const DocumentImage& image = *m_document;
     m_record.imageWidth = static_cast<std::int16_t>(image.width);

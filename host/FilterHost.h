@@ -27,6 +27,12 @@ public:
     // The parameter block's first byte, or -1 when the host keeps none.
     int parameterByte() const;
 
+    // The parameter block's bytes, empty when the host keeps none. An editor that runs each call in
+    // a process of its own keeps them between processes and gives them back with
+    // keepParameterBlock before the next run, which is then a later run: no Parameters call.
+    std::vector<std::uint8_t> parameterBlock() const;
+    void keepParameterBlock(const std::vector<std::uint8_t>& bytes);
+
 private:
     static std::int16_t advanceStateThunk();
     std::int16_t advanceState();

@@ -1,5 +1,9 @@
 #include "host/MemoryLimit.h"
 
+#include "platform/imagefiles/ImageFileReader.h"
+
+#include <QSize>
+
 namespace velmora::host {
 
 std::optional<imagefiles::MemoryRoom> memoryLimit(std::optional<double> givenGigabytes) {
@@ -14,6 +18,13 @@ std::string checkDocumentMemory(std::int32_t width, std::int32_t height, std::op
         return {};
     const std::string problem = imagefiles::memoryProblem(width, height, kRunBytesPerPixel, *room);
     return problem.empty() ? problem : problem + " (--memory-limit GB sets the limit)";
+}
+
+std::string areaSizeProblem(std::int32_t width, std::int32_t height) {
+    if (std::string problem = imagefiles::sizeProblem(QSize(width, height)); !problem.empty())
+        return problem;
+    const std::optional<imagefiles::MemoryRoom> room = memoryLimit(std::nullopt);
+    return room ? imagefiles::memoryProblem(width, height, kRunBytesPerPixel, *room) : std::string();
 }
 
 }  // namespace velmora::host

@@ -20,4 +20,8 @@ std::optional<imagefiles::MemoryRoom> memoryLimit(std::optional<double> givenGig
 // Empty when a document of that size fits the limit; otherwise the problem, naming both.
 std::string checkDocumentMemory(std::int32_t width, std::int32_t height, std::optional<double> givenGigabytes);
 
+// Empty when an area of that size can be offered to a filter: no side over what the record holds,
+// and the run's memory within what the process may still take. Otherwise the problem.
+std::string areaSizeProblem(std::int32_t width, std::int32_t height);
+
 }  // namespace velmora::host

@@ -1,5 +1,6 @@
 #include "host/SessionScripts.h"
 
+#include "platform/files/OutputChecks.h"
 #include "platform/ui/Inspection.h"
 
 #include <variant>
@@ -25,6 +26,27 @@ automation::ModalScript filterDialogScript(std::vector<automation::Action> actio
 automation::ModalScript aboutBoxScript(std::vector<automation::Action> actions) {
     return automation::ModalScript(
         [] { return automation::ModalScript::modalWindowPublishing(ui::kDialogEndingProperty); }, std::move(actions));
+}
+
+std::optional<automation::ModalScript> openFilterDialogScript(const std::string& path,
+                                                               const std::vector<std::string>& inputs,
+                                                               std::string& problem) {
+    std::vector<automation::Action> actions;
+    if (!readSessionScript(path, actions, problem)) {
+        problem = automation::scriptProblemText(path, problem);
+        return std::nullopt;
+    }
+    std::vector<files::NamedOutput> shots;
+    for (const std::string& shot : automation::shotFiles(actions))
+        shots.push_back({shot, "shot"});
+    std::vector<std::string> readFiles = inputs;
+    readFiles.push_back(path);
+    problem = files::checkOutputNames(shots, readFiles);
+    if (problem.empty())
+        problem = files::checkOutputPlaces(shots);
+    if (!problem.empty())
+        return std::nullopt;
+    return filterDialogScript(std::move(actions));
 }
 
 }  // namespace velmora::host

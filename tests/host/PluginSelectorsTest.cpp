@@ -132,15 +132,24 @@ TEST_F(PluginSelectorsTest, AStartWhoseRequestFailsReportsItAfterTheSplashAndWri
 }
 
 // Through the host's own services, as `filterhost run --times 2` does.
-TEST_F(PluginSelectorsTest, TwoRunsInOneProcessKeepTheDataSlotAndItsBlock) {
+// A grey 16 x 12 document, and a session that cancels the dialog.
+host::DocumentImage greyDocument() {
     host::DocumentImage document;
     document.width = 16;
     document.height = 12;
     document.pixels.assign(document.rowBytes() * 12, 90);
+    return document;
+}
+automation::ModalScript cancellingScript() {
+    return automation::ModalScript([] { return automation::ModalScript::modalWindowPublishing("runActive"); },
+                                   std::get<std::vector<automation::Action>>(automation::parseScript("key 9\nclick 2")));
+}
+
+TEST_F(PluginSelectorsTest, TwoRunsInOneProcessKeepTheDataSlotAndItsBlock) {
+    host::DocumentImage document = greyDocument();
     const host::DocumentImage original = document;
     host::FilterHost host(*plugin);
-    automation::ModalScript cancel([] { return automation::ModalScript::modalWindowPublishing("runActive"); },
-                                   std::get<std::vector<automation::Action>>(automation::parseScript("key 9\nclick 2")));
+    automation::ModalScript cancel = cancellingScript();
     for (int run = 0; run < 2; ++run) {
         cancel.armForNextRun();
         EXPECT_EQ(host.run(document, {0, 0, 12, 16}), noErr);
@@ -148,6 +157,21 @@ TEST_F(PluginSelectorsTest, TwoRunsInOneProcessKeepTheDataSlotAndItsBlock) {
         EXPECT_EQ(host.parameterByte(), 12);
     }
     EXPECT_EQ(document.pixels, original.pixels);
+}
+
+// An editor that runs each call in a process of its own hands the block of the last one back.
+TEST_F(PluginSelectorsTest, ABlockKeptFromAnEarlierProcessIsTheRunsBlock) {
+    host::DocumentImage document = greyDocument();
+    host::FilterHost host(*plugin);
+    EXPECT_EQ(host.parameterBlock(), std::vector<std::uint8_t>{});
+    const std::vector<std::uint8_t> kept{0xF0, 1, 2, 3};
+    host.keepParameterBlock(kept);
+    automation::ModalScript cancel = cancellingScript();
+    cancel.armForNextRun();
+    EXPECT_EQ(host.run(document, {0, 0, 12, 16}), noErr);
+    EXPECT_EQ(cancel.problem(), "");
+    EXPECT_EQ(host.parameterBlock(), kept);
+    EXPECT_EQ(host.parameterByte(), 0xF0);
 }
 
 }  // namespace
