@@ -24,7 +24,6 @@ public:
     // pixels with the host.
     void dispatch(std::int16_t selector, pluginapi::FilterRecord* record, std::intptr_t* data, std::int16_t* result);
 
-    std::int32_t parameterValue() const { return m_parameterValue; }
     const ColorImage* workingImage() const { return m_workingImage.get(); }
     bool cancelled() const { return m_cancelled; }
 

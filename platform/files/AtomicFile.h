@@ -32,12 +32,12 @@ public:
     bool stage(std::string& error);
     // Stages if not yet done, then renames the data over the target.
     bool commit(std::string& error);
-    // Drops the data; the target is left as it was.
-    void discard();
 
     const std::string& path() const { return m_path; }
 
 private:
+    // Drops the data; the target is left as it was.
+    void discard();
     bool openUnnamed(const std::string& folder, std::string& error);
     bool openNamed(std::string& error);
     bool flushBuffer(std::string& error);

@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 
 #include <cstring>
-#include <vector>
 
 namespace velmora::ui {
 
@@ -110,16 +109,7 @@ int ComboBox::addString(std::string_view text) {
     return static_cast<int>(sendMessage(CB_ADDSTRING, 0, reinterpret_cast<LParam>(copy.c_str())));
 }
 
-int ComboBox::insertString(int index, std::string_view text) {
-    const std::string copy(text);
-    return static_cast<int>(sendMessage(CB_INSERTSTRING, static_cast<WParam>(index), reinterpret_cast<LParam>(copy.c_str())));
-}
-
-int ComboBox::deleteString(int index) { return static_cast<int>(sendMessage(CB_DELETESTRING, static_cast<WParam>(index))); }
-
 void ComboBox::resetContent() { sendMessage(CB_RESETCONTENT); }
-
-int ComboBox::getCount() const { return static_cast<int>(const_cast<ComboBox*>(this)->sendMessage(CB_GETCOUNT)); }
 
 int ComboBox::getCurSel() const {
     if (!exists())
@@ -143,16 +133,6 @@ int ComboBox::setItemData(int index, std::intptr_t data) {
     if (!exists())
         return CB_ERR;
     return static_cast<int>(sendMessage(CB_SETITEMDATA, static_cast<WParam>(index), data));
-}
-
-std::string ComboBox::getLBText(int index) const {
-    auto* self = const_cast<ComboBox*>(this);
-    const LResult length = self->sendMessage(CB_GETLBTEXTLEN, static_cast<WParam>(index));
-    if (length <= 0)
-        return {};
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    self->sendMessage(CB_GETLBTEXT, static_cast<WParam>(index), reinterpret_cast<LParam>(buffer.data()));
-    return std::string(buffer.data());
 }
 
 }  // namespace velmora::ui

@@ -16,15 +16,11 @@ public:
     bool create(std::uint32_t style, const Rect& rect, Window* parent, int id);
 
     int addString(std::string_view text);
-    int insertString(int index, std::string_view text);
-    int deleteString(int index);
     void resetContent();
-    int getCount() const;
     int getCurSel() const;
     int setCurSel(int index);
     std::intptr_t getItemData(int index) const;
     int setItemData(int index, std::intptr_t data);
-    std::string getLBText(int index) const;
 };
 
 }  // namespace velmora::ui

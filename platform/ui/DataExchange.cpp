@@ -31,14 +31,4 @@ void ddxText(DataExchange& exchange, int id, std::string& value) {
         control->setWindowText(value);
 }
 
-void ddxCBIndex(DataExchange& exchange, int id, int& index) {
-    Window* control = exchange.dialog().getDlgItem(id);
-    if (control == nullptr)
-        return;
-    if (exchange.saving())
-        index = static_cast<int>(control->sendMessage(CB_GETCURSEL));
-    else
-        control->sendMessage(CB_SETCURSEL, static_cast<WParam>(index));
-}
-
 }  // namespace velmora::ui

@@ -27,7 +27,5 @@ void ddxControl(DataExchange& exchange, int id, Window& control);
 void ddxCheck(DataExchange& exchange, int id, int& value);
 // A control's text.
 void ddxText(DataExchange& exchange, int id, std::string& value);
-// A combo box's selected index (-1 for none).
-void ddxCBIndex(DataExchange& exchange, int id, int& index);
 
 }  // namespace velmora::ui

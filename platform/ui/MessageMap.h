@@ -155,15 +155,6 @@ constexpr MessageEntry wheelEntry() {
 }
 
 template <unsigned Msg, auto Handler>
-constexpr MessageEntry keyEntry() {
-    return entry(Msg, [](Window& w, unsigned, WParam wp, LParam lp, LResult&) {
-        const auto bits = static_cast<std::uint32_t>(lp);
-        (target<Handler>(w).*Handler)(static_cast<unsigned>(wp), bits & 0xFFFF, bits >> 16);
-        return true;
-    });
-}
-
-template <unsigned Msg, auto Handler>
 constexpr MessageEntry focusEntry() {
     return entry(Msg, [](Window& w, unsigned, WParam wp, LParam, LResult&) {
         (target<Handler>(w).*Handler)(pointer<Window>(wp));
@@ -205,10 +196,6 @@ constexpr MessageEntry wmLButtonUp() {
     return detail::mouseEntry<WM_LBUTTONUP, Handler>();
 }
 template <auto Handler>
-constexpr MessageEntry wmLButtonDblClk() {
-    return detail::mouseEntry<WM_LBUTTONDBLCLK, Handler>();
-}
-template <auto Handler>
 constexpr MessageEntry wmRButtonDown() {
     return detail::mouseEntry<WM_RBUTTONDOWN, Handler>();
 }
@@ -240,33 +227,10 @@ constexpr MessageEntry wmSetCursor() {
     });
 }
 
-// void handler(Window* other): the window that lost, or gains, the focus (may be null).
+// void onSetFocus(Window* other): the window that lost the focus (may be null).
 template <auto Handler>
 constexpr MessageEntry wmSetFocus() {
     return detail::focusEntry<WM_SETFOCUS, Handler>();
-}
-template <auto Handler>
-constexpr MessageEntry wmKillFocus() {
-    return detail::focusEntry<WM_KILLFOCUS, Handler>();
-}
-
-// void handler(unsigned virtualKey, unsigned repeatCount, unsigned flags): flags are the high word
-// of the key message's lParam (bit 13 Alt held, bit 14 key was down, bit 15 released).
-template <auto Handler>
-constexpr MessageEntry wmKeyDown() {
-    return detail::keyEntry<WM_KEYDOWN, Handler>();
-}
-template <auto Handler>
-constexpr MessageEntry wmKeyUp() {
-    return detail::keyEntry<WM_KEYUP, Handler>();
-}
-template <auto Handler>
-constexpr MessageEntry wmSysKeyDown() {
-    return detail::keyEntry<WM_SYSKEYDOWN, Handler>();
-}
-template <auto Handler>
-constexpr MessageEntry wmSysKeyUp() {
-    return detail::keyEntry<WM_SYSKEYUP, Handler>();
 }
 
 // void onTimer(std::uintptr_t id)
@@ -279,10 +243,6 @@ constexpr MessageEntry wmTimer() {
 }
 
 // void handler()
-template <auto Handler>
-constexpr MessageEntry wmClose() {
-    return detail::simpleEntry<Handler>(WM_CLOSE);
-}
 template <auto Handler>
 constexpr MessageEntry wmDestroy() {
     return detail::simpleEntry<Handler>(WM_DESTROY);
@@ -310,15 +270,6 @@ constexpr MessageEntry cbnSelChange() {
     return controlNotify<CBN_SELCHANGE, Id, Handler>();
 }
 
-// void handler(unsigned id) for a range of control ids.
-template <unsigned Code, std::uint16_t FirstId, std::uint16_t LastId, auto Handler>
-constexpr MessageEntry controlRange() {
-    return detail::controlEntry(WM_COMMAND, Code, FirstId, LastId, [](Window& w, unsigned, WParam wp, LParam, LResult&) {
-        (detail::target<Handler>(w).*Handler)(loWord(wp));
-        return true;
-    });
-}
-
 // A control's own handling of a notification it sent to its parent: void handler(). The parent's
 // WM_COMMAND offers the notification here first; a handled notification goes no further.
 template <unsigned Code, auto Handler>
@@ -326,17 +277,6 @@ constexpr MessageEntry controlReflect() {
     return detail::controlEntry(WM_REFLECT_BASE + WM_COMMAND, Code, 0, 0xFFFF,
                                 [](Window& w, unsigned, WParam, LParam, LResult&) {
                                     (detail::target<Handler>(w).*Handler)();
-                                    return true;
-                                });
-}
-
-// WM_NOTIFY: void handler(NotifyHeader*, LResult* result).
-template <int Code, std::uint32_t Id, auto Handler>
-constexpr MessageEntry wmNotify() {
-    return detail::controlEntry(WM_NOTIFY, static_cast<unsigned>(Code), Id, Id,
-                                [](Window& w, unsigned, WParam, LParam lp, LResult& result) {
-                                    (detail::target<Handler>(w).*Handler)(
-                                        detail::pointer<NotifyHeader>(static_cast<std::uintptr_t>(lp)), &result);
                                     return true;
                                 });
 }
@@ -351,20 +291,6 @@ constexpr MessageEntry wmNotifyExRange() {
                                         static_cast<unsigned>(wp),
                                         detail::pointer<NotifyHeader>(static_cast<std::uintptr_t>(lp)), &result);
                                 });
-}
-
-// Colours and font for a child control about to paint: const gdi::Brush* handler(ControlColors&,
-// Window* control, unsigned ctlColorType). The brush paints the control's background; nullBrush()
-// paints none.
-template <auto Handler>
-constexpr MessageEntry wmCtlColor() {
-    return {WM_CTLCOLORBTN, WM_CTLCOLORSTATIC, 0, 0, 0,
-            [](Window& w, unsigned message, WParam wp, LParam lp, LResult& result) {
-                result = reinterpret_cast<LResult>((detail::target<Handler>(w).*Handler)(
-                    *detail::pointer<ControlColors>(wp), detail::pointer<Window>(static_cast<std::uintptr_t>(lp)),
-                    message - WM_CTLCOLORBTN + CTLCOLOR_BTN));
-                return true;
-            }};
 }
 
 // The control's own choice of its colours: const gdi::Brush* handler(ControlColors&, unsigned

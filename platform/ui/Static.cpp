@@ -87,14 +87,6 @@ bool Static::create(std::string_view text, std::uint32_t style, const Rect& rect
     return createControlWindow(*this, ControlClass::Static, text, style, 0, rect, parent, id);
 }
 
-const Picture* Static::setBitmap(const Picture* picture) {
-    return reinterpret_cast<const Picture*>(sendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LParam>(picture)));
-}
-
-const Picture* Static::getBitmap() const {
-    return reinterpret_cast<const Picture*>(const_cast<Static*>(this)->sendMessage(STM_GETIMAGE, IMAGE_BITMAP));
-}
-
 const Icon* Static::setIcon(const Icon* icon) {
     return reinterpret_cast<const Icon*>(sendMessage(STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LParam>(icon)));
 }

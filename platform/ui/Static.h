@@ -5,7 +5,6 @@
 namespace velmora::ui {
 
 class Icon;
-class Picture;
 
 // Static texts, frames and pictures. Without SS_NOTIFY a static is transparent to the mouse: its
 // messages go to the window below. With SS_NOTIFY a click sends STN_CLICKED to the parent.
@@ -14,8 +13,6 @@ class Static : public Window {
 public:
     bool create(std::string_view text, std::uint32_t style, const Rect& rect, Window* parent, int id = IDC_STATIC);
 
-    const Picture* setBitmap(const Picture* picture);
-    const Picture* getBitmap() const;
     const Icon* setIcon(const Icon* icon);
 };
 

@@ -163,18 +163,8 @@ void ToolTip::updateTipText(std::string_view text, Window* window, std::uintptr_
 
 void ToolTip::relayEvent(const Message& message) { sendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LParam>(&message)); }
 
-void ToolTip::activate(bool active) { sendMessage(TTM_ACTIVATE, active ? 1 : 0); }
-
 void ToolTip::setTipBkColor(gdi::ColorRef color) { sendMessage(TTM_SETTIPBKCOLOR, color); }
 
 void ToolTip::setTipTextColor(gdi::ColorRef color) { sendMessage(TTM_SETTIPTEXTCOLOR, color); }
-
-gdi::ColorRef ToolTip::getTipBkColor() const {
-    return static_cast<gdi::ColorRef>(const_cast<ToolTip*>(this)->sendMessage(TTM_GETTIPBKCOLOR));
-}
-
-gdi::ColorRef ToolTip::getTipTextColor() const {
-    return static_cast<gdi::ColorRef>(const_cast<ToolTip*>(this)->sendMessage(TTM_GETTIPTEXTCOLOR));
-}
 
 }  // namespace velmora::ui

@@ -43,11 +43,8 @@ public:
     bool addTool(Window* window, std::string_view text, const Rect& rect, std::uintptr_t id);
     void updateTipText(std::string_view text, Window* window, std::uintptr_t id);
     void relayEvent(const Message& message);
-    void activate(bool active);
     void setTipBkColor(gdi::ColorRef color);
     void setTipTextColor(gdi::ColorRef color);
-    gdi::ColorRef getTipBkColor() const;
-    gdi::ColorRef getTipTextColor() const;
 };
 
 }  // namespace velmora::ui

@@ -208,21 +208,9 @@ std::vector<Window*> Window::children() const {
     return result;
 }
 
-bool Window::isChild(const Window* window) const {
-    for (const Window* ancestor = window ? window->getParent() : nullptr; ancestor; ancestor = ancestor->getParent())
-        if (ancestor == this)
-            return true;
-    return false;
-}
-
 std::uint32_t Window::getStyle() const {
     const WindowImpl* impl = liveImpl(*this);
     return impl ? impl->style : 0;
-}
-
-std::uint32_t Window::getExStyle() const {
-    const WindowImpl* impl = liveImpl(*this);
-    return impl ? impl->exStyle : 0;
 }
 
 bool Window::modifyStyle(std::uint32_t remove, std::uint32_t add) {

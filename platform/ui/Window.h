@@ -104,9 +104,7 @@ public:
     Window* getDlgItem(int id) const;
     // Direct children in z order, top first.
     std::vector<Window*> children() const;
-    bool isChild(const Window* window) const;
     std::uint32_t getStyle() const;
-    std::uint32_t getExStyle() const;
     bool modifyStyle(std::uint32_t remove, std::uint32_t add);
 
     // --- Geometry
@@ -163,7 +161,6 @@ public:
     bool getScrollInfo(int bar, ScrollInfo& info) const;
     int setScrollPos(int bar, int position, bool redraw = true);
     int getScrollPos(int bar) const;
-    void setScrollRange(int bar, int minimum, int maximum, bool redraw = true);
     void showScrollBar(int bar, bool show = true);
 
     // --- Mouse

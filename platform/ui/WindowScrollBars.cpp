@@ -83,14 +83,6 @@ int Window::getScrollPos(int bar) const {
     return state ? state->info.pos : 0;
 }
 
-void Window::setScrollRange(int bar, int minimum, int maximum, bool redraw) {
-    ScrollInfo info;
-    info.mask = SIF_RANGE;
-    info.min = minimum;
-    info.max = maximum;
-    setScrollInfo(bar, info, redraw);
-}
-
 void Window::showScrollBar(int bar, bool show) {
     if (bar == SB_BOTH) {
         showScrollBar(SB_HORZ, show);

@@ -74,7 +74,7 @@ std::vector<Call> callsWithoutWindow() {
         {"updateData", [] { return !staticDialog.updateData(false) && !staticDialog.isModalRunning(); }},
         {"combo box", [] {
              return staticCombo.getCurSel() == CB_ERR && staticCombo.setCurSel(1) == CB_ERR &&
-                    staticCombo.getItemData(0) == CB_ERR && staticCombo.getCount() == 0 && staticCombo.addString("9") == 0;
+                    staticCombo.getItemData(0) == CB_ERR && staticCombo.addString("9") == 0;
          }},
         {"destroyWindow", [] { return !staticWindow.destroyWindow(); }},
     };
