@@ -2,6 +2,7 @@
 
 #include "dialog/ExtractDialog.h"
 
+#include "dialog/BrushSizeTable.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Keys.h"
 
@@ -33,7 +34,7 @@ bool ExtractDialog::onExtensionKey(int virtualKey) {
 // As the user's pick in the list would: the selection changes and its handler runs.
 void ExtractDialog::stepBrushSize(int steps) {
     const int current = m_brushSizeCombo.getCurSel();
-    const int next = std::clamp(current + steps, 0, m_brushSizeCombo.getCount() - 1);
+    const int next = std::clamp(current + steps, 0, static_cast<int>(kBrushSizes.size()) - 1);
     if (next == current)
         return;
     m_brushSizeCombo.setCurSel(next);
