@@ -10,7 +10,7 @@ std::optional<Qt::Key> keyForName(std::string_view name) {
         return static_cast<Qt::Key>(Qt::Key_A + (name[0] - 'A'));
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
         return static_cast<Qt::Key>(Qt::Key_0 + (name[0] - '0'));
-    static constexpr std::array<std::pair<std::string_view, Qt::Key>, 8> named{{
+    static constexpr std::array<std::pair<std::string_view, Qt::Key>, 12> named{{
         {"Space", Qt::Key_Space},
         {"Shift", Qt::Key_Shift},
         {"Ctrl", Qt::Key_Control},
@@ -19,6 +19,10 @@ std::optional<Qt::Key> keyForName(std::string_view name) {
         {"Escape", Qt::Key_Escape},
         {"Tab", Qt::Key_Tab},
         {"F4", Qt::Key_F4},
+        {"[", Qt::Key_BracketLeft},
+        {"]", Qt::Key_BracketRight},
+        {"+", Qt::Key_Plus},
+        {"-", Qt::Key_Minus},
     }};
     for (const auto& [keyName, key] : named)
         if (keyName == name)

@@ -23,6 +23,8 @@ enum class ActionKind {
     Key,
     KeyDown,
     KeyUp,
+    Undo,
+    Redo,
     WaitRest,
     WaitMilliseconds,
     Shot,

@@ -54,7 +54,7 @@ std::optional<std::array<int, Count>> numberList(std::string_view text, int maxi
     return values;
 }
 
-enum class Arguments { Id, IdIndex, Color, Points, Point, Key, Wait, File };
+enum class Arguments { None, Id, IdIndex, Color, Points, Point, Key, Wait, File };
 
 struct Verb {
     std::string_view name;
@@ -62,7 +62,7 @@ struct Verb {
     Arguments arguments;
 };
 
-constexpr std::array<Verb, 14> kVerbs{{
+constexpr std::array<Verb, 16> kVerbs{{
     {"click", ActionKind::Click, Arguments::Id},
     {"select", ActionKind::Select, Arguments::IdIndex},
     {"check", ActionKind::Check, Arguments::Id},
@@ -75,12 +75,14 @@ constexpr std::array<Verb, 14> kVerbs{{
     {"key", ActionKind::Key, Arguments::Key},
     {"keydown", ActionKind::KeyDown, Arguments::Key},
     {"keyup", ActionKind::KeyUp, Arguments::Key},
+    {"undo", ActionKind::Undo, Arguments::None},
+    {"redo", ActionKind::Redo, Arguments::None},
     {"wait", ActionKind::WaitRest, Arguments::Wait},
     {"shot", ActionKind::Shot, Arguments::File},
 }};
 
 std::size_t expectedCount(Arguments arguments) {
-    return arguments == Arguments::IdIndex ? 2 : 1;
+    return arguments == Arguments::IdIndex ? 2 : arguments == Arguments::None ? 0 : 1;
 }
 
 // Fills the action from the words after the verb; an empty string when they are good.
@@ -95,6 +97,8 @@ std::string readArguments(const Verb& verb, const std::vector<std::string_view>&
         return "too many arguments";
     }
     switch (verb.arguments) {
+    case Arguments::None:
+        return {};
     case Arguments::Id:
     case Arguments::IdIndex: {
         const std::optional<int> id = number(arguments[0]);

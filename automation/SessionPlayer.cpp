@@ -81,6 +81,8 @@ std::string SessionPlayer::perform(const Action& action) {
     }
     case ActionKind::KeyDown: return keyEvent(action, true);
     case ActionKind::KeyUp: return keyEvent(action, false);
+    case ActionKind::Undo: return ctrlChord("Z");
+    case ActionKind::Redo: return ctrlChord("Y");
     case ActionKind::WaitRest: return waitForRest(*dialog(), generationsBefore);
     case ActionKind::WaitMilliseconds: {
         const QDeadlineTimer until(action.milliseconds);

@@ -50,6 +50,7 @@ private:
     std::string selectItem(int id, int index);
     std::string pointerEvents(const Action& action);
     std::string keyEvent(const Action& action, bool press);
+    std::string ctrlChord(const std::string& keyName);
     std::string shot(const std::string& file);
     void answerNextPicker(const Action& action);
     void answerPickerIfOpen();

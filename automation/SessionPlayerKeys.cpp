@@ -6,6 +6,8 @@
 
 #include <QWindow>
 
+#include <utility>
+
 namespace velmora::automation {
 
 namespace {
@@ -33,6 +35,18 @@ std::string SessionPlayer::keyEvent(const Action& action, bool press) {
     else
         m_modifiers &= ~modifierOf(*key);
     deliverQueued();
+    return {};
+}
+
+// The key typed with Ctrl held, as a user types Ctrl+Z.
+std::string SessionPlayer::ctrlChord(const std::string& keyName) {
+    Action ctrl;
+    ctrl.keyName = "Ctrl";
+    Action key;
+    key.keyName = keyName;
+    for (const auto& [action, press] : {std::pair{&ctrl, true}, {&key, true}, {&key, false}, {&ctrl, false}})
+        if (std::string problem = keyEvent(*action, press); !problem.empty())
+            return problem;
     return {};
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <new>
+#include <tuple>
 
 namespace velmora {
 
@@ -77,6 +78,7 @@ ExtractDialog::~ExtractDialog() {
 
 void ExtractDialog::setEngine(Segmenter* engine) {
     m_engine = engine;
+    m_history.clear();
     m_engineSeeded = false;
     if (m_engine != nullptr)
         m_engine->setChangeListener(m_listeners[6]);
@@ -86,9 +88,12 @@ void ExtractDialog::attach(ColorImage* source, Raster* labels) {
     m_sourceImage = source;
     m_labelImage = labels;
     rebuildImages();
+    attachJournals();
 }
 
 void ExtractDialog::rebuildImages() {
+    for (ImageJournal& journal : m_journals)
+        journal.touchAll();
     const ColorImage& source = *m_sourceImage;
     m_markedImage.copyFrom(source);
     m_markMap.create(source.width, source.height, FormatGray, Depth8, m_markedImage.rowOrder);
@@ -97,12 +102,22 @@ void ExtractDialog::rebuildImages() {
     m_seedMap.copyFrom(m_markMap);
     m_labelImage->create(source.width, source.height, FormatGray, Depth8, source.rowOrder);
     m_extractedImage.copyFrom(source);
+    for (ImageJournal& journal : m_journals)
+        journal.forgetUnchanged();
     m_fillMarked = false;
     m_shownComposition.valid = false;
 }
 
-void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
-    ui::Window* const controls[] = {
+namespace {
+
+// The controls that the data exchange binds, by id, in the order of dataControls.
+constexpr int kDataControlIds[] = {1091, 1085, 1082, 1083, 1086, 1020, 1067, 1065, 1066, 1077, 1078, 1075, 1071,
+                                   1072, 1076, 1070, 1080, 1079, ui::IDOK, ui::IDCANCEL, 1068, 3, 1069, 1063, 1064, 1062};
+
+}  // namespace
+
+std::array<ui::Window*, 26> ExtractDialog::dataControls() {
+    return {
         &m_linkLabel,          &m_showLabel,         &m_highlightLabel,      &m_fillLabel,       &m_displayLabel,
         &m_brushSizeLabel,     &m_boundaryBrushButton, &m_hardBrushButton,   &m_softBrushButton, &m_showHighlightCheck,
         &m_showFillCheck,      &m_showCombo,         &m_highlightColorCombo, &m_fillColorCombo,  &m_displayCombo,
@@ -110,10 +125,13 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
         &m_zoomButton,         &m_segmentButton,     &m_handButton,          &m_fillButton,      &m_eraserButton,
         &m_highlighterButton,
     };
-    static constexpr int kIds[] = {1091, 1085, 1082, 1083, 1086, 1020, 1067, 1065, 1066, 1077, 1078, 1075, 1071,
-                                   1072, 1076, 1070, 1080, 1079, ui::IDOK, ui::IDCANCEL, 1068, 3, 1069, 1063, 1064, 1062};
-    for (std::size_t i = 0; i < std::size(kIds); ++i)
-        ui::ddxControl(exchange, kIds[i], *controls[i]);
+}
+
+void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
+    const std::array<ui::Window*, 26> controls = dataControls();
+    static_assert(std::size(kDataControlIds) == std::tuple_size_v<decltype(controls)>);
+    for (std::size_t i = 0; i < std::size(kDataControlIds); ++i)
+        ui::ddxControl(exchange, kDataControlIds[i], *controls[i]);
     ui::ddxCheck(exchange, kShowHighlightCheck, m_showHighlight);
     ui::ddxCheck(exchange, kShowFillCheck, m_showFill);
     ui::ddxText(exchange, kHintLine, m_hintText);
@@ -186,6 +204,7 @@ bool ExtractDialog::onInitDialog() {
 // The run's windows are gone: the next run's window gets no layout work before its own
 // initialisation, and no timer until its own Segment.
 void ExtractDialog::onDestroy() {
+    m_history.clear();
     m_initialised = false;
     m_timerStarted = false;
     m_layout.clear();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "dialog/AnchorLayout.h"
+#include "dialog/EditHistory.h"
 #include "dialog/EtchedLine.h"
 #include "dialog/HintTable.h"
 #include "dialog/HoverButton.h"
 #include "dialog/HoverComboBox.h"
 #include "dialog/HoverStatic.h"
+#include "dialog/ImageJournal.h"
 #include "dialog/LinkLabel.h"
 #include "dialog/PreviewComposer.h"
 #include "dialog/ToolTable.h"
@@ -14,6 +16,7 @@
 #include "image/ViewListener.h"
 #include "platform/gdi/Color.h"
 #include "platform/ui/Dialog.h"
+#include "segment/EngineRecord.h"
 #include "view/ImageView.h"
 
 #include <array>
@@ -27,6 +30,7 @@ class DeviceContext;
 }
 namespace ui {
 class Cursor;
+class Icon;
 }
 class Segmenter;
 
@@ -55,6 +59,8 @@ public:
     static constexpr int kShowLabel = 1085;
 
     static constexpr std::uintptr_t kGenerationTimer = 16851;
+    // The undo history drops its oldest steps beyond this.
+    static constexpr std::size_t kHistoryBytes = std::size_t{1} << 30;
     // A run that OK ends before any Segment seeded the engine is taken at most this far.
     static constexpr int kMaxGenerationsOnOk = 100000;
 
@@ -83,6 +89,10 @@ public:
     int pressure() const { return m_pressure; }
     int workflowStep() const { return m_workflowStep; }
     bool running() const { return m_running; }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    std::size_t historyBytes() const { return m_history.bytes(); }
+    std::size_t redoStepBytes() const { return m_history.redoStepBytes(); }
 
     bool onInitDialog() override;
     void onOK() override;
@@ -194,6 +204,20 @@ private:
     bool altOrCtrlHeld() const { return m_altDown || m_ctrlDown; }
     HoverReporter* hoverControlOfHint(HintId hint);
 
+    // --- Undo and redo
+    void beginAction();
+    void undo();
+    void redo();
+    void stepHistory(bool forward);
+    void attachJournals();
+    void touchDab(ColorImage& image, std::int32_t x, std::int32_t y);
+
+    // --- Extension keys: brush size, zoom and fit
+    bool onExtensionKey(int virtualKey);
+    void stepBrushSize(int steps);
+    void zoomKey(bool zoomIn);
+    void fitToView();
+
     // --- The view's wheel
     void onViewWheel(int zoomed);
 
@@ -209,6 +233,66 @@ private:
     // --- Leaving
     void reset();
     void rebuildImages();
+
+    // What the dialog shows and remembers besides its images, as undo puts it back.
+    struct DialogValues {
+        int showHighlight = 0;
+        int showFill = 0;
+        int invertMask = 0;
+        int withSmoothing = 0;
+        ToolId tool = ToolHighlighter;
+        int workflowStep = 0;
+        bool haveHighlight = false;
+        bool engineSeeded = false;
+        bool fillMarked = false;
+        bool shownValid = false;
+        int shownMode = 0;
+        bool shownHighlight = false;
+        bool shownFill = false;
+        gdi::ColorRef highlightColor = 0;
+        gdi::ColorRef fillColor = 0;
+        gdi::ColorRef backgroundColor = 0;
+        int highlightColorSel = 0;
+        int fillColorSel = 0;
+        int displaySel = 0;
+        int showMode = 0;
+        bool running = false;
+        int tickCount = 0;
+        std::int64_t generations = 0;
+        PreviewComposer composer;
+        std::array<bool, 26> enabled{};
+        std::array<const ui::Icon*, 8> icons{};
+        std::array<int, 5> selections{};
+        // Reset also picks the tool, the brush size and the zoom, which no other action does; other
+        // steps leave them as the user set them since.
+        bool fromReset = false;
+        ImageView::Zoom zoom;
+    };
+    // The images that undo covers.
+    enum JournalImage { kMarkedJournal, kMarkMapJournal, kSeedMapJournal, kExtractedJournal, kLabelJournal, kJournals };
+    struct HistoryRecord {
+        bool started = false;
+        DialogValues values;
+        EngineRecord engine;
+        std::array<ImageRecord, kJournals> images;
+    };
+    // The dialog's side of the history: its values, its images and the engine.
+    struct HistoryParts {
+        using Record = HistoryRecord;
+
+        void record(HistoryRecord* record);
+        HistoryRecord capture(const HistoryRecord& record) const;
+        void restore(const HistoryRecord& record);
+        static void merge(HistoryRecord& into, HistoryRecord&& later);
+        static std::size_t bytes(const HistoryRecord& record);
+
+        ExtractDialog& dialog;
+    };
+    DialogValues currentValues();
+    void restoreValues(const DialogValues& values);
+    void restoreTool(const DialogValues& values);
+    std::array<ui::Window*, 26> dataControls();
+    std::array<ui::ComboBox*, 5> combos();
 
     // Controls, in declaration order.
     LinkLabel m_linkLabel;
@@ -319,6 +403,13 @@ private:
     bool m_timerStarted = false;
     int m_tickCount = 0;
     std::int64_t m_generations = 0;
+
+    std::array<ImageJournal, kJournals> m_journals;
+    HistoryParts m_historyParts{*this};
+    EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
+    // The next values recorded are those before a Reset.
+    bool m_resetStarting = false;
+    bool m_shiftDown = false;
 
     static constexpr int kListenerCount = 9;
     std::array<ViewListener*, kListenerCount> m_listeners{};

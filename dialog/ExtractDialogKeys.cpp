@@ -25,6 +25,8 @@ constexpr int kHighestPressure = 10;
 void ExtractDialog::onKey(int virtualKey, bool down) {
     if (virtualKey == static_cast<int>(ui::VK_CONTROL))
         onCtrlKey(down);
+    if (virtualKey == static_cast<int>(ui::VK_SHIFT))
+        m_shiftDown = down;
     if (!down) {
         if (virtualKey == static_cast<int>(ui::VK_SHIFT) && m_shiftPreview && m_showCombo.isWindowEnabled()) {
             m_shiftPreview = false;
@@ -37,6 +39,8 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
         focusToolButton();
         return;
     }
+    if (onExtensionKey(virtualKey))
+        return;
     if (virtualKey < kFirstKey || virtualKey > kLastKey)
         return;
     if (virtualKey == static_cast<int>(ui::VK_SHIFT)) {
@@ -49,9 +53,16 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
             applyToolCursor(ui::loadCursor(res::kHandCursor));
             m_handOverride = true;
         }
-    } else if (m_ctrlDown) {
-        // A letter or digit with Ctrl is a command (Ctrl+Z undoes), neither a tool nor a pressure.
-        return;
+    } else if (m_ctrlDown && virtualKey >= 'A' && virtualKey <= 'Z') {
+        // A letter with Ctrl is a command, never a tool.
+        if (virtualKey == 'Z' && m_shiftDown)
+            redo();
+        else if (virtualKey == 'Z')
+            undo();
+        else if (virtualKey == 'Y')
+            redo();
+    } else if (virtualKey == 'F') {
+        fitToView();
     } else if (virtualKey == '0') {
         m_pressure = kHighestPressure;
     } else if (virtualKey >= '1' && virtualKey <= '9') {

@@ -102,6 +102,13 @@ void ExtractDialog::chooseOpeningZoom(bool fitFirst) {
         m_view.zoomToFit();
 }
 
+void ExtractDialog::fitToView() {
+    const ui::Rect view = m_view.getWindowRect();
+    m_view.computeFit(ui::width(view) - kFitBorder, ui::height(view) - kFitBorder);
+    m_view.zoomToFit();
+    onViewWheel(1);
+}
+
 void ExtractDialog::onGetMinMaxInfo(ui::MinMaxInfo* info) {
     info->minTrackSize = {static_cast<std::int32_t>(m_minTrackWidth), static_cast<std::int32_t>(m_minTrackHeight)};
 }

@@ -15,8 +15,12 @@ void ExtractDialog::onOK() {
 }
 
 void ExtractDialog::onCancel() {
-    if (altOrCtrlHeld())
+    if (altOrCtrlHeld()) {
+        m_resetStarting = true;
+        beginAction();
+        m_resetStarting = false;
         reset();
+    }
     else
         Dialog::onCancel();
 }

@@ -94,6 +94,7 @@ void ExtractDialog::forEachDabPixel(std::int32_t x, std::int32_t y, PixelAction 
 
 void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
     ColorImage& shown = m_showMode == 1 ? m_extractedImage : m_markedImage;
+    touchDab(shown, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         m_composer.highlightPixel(*m_sourceImage, row, column, shown);
         m_markMap.rows[row][column] = MarkHighlight;
@@ -129,6 +130,7 @@ void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
     // The extracted image keeps the erased highlight until it is composed again.
     if (m_showMode == 1)
         m_shownComposition.valid = false;
+    touchDab(m_markedImage, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         restorePixel(row, column, m_markedImage);
         m_markMap.rows[row][column] = MarkNone;
@@ -147,6 +149,8 @@ void ExtractDialog::clearFill() {
         std::uint8_t* marks = m_markMap.rows[row];
         for (std::int32_t column = 0; column < m_markMap.width; ++column) {
             if (marks[column] == MarkFill) {
+                m_journals[kMarkMapJournal].touch(row, column);
+                m_journals[kMarkedJournal].touch(row, column);
                 marks[column] = MarkNone;
                 restorePixel(row, column, m_markedImage);
             }
@@ -157,7 +161,10 @@ void ExtractDialog::clearFill() {
 bool ExtractDialog::markContains(std::uint8_t value) const { return velmora::markContains(m_markMap, value); }
 
 void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
+    // The region can be any part of the map; what it did not change leaves the record again.
+    m_journals[kMarkMapJournal].touchAll();
     const FillResult result = fillMarkRegion(m_markMap, row, column);
+    m_journals[kMarkMapJournal].forgetUnchanged();
     if (result == FillResult::Nothing)
         return;
     if (result == FillResult::Filled)

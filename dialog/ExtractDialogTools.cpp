@@ -83,6 +83,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     switch (m_tool) {
     case ToolHighlighter:
     case ToolEraser:
+        beginAction();
         clearFill();
         setShowOverlayCheck(kShowHighlightCheck, true);
         beginStroke(point.x, point.y, 1);
@@ -91,6 +92,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         // The bucket's tip off the image (in the margin, or past the edge by the offset) fills nothing.
         if (!point.insideX || !point.insideY)
             break;
+        beginAction();
         setShowOverlayCheck(kShowFillCheck, true);
         beginBusy();
         fillRegion(point.y, point.x);
@@ -105,6 +107,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     case ToolHardBrush:
     case ToolSoftBrush:
     case ToolBoundaryBrush:
+        beginAction();
         beginStroke(point.x, point.y, 1);
         break;
     case ToolNone:
@@ -115,10 +118,12 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
 // The right button takes away with the brushes and zooms out with the Zoom tool.
 void ExtractDialog::onViewRightDown(int x, int y) {
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
-    if (isBrush(m_tool))
+    if (isBrush(m_tool)) {
+        beginAction();
         beginStroke(point.x, point.y, 0);
-    else if (m_tool == ToolZoom)
+    } else if (m_tool == ToolZoom) {
         zoomAt(false, point);
+    }
 }
 
 // One step of the zoom table at the clicked pixel; at a limit the cursor says so from the next

@@ -6,6 +6,7 @@
 #include "image/Raster.h"
 #include "image/ViewListener.h"
 #include "segment/CellList.h"
+#include "segment/EngineRecord.h"
 #include "segment/SegmenterCells.h"
 
 #include <cstdint>
@@ -20,14 +21,6 @@ inline constexpr std::uint8_t SeedBackgroundEdge = 1;
 inline constexpr std::uint8_t SeedObject = 2;
 inline constexpr std::uint8_t SeedBackground = 3;
 inline constexpr std::uint8_t SeedNone = 4;
-
-// Inclusive working rectangle, in (column, row) terms.
-struct CellBox {
-    std::int32_t left = std::numeric_limits<std::int32_t>::max();
-    std::int32_t top = std::numeric_limits<std::int32_t>::max();
-    std::int32_t right = std::numeric_limits<std::int32_t>::min();
-    std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
-};
 
 // The two-label cellular automaton. Every cell holds a signed strength whose sign is its label
 // (greater than 0 object, else background); seeded cells conquer weaker neighbours with a force
@@ -85,6 +78,15 @@ public:
     std::uint8_t negativeNeighbours(std::int32_t row, std::int32_t column) const;
     std::uint8_t queuedAt(std::int32_t row, std::int32_t column) const;
 
+    // Undo. While a record is set, the first change to a block of cells saves what the block held
+    // into it, beside the engine's other values as they were when the record was first set. A
+    // record set again goes on from the blocks it holds. Initialising and seeding save every block.
+    void recordInto(EngineRecord* record);
+    // The engine as it is now, over the blocks that `record` holds (over all when it holds all).
+    EngineRecord capture(const EngineRecord& record) const;
+    // Puts back what a record holds, resizing the state to its geometry first.
+    void restore(const EngineRecord& record);
+
 private:
     // Cells are kept in blocks of consecutive map indices. A block the automaton has not reached
     // holds nothing in the strength and side-count maps: its values follow from the seeding's
@@ -99,6 +101,24 @@ private:
             fillBlock(index >> kBlockShift);
     }
     void fillBlock(std::size_t block) const;
+    // Undo records copy runs of this many cells before they first change: a dab's disc meets a
+    // few of them in each of its rows.
+    static constexpr unsigned kPieceShift = 6;
+    static constexpr std::size_t kPieceCells = std::size_t{1} << kPieceShift;
+    void noteChange(std::size_t index) {
+        if (m_record != nullptr && m_recorded[index >> kPieceShift] == 0)
+            recordPiece(index >> kPieceShift);
+    }
+    void recordPiece(std::size_t piece);
+    void recordAllBlocks();
+    void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
+    void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);
+    void savePiece(std::size_t piece, std::uint8_t* slot) const;
+    void loadPiece(std::size_t piece, const std::uint8_t* slot);
+    template <typename RunAction>
+    void forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const;
+    std::size_t blockCount() const { return m_ready.size(); }
+    EngineValues values() const;
     void fillBlockValues(std::size_t block) const;
     void fillAllBlocks() const;
     void dropBlocks();
@@ -106,21 +126,25 @@ private:
     std::uint16_t countsValue(std::size_t index) const;
     double& strengthCell(std::size_t index) {
         ensureBlock(index);
+        noteChange(index);
         return strengths()[index];
     }
     std::uint16_t& countsCell(std::size_t index) {
         ensureBlock(index);
+        noteChange(index);
         return counts()[index];
     }
     std::uint8_t queuedMark(std::size_t index) const {
         return static_cast<std::uint8_t>(m_seeded.block()[index] >> cells::kMarkShift);
     }
     void setQueuedMark(std::size_t index, std::uint8_t mark) {
+        noteChange(index);
         std::uint8_t& cell = m_seeded.block()[index];
         cell = static_cast<std::uint8_t>((cell & cells::kClassMask) | mark << cells::kMarkShift);
     }
 
     bool sizeMaps(std::int32_t width, std::int32_t height);
+    void sizeCellLists();
     double* strengths() const { return reinterpret_cast<double*>(m_strength.block()); }
     std::uint16_t* counts() const { return reinterpret_cast<std::uint16_t*>(m_sideCounts.block()); }
     std::uint16_t* countsSnapshot() const { return reinterpret_cast<std::uint16_t*>(m_sideCountsSnapshot.block()); }
@@ -150,6 +174,7 @@ private:
         ++m_fillCount;
     }
     void writeLabel(std::int32_t row, std::int32_t column, double newStrength) {
+        noteChange(cellIndex(row, column));
         const std::uint8_t label = newStrength > 0.0 ? 1 : 0;
         if (labelsMatch())
             m_labels->rows[row][column] = label;
@@ -188,6 +213,9 @@ private:
     std::int32_t m_fillIndex = 0;
     std::int32_t m_pendingCount = 0;
     CellBox m_box;
+    EngineRecord* m_record = nullptr;
+    // Per piece of cells: 1 when the record holds it.
+    std::vector<std::uint8_t> m_recorded;
 };
 
 }  // namespace velmora

@@ -124,6 +124,8 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     for (const std::size_t middle : {centre - width, centre, centre + width}) {
         ensureBlock(middle - 1);
         ensureBlock(middle + 1);
+        noteChange(middle - 1);
+        noteChange(middle + 1);
     }
     const double* strength = strengths();
     const std::uint8_t* const pixelRows[3] = {m_image->rows[row - 1], m_image->rows[row], m_image->rows[row + 1]};

@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-Segmenter::Segmenter() = default;
+// The 1 x 1 state from the start, so that a record of a new engine restores to the same state.
+Segmenter::Segmenter() { sizeMaps(1, 1); }
 
 Segmenter::~Segmenter() = default;
 
@@ -47,10 +48,13 @@ bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
                       m_sideCountsSnapshot.valid && m_seeded.valid;
     const std::size_t cells = made ? m_seeded.blockBytes() : 0;
     m_ready.assign((cells + kBlockCells - 1) >> kBlockShift, 0);
+    m_recorded.assign((cells + kPieceCells - 1) >> kPieceShift, m_record != nullptr && m_record->whole ? 1 : 0);
     return made;
 }
 
 void Segmenter::initialize(ColorImage* image) {
+    if (m_record != nullptr && !m_record->whole)
+        recordAllBlocks();
     m_image = image;
     const bool haveImage = image != nullptr && image->valid && image->pixelSize() == 3;
     if (!haveImage || !sizeMaps(image->width, image->height)) {
@@ -58,16 +62,20 @@ void Segmenter::initialize(ColorImage* image) {
         m_image = nullptr;
         sizeMaps(1, 1);
     }
+    sizeCellLists();
+    // The list's count belongs to the maps just replaced: no mark of theirs is left to clear.
+    m_fillCount = 0;
+    clearFillList();
+    clearState();
+}
+
+void Segmenter::sizeCellLists() {
     const std::size_t cellCount =
         static_cast<std::size_t>(m_strength.width) * static_cast<std::size_t>(m_strength.height);
     for (CellList& list : m_cellLists) {
         list.resize(cellCount);
         list.shrink_to_fit();
     }
-    // The list's count belongs to the maps just replaced: no mark of theirs is left to clear.
-    m_fillCount = 0;
-    clearFillList();
-    clearState();
 }
 
 // The list's entries need no zeroing: none beyond the count is ever read. The queued marks are set
@@ -151,6 +159,8 @@ void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double n
 }
 
 void Segmenter::applySeeds(const Raster& seedMap) {
+    if (m_record != nullptr && !m_record->whole)
+        recordAllBlocks();
     clearFillList();
     if (seedMap.width != m_strength.width || seedMap.height != m_strength.height || !seedMap.valid ||
         seedMap.pixelSize() != 1) {

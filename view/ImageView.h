@@ -46,6 +46,9 @@ public:
     // The cursor over the image; null hides the pointer.
     const ui::Cursor* toolCursor() const { return m_toolCursor; }
     void zoomStep(bool zoomIn, std::int32_t x, std::int32_t y);
+    // One zoom step that keeps the image pixel under the view point in place, told to the wheel
+    // listener as the wheel's zoom is. False when the step was refused.
+    bool zoomStepAt(bool zoomIn, ui::Point point);
     bool isAtMaxZoom() const;
     bool isAtMinZoom() const;
     void computeFit(std::int32_t width, std::int32_t height);
@@ -54,6 +57,19 @@ public:
     void pan(double dx, double dy);
     // Repaints only the view pixels that show image pixels left..right, top..bottom (inclusive).
     void invalidateImageRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
+    // The zoom and the image point in the middle of the view, to be put back as they were.
+    struct Zoom {
+        double scale = 1.0;
+        std::int32_t zoomIndex = kActualSizeIndex;
+        double fitScale = 1.0;
+        std::int32_t fitIndex = -2;
+        bool atFit = false;
+        double centreX = 0.0;
+        double centreY = 0.0;
+    };
+    Zoom zoom() const { return {m_scale, m_zoomIndex, m_fitScale, m_fitIndex, m_atFit, m_centreX, m_centreY}; }
+    void setZoom(const Zoom& zoom);
 
     // Where one axis of the image is drawn: `size` view pixels from `origin` show `sourceSize`
     // image pixels from `source`, stretched by nearest neighbour. Painting and both conversions

@@ -93,6 +93,13 @@ bool ImageView::wheelZoom(bool zoomIn, ui::Point point) {
 }
 
 // The pointer may now be over another part of the view: the cursor is set again.
+bool ImageView::zoomStepAt(bool zoomIn, ui::Point point) {
+    if (!wheelZoom(zoomIn, point))
+        return false;
+    afterWheel(true);
+    return true;
+}
+
 void ImageView::afterWheel(bool zoomed) {
     if (m_wheelListener != nullptr)
         m_wheelListener->invoke(zoomed ? 1 : 0, 0, 0);

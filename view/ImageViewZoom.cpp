@@ -75,6 +75,18 @@ void ImageView::zoomToActualSize() {
     relayout();
 }
 
+void ImageView::setZoom(const Zoom& zoom) {
+    m_scale = zoom.scale;
+    m_zoomIndex = zoom.zoomIndex;
+    m_fitScale = zoom.fitScale;
+    m_fitIndex = zoom.fitIndex;
+    m_atFit = zoom.atFit;
+    m_centreX = zoom.centreX;
+    m_centreY = zoom.centreY;
+    setSteps();
+    relayout();
+}
+
 void ImageView::pan(double dx, double dy) {
     const double oldX = m_centreX;
     const double oldY = m_centreY;

@@ -1,8 +1,9 @@
 // The editing dialog itself, run modally and driven headless through the toolkit's input on the
 // 12-megapixel photo-like scene: Segment until the dialog is idle again, and one radius-25 dab of
-// each marking and refinement tool.
+// each marking and refinement tool; undo and redo of a stroke (UndoBench.cpp).
 #include "bench/dialog/DialogDriver.h"
 #include "bench/dialog/DialogMarking.h"
+#include "bench/dialog/UndoBench.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
 
@@ -22,11 +23,6 @@ constexpr int kPostedChecks = 4;
 constexpr int kSegmentRepetitions = 7;
 constexpr int kDabIterations = 32;
 constexpr int kDabRepetitions = 5;
-
-ProbeApp& probeApp() {
-    static ProbeApp app;
-    return app;
-}
 
 bool isShowCheckClick(const ProbeApp::Stamp& stamp) {
     const int id = ui::loWord(stamp.wParam);
@@ -67,8 +63,8 @@ void segmentToIdle(benchmark::State& state, bool reuseEngine) {
     ClickTimes sum;
     double firstTick = 0;
     for (auto _ : state) {
-        runInDialog(probeApp(), image, [&](ExtractDialog&) {
-            DialogDriver driver(probeApp());
+        runInDialog(ProbeApp::instance(), image, [&](ExtractDialog&) {
+            DialogDriver driver(ProbeApp::instance());
             markObject(driver, scene);
             if (reuseEngine) {
                 segmentToRest(driver);
@@ -118,15 +114,15 @@ bool pressReachedView(const ProbeApp& app, const ui::Window& view) {
 // highlighter dabs before Segment and before any fill, on a band already painted; the brushes
 // after Segment, on the resting engine. The paint that then shows the result is timed apart, as
 // paint_ms. Every dab lands on pixels no earlier dab touched; one that a generation tick
-// interrupts is done again on the next spot.
+// interrupts is done again on the next spot, and after a brush dab the engine is let come to rest.
 void dab(benchmark::State& state, Tool tool, const std::string& pressureKey) {
     const BenchScene& scene = BenchScene::instance();
     ColorImage image;
     image.copyFrom(scene.image);
     ClickTimes sum;
     double paint = 0;
-    runInDialog(probeApp(), image, [&](ExtractDialog& dialog) {
-        DialogDriver driver(probeApp());
+    runInDialog(ProbeApp::instance(), image, [&](ExtractDialog& dialog) {
+        DialogDriver driver(ProbeApp::instance());
         if (tool == Highlighter) {
             paintBand(driver, scene);
         } else {
@@ -158,6 +154,9 @@ void dab(benchmark::State& state, Tool tool, const std::string& pressureKey) {
                 state.SetIterationTime(times.idle / 1e3);
                 sum.idle += times.idle;
                 sum.handler += times.handler;
+                // The next brush dab lands on a resting engine again, not on the run this one began.
+                if (tool != Highlighter)
+                    driver.play("wait rest");
                 break;
             }
         }
@@ -204,6 +203,7 @@ int main(int argc, char** argv) {
     if (!velmora::ui::ensureGuiApplication())
         velmora::bench::fail("no toolkit application");
     velmora::bench::registerBenchmarks();
+    velmora::bench::registerUndoBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;

@@ -7,6 +7,11 @@
 
 namespace velmora::bench {
 
+ProbeApp& ProbeApp::instance() {
+    static ProbeApp app;
+    return app;
+}
+
 namespace {
 
 constexpr std::uintptr_t kMarkerTag = 0x7E11;

@@ -22,6 +22,9 @@ public:
         BenchClock::time_point at;
     };
 
+    // The one application of a benchmark program.
+    static ProbeApp& instance();
+
     // Forgets what was seen and starts recording.
     void watch();
     const std::vector<Stamp>& seen() const { return m_seen; }

@@ -39,10 +39,12 @@ std::vector<GoodLine> goodLines() {
     add("press 3,4", ActionKind::Press, [](Action& a) { a.points = {{3, 4}}; });
     add("move 5,6", ActionKind::Move, [](Action& a) { a.points = {{5, 6}}; });
     add("release 7,8", ActionKind::Release, [](Action& a) { a.points = {{7, 8}}; });
-    for (const char* name : {"A", "Z", "0", "9", "Space", "Shift", "Ctrl", "Alt", "Enter", "Escape", "Tab", "F4"})
+    for (const char* name : {"A", "Z", "0", "9", "Space", "Shift", "Ctrl", "Alt", "Enter", "Escape", "Tab", "F4", "[", "]", "+", "-"})
         add(std::string("key ") + name, ActionKind::Key, [name](Action& a) { a.keyName = name; });
     add("keydown Shift", ActionKind::KeyDown, [](Action& a) { a.keyName = "Shift"; });
     add("keyup Alt\r", ActionKind::KeyUp, [](Action& a) { a.keyName = "Alt"; });
+    add("undo", ActionKind::Undo, [](Action&) {});
+    add("redo", ActionKind::Redo, [](Action&) {});
     add("wait rest", ActionKind::WaitRest, [](Action&) {});
     add("wait 250", ActionKind::WaitMilliseconds, [](Action& a) { a.milliseconds = 250; });
     add("shot out/first.png", ActionKind::Shot, [](Action& a) { a.file = "out/first.png"; });
@@ -114,6 +116,7 @@ TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
         {"key a", "unknown key 'a'"},
         {"keydown Home", "unknown key 'Home'"},
         {"keyup F5", "unknown key 'F5'"},
+        {"undo 2", "too many arguments"},
         {"wait", "missing argument"},
         {"wait soon", "bad wait 'soon' (rest or milliseconds)"},
         {"wait 1.5", "bad wait '1.5' (rest or milliseconds)"},

@@ -127,8 +127,9 @@ TEST_F(ExtractDialogKeysTest, CancelReadsResetWhileAltOrCtrlIsHeld) {
     });
 }
 
-// With Ctrl a letter or digit is a command: Ctrl+Z must not turn the next stroke into a zoom.
-TEST_F(ExtractDialogKeysTest, LettersAndDigitsUnderCtrlSelectNoToolAndSetNoPressure) {
+// With Ctrl a letter is a command: Ctrl+Z must not turn the next stroke into a zoom. A digit sets
+// the pressure with or without Ctrl.
+TEST_F(ExtractDialogKeysTest, LettersUnderCtrlSelectNoToolAndDigitsStillSetThePressure) {
     runDialog(app, image, [](DialogSession& session) {
         segmentTheDisc(session);
         for (const ToolRow& row : kTools) {
@@ -137,12 +138,15 @@ TEST_F(ExtractDialogKeysTest, LettersAndDigitsUnderCtrlSelectNoToolAndSetNoPress
             session.play(std::string(hand ? "click 1068" : "click 1069") + "\nkeydown Ctrl\nkey " + letter +
                          "\nkeyup Ctrl");
             EXPECT_EQ(session.dialog().tool(), hand ? ToolZoom : ToolHand) << "Ctrl+" << letter;
+            // Ctrl+Z undid Segment, which took the brushes away; Ctrl+Y brings them back.
+            if (row.key == 'Z')
+                session.play("keydown Ctrl\nkey Y\nkeyup Ctrl");
             session.play("key " + letter);
             EXPECT_EQ(session.dialog().tool(), row.tool) << letter << " alone";
         }
         for (int digit = 0; digit <= 9; ++digit) {
             session.play("keydown Ctrl\nkey " + std::to_string(digit) + "\nkeyup Ctrl");
-            EXPECT_EQ(session.dialog().pressure(), 3) << "Ctrl+" << digit;
+            EXPECT_EQ(session.dialog().pressure(), digit == 0 ? 10 : digit) << "Ctrl+" << digit;
         }
     });
 }
@@ -185,6 +189,53 @@ TEST_F(ExtractDialogKeysTest, SpaceHoldsTheHandForEveryToolAndGivesTheToolItsCur
         EXPECT_FALSE(markContains(session.dialog().markMap(), MarkHighlight)) << "the hand paints nothing";
         session.play("click 1068\nkeydown Space\nkeyup Space");
         EXPECT_EQ(session.dialog().view().toolCursor(), ui::loadCursor(res::kZoomLimitCursor));
+    });
+}
+
+// The brush size keys pick the neighbouring item of Brush size, as the user's pick does, and
+// stop at either end of the list.
+TEST_F(ExtractDialogKeysTest, BracketsStepTheBrushSizeWithinTheList) {
+    runDialog(app, image, [](DialogSession& session) {
+        const struct {
+            const char* keys;
+            int selection;
+        } steps[] = {{"]", 4}, {"]\nkey ]", 6}, {"[", 5}, {"]\nkey ]\nkey ]\nkey ]\nkey ]", 9},
+                     {"[\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [", 0}};
+        for (const auto& step : steps) {
+            session.play(std::string("key ") + step.keys);
+            EXPECT_EQ(session.selection(1070), step.selection) << step.keys;
+        }
+        // The stroke takes the picked size: a dab of "1" marks one pixel.
+        session.play("stroke 20,20");
+        int marked = 0;
+        const Raster& marks = session.dialog().markMap();
+        for (std::int32_t row = 0; row < marks.height; ++row)
+            for (std::int32_t column = 0; column < marks.width; ++column)
+                marked += marks.rows[row][column] == MarkHighlight ? 1 : 0;
+        EXPECT_EQ(marked, 1);
+    });
+}
+
+// + and - step through the zoom table keeping the image pixel under the pointer under it; F fits.
+TEST_F(ExtractDialogKeysTest, PlusAndMinusZoomAboutThePointerAndFFits) {
+    test::makeDiscScene(image, 1600, 1200, 400);
+    runDialog(app, image, [](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        session.play("key +\nkey +\nmove 700,500\nwait 20");
+        ui::Point pointer = ui::getCursorPos();
+        view.screenToClient(pointer);
+        for (const char* key : {"+", "+", "-", "-"}) {
+            const ImageView::ImagePoint before = view.windowToImage(pointer);
+            const double scale = view.scale();
+            session.play(std::string("key ") + key);
+            EXPECT_EQ(view.scale() > scale, key[0] == '+') << key;
+            const ImageView::ImagePoint now = view.windowToImage(pointer);
+            EXPECT_EQ(now.x, before.x) << key;
+            EXPECT_EQ(now.y, before.y) << key;
+        }
+        session.play("key F");
+        EXPECT_TRUE(view.atFit());
+        EXPECT_EQ(session.dialog().tool(), ToolHighlighter) << "F is no tool";
     });
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "image/Raster.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+// Square tiles of one raster as they were at some time.
+struct ImageRecord {
+    struct Tile {
+        std::uint32_t index = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Tile> tiles;
+
+    std::size_t bytes() const;
+    // Adds the tiles of `later` that this record does not hold: a record of the time just after.
+    void merge(ImageRecord&& later);
+};
+
+// Copy-on-write of one raster for undo: before a pixel changes, the first time in a record, the
+// tile that holds it is saved into the record. The raster's geometry stays as attached; its rows
+// may be reallocated.
+class ImageJournal {
+public:
+    static constexpr std::int32_t kTileSize = 64;
+
+    void attach(Raster* image);
+    void recordInto(ImageRecord* record);
+
+    void touch(std::int32_t row, std::int32_t column) {
+        if (m_record == nullptr)
+            return;
+        const std::size_t tile = static_cast<std::size_t>(row / kTileSize) * m_tilesAcross +
+                                 static_cast<std::size_t>(column / kTileSize);
+        if (m_recorded[tile] == 0)
+            recordTile(tile);
+    }
+    // Every tile that meets the inclusive rectangle, clipped to the raster.
+    void touchRect(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right);
+    void touchAll();
+
+    ImageRecord capture(const ImageRecord& record) const;
+    void restore(const ImageRecord& record);
+    // After a write over the whole raster: the tiles of the current record that hold what they
+    // held when recorded leave it, to be recorded again when they first change.
+    void forgetUnchanged();
+
+private:
+    void recordTile(std::size_t tile);
+    void saveTile(std::size_t tile, std::vector<std::uint8_t>& out) const;
+    void loadTile(std::size_t tile, const std::vector<std::uint8_t>& bytes);
+    bool attachedAsIs() const;
+
+    Raster* m_image = nullptr;
+    std::int32_t m_width = 0;
+    std::int32_t m_height = 0;
+    std::size_t m_pixelBytes = 0;
+    std::size_t m_tilesAcross = 0;
+    std::size_t m_tilesDown = 0;
+    ImageRecord* m_record = nullptr;
+    std::vector<std::uint8_t> m_recorded;
+};
+
+}  // namespace velmora

@@ -1,0 +1,239 @@
+// Undo records: copies of runs of cells, taken before a run first changes, or of every block.
+
+#include "segment/Segmenter.h"
+
+#include "segment/SegmenterCells.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::uint8_t kBlockReady = 1;
+constexpr std::uint8_t kBlockLabels = 2;
+// A piece's slot: flags, then per cell its class byte, label, strength and side counts.
+constexpr std::size_t kPieceSlot = 1 + 64 * (1 + 1 + sizeof(double) + sizeof(std::uint16_t));
+
+}  // namespace
+
+std::size_t EngineRecord::bytes() const {
+    std::size_t total = values.queue.size() * sizeof(CellIndex);
+    for (const EngineCells& block : blocks)
+        total += block.bytes.size() + sizeof(EngineCells);
+    return total + pieces.size() * sizeof(std::uint32_t) + pieceBytes.size();
+}
+
+// A whole record holds every cell already, maybe of another geometry than the later one's; the
+// pieces of this record are older than anything of the later one and so are put back last.
+void EngineRecord::merge(EngineRecord&& later) {
+    if (!started) {
+        *this = std::move(later);
+        return;
+    }
+    if (!whole) {
+        const std::unordered_set<std::uint32_t> held(pieces.begin(), pieces.end());
+        for (std::size_t i = 0; i < later.pieces.size(); ++i) {
+            if (held.contains(later.pieces[i]))
+                continue;
+            pieces.push_back(later.pieces[i]);
+            const auto slot = later.pieceBytes.begin() + static_cast<std::ptrdiff_t>(i * kPieceSlot);
+            pieceBytes.insert(pieceBytes.end(), slot, slot + static_cast<std::ptrdiff_t>(kPieceSlot));
+        }
+        whole = later.whole;
+        blocks = std::move(later.blocks);
+    }
+    later = EngineRecord();
+}
+
+void Segmenter::recordInto(EngineRecord* record) {
+    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{0});
+    m_record = record;
+    if (record == nullptr)
+        return;
+    if (!record->started) {
+        record->started = true;
+        record->values = values();
+    }
+    if (record->whole)
+        std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+    else
+        for (const std::uint32_t piece : record->pieces)
+            m_recorded[piece] = 1;
+}
+
+void Segmenter::recordPiece(std::size_t piece) {
+    m_recorded[piece] = 1;
+    m_record->pieces.push_back(static_cast<std::uint32_t>(piece));
+    std::vector<std::uint8_t>& bytes = m_record->pieceBytes;
+    bytes.resize(bytes.size() + kPieceSlot);
+    savePiece(piece, bytes.data() + bytes.size() - kPieceSlot);
+}
+
+void Segmenter::recordAllBlocks() {
+    for (std::size_t block = 0; block < blockCount(); ++block) {
+        EngineCells& saved = m_record->blocks.emplace_back();
+        saved.index = static_cast<std::uint32_t>(block);
+        saveBlock(block, saved.bytes);
+    }
+    m_record->whole = true;
+    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+}
+
+EngineValues Segmenter::values() const {
+    EngineValues values;
+    values.width = m_strength.width;
+    values.height = m_strength.height;
+    values.image = m_image;
+    values.labels = m_labels;
+    values.box = m_box;
+    values.fillIndex = m_fillIndex;
+    values.pendingCount = m_pendingCount;
+    values.smoothing = m_smoothing;
+    const CellList& fill = m_cellLists[m_fillIndex];
+    values.queue.assign(fill.begin(), fill.begin() + m_fillCount);
+    return values;
+}
+
+// The label raster's bytes of `count` cells from map index `begin`, as runs within rows.
+template <typename RunAction>
+void Segmenter::forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const {
+    const auto width = static_cast<std::size_t>(m_strength.width);
+    CellPos cell = cellAt(begin);
+    while (count > 0) {
+        const std::size_t length = std::min(count, width - static_cast<std::size_t>(cell.column));
+        action(m_labels->rows[cell.row] + cell.column, length);
+        count -= length;
+        cell = {cell.row + 1, 0};
+    }
+}
+
+void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const {
+    const std::size_t total = m_seeded.blockBytes();
+    const std::size_t begin = block << kBlockShift;
+    const std::size_t count = std::min(kBlockCells, total - begin);
+    const bool ready = m_ready[block] != 0;
+    const bool labels = labelsMatch();
+    out.resize(1 + count + (labels ? count : 0) + (ready ? count * (sizeof(double) + sizeof(std::uint16_t)) : 0));
+    std::uint8_t* at = out.data();
+    *at++ = static_cast<std::uint8_t>((ready ? kBlockReady : 0) | (labels ? kBlockLabels : 0));
+    at = std::copy_n(m_seeded.block() + begin, count, at);
+    if (labels)
+        forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+            at = std::copy_n(run, length, at);
+        });
+    if (ready) {
+        std::memcpy(at, strengths() + begin, count * sizeof(double));
+        at += count * sizeof(double);
+        std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
+    }
+}
+
+void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes) {
+    const std::size_t total = m_seeded.blockBytes();
+    const std::size_t begin = block << kBlockShift;
+    const std::size_t count = std::min(kBlockCells, total - begin);
+    const std::uint8_t* at = bytes.data();
+    const std::uint8_t flags = *at++;
+    std::copy_n(at, count, m_seeded.block() + begin);
+    at += count;
+    if ((flags & kBlockLabels) != 0) {
+        if (labelsMatch())
+            forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+                std::copy_n(at, length, run);
+                at += length;
+            });
+        else
+            at += count;
+    }
+    m_ready[block] = (flags & kBlockReady) != 0 ? 1 : 0;
+    if (m_ready[block] != 0) {
+        std::memcpy(strengths() + begin, at, count * sizeof(double));
+        at += count * sizeof(double);
+        std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
+    }
+}
+
+// A piece lies in one block, which is filled in first: its values then come from the maps alone.
+void Segmenter::savePiece(std::size_t piece, std::uint8_t* at) const {
+    static_assert(kPieceSlot == 1 + kPieceCells * (1 + 1 + sizeof(double) + sizeof(std::uint16_t)));
+    const std::size_t begin = piece << kPieceShift;
+    const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
+    ensureBlock(begin);
+    const bool labels = labelsMatch();
+    *at++ = labels ? kBlockLabels : 0;
+    at = std::copy_n(m_seeded.block() + begin, count, at);
+    if (labels)
+        forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+            at = std::copy_n(run, length, at);
+        });
+    std::memcpy(at, strengths() + begin, count * sizeof(double));
+    at += count * sizeof(double);
+    std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
+}
+
+void Segmenter::loadPiece(std::size_t piece, const std::uint8_t* at) {
+    const std::size_t begin = piece << kPieceShift;
+    const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
+    ensureBlock(begin);
+    const std::uint8_t flags = *at++;
+    std::copy_n(at, count, m_seeded.block() + begin);
+    at += count;
+    if ((flags & kBlockLabels) != 0) {
+        if (labelsMatch())
+            forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+                std::copy_n(at, length, run);
+                at += length;
+            });
+        else
+            at += count;
+    }
+    std::memcpy(strengths() + begin, at, count * sizeof(double));
+    at += count * sizeof(double);
+    std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
+}
+
+EngineRecord Segmenter::capture(const EngineRecord& record) const {
+    EngineRecord now;
+    now.started = true;
+    now.whole = record.whole;
+    now.values = values();
+    if (record.whole) {
+        for (std::size_t block = 0; block < blockCount(); ++block) {
+            EngineCells& saved = now.blocks.emplace_back();
+            saved.index = static_cast<std::uint32_t>(block);
+            saveBlock(block, saved.bytes);
+        }
+        return now;
+    }
+    now.pieces = record.pieces;
+    now.pieceBytes.resize(record.pieceBytes.size());
+    for (std::size_t i = 0; i < now.pieces.size(); ++i)
+        savePiece(now.pieces[i], now.pieceBytes.data() + i * kPieceSlot);
+    return now;
+}
+
+void Segmenter::restore(const EngineRecord& record) {
+    recordInto(nullptr);
+    const EngineValues& values = record.values;
+    if (values.width != m_strength.width || values.height != m_strength.height) {
+        sizeMaps(values.width, values.height);
+        sizeCellLists();
+    }
+    m_image = values.image;
+    m_labels = values.labels;
+    m_box = values.box;
+    m_fillIndex = values.fillIndex;
+    m_pendingCount = values.pendingCount;
+    m_smoothing = values.smoothing;
+    std::copy(values.queue.begin(), values.queue.end(), m_cellLists[m_fillIndex].begin());
+    m_fillCount = static_cast<std::int32_t>(values.queue.size());
+    for (const EngineCells& block : record.blocks)
+        loadBlock(block.index, block.bytes);
+    for (std::size_t i = 0; i < record.pieces.size(); ++i)
+        loadPiece(record.pieces[i], record.pieceBytes.data() + i * kPieceSlot);
+}
+
+}  // namespace velmora

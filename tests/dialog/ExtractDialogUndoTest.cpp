@@ -1,0 +1,222 @@
+#include "DialogSession.h"
+#include "UiTestSupport.h"
+
+#include "dialog/HintTable.h"
+#include "resources/RegisterResources.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::DialogSession;
+using test::maskBytes;
+using test::runDialog;
+
+constexpr std::int32_t kWidth = 64;
+constexpr std::int32_t kHeight = 48;
+constexpr std::int32_t kRadius = 14;
+// Every control whose enabled state or selection an action may change.
+constexpr int kControls[] = {1, 2, 3, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1075, 1076, 1085};
+
+std::vector<std::uint8_t> bytesOf(const Raster& raster) {
+    std::vector<std::uint8_t> bytes;
+    for (std::int32_t row = 0; row < raster.height; ++row)
+        bytes.insert(bytes.end(), raster.rows[row], raster.rows[row] + raster.packedRowBytes());
+    return bytes;
+}
+
+// What the user sees of the dialog and what its next steps depend on.
+struct Seen {
+    std::vector<std::uint8_t> marks;
+    std::vector<std::uint8_t> marked;
+    std::vector<std::uint8_t> extracted;
+    const ColorImage* shown = nullptr;
+    int step = 0;
+    bool running = false;
+    std::vector<int> controls;
+
+    bool operator==(const Seen&) const = default;
+};
+
+// The first field that differs, for the failure message.
+std::string difference(const Seen& a, const Seen& b) {
+    if (a.marks != b.marks)
+        return "mark map";
+    if (a.marked != b.marked)
+        return "marked image";
+    if (a.extracted != b.extracted)
+        return "extracted image";
+    if (a.shown != b.shown)
+        return "image on show";
+    if (a.step != b.step)
+        return "workflow step";
+    if (a.running != b.running)
+        return "running";
+    for (std::size_t i = 0; i < a.controls.size(); ++i)
+        if (a.controls[i] != b.controls[i])
+            return "control " + std::to_string(i < std::size(kControls) ? kControls[i] : 1077 + static_cast<int>(i - std::size(kControls)));
+    return {};
+}
+
+Seen see(DialogSession& session) {
+    ExtractDialog& dialog = session.dialog();
+    Seen seen{bytesOf(dialog.markMap()), bytesOf(dialog.markedImage()), bytesOf(dialog.extractedImage()),
+              dialog.view().image(), dialog.workflowStep(), dialog.running(), {}};
+    for (int id : kControls)
+        seen.controls.push_back((session.enabled(id) ? 1 : 0) + 2 * session.selection(id));
+    for (int id : {1077, 1078})
+        seen.controls.push_back(session.checked(id) ? 1 : 0);
+    return seen;
+}
+
+std::string ring() { return "stroke" + test::ringPoints(kWidth, kHeight, kRadius); }
+std::string discMarks() { return ring() + "\nclick 1063\npress 17,9\nrelease 17,9"; }
+std::string segmented() { return discMarks() + "\nclick 3\nwait rest"; }
+
+struct UndoCase {
+    const char* name;
+    std::string before;
+    std::string action;
+    // The soft brush changes strengths, which show only once they change labels.
+    bool shows = true;
+};
+
+void PrintTo(const UndoCase& undoCase, std::ostream* out) { *out << undoCase.name; }
+
+class ExtractDialogUndoTest : public ::testing::TestWithParam<UndoCase> {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
+
+    // The case's session with `after` at its end, then OK: the mask, or the marks where the
+    // session leaves OK disabled.
+    std::vector<std::uint8_t> outcome(const std::string& after) {
+        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        const UndoCase& undoCase = GetParam();
+        std::vector<std::uint8_t> marks;
+        const bool ok = runDialog(app, image, [&](DialogSession& session) {
+            session.play(undoCase.before + "\n" + undoCase.action + "\nwait rest" + after + "\nwait rest");
+            marks = bytesOf(session.dialog().markMap());
+            session.play("click 1");
+        });
+        return ok ? maskBytes(image) : marks;
+    }
+
+    ColorImage image;
+    ExtractApp app;
+};
+
+TEST_P(ExtractDialogUndoTest, UndoBringsBackTheStateBeforeAndRedoTheStateAfter) {
+    const UndoCase& undoCase = GetParam();
+    runDialog(app, image, [&](DialogSession& session) {
+        session.play(undoCase.before + (undoCase.before.empty() ? "" : "\nwait rest"));
+        const Seen before = see(session);
+        session.play(undoCase.action + "\nwait rest");
+        const Seen after = see(session);
+        if (undoCase.shows) {
+            ASSERT_NE(before, after) << "the action changed nothing";
+        }
+        session.play("undo");
+        EXPECT_EQ(difference(see(session), before), "") << "undo";
+        session.play("wait rest\nredo");
+        EXPECT_EQ(difference(see(session), after), "") << "redo";
+        session.play("undo\nwait rest\n" + undoCase.action + "\nwait rest");
+        EXPECT_EQ(difference(see(session), after), "") << "undo and the same action again";
+    });
+}
+
+// As the held-out sessions are checked: the same session ends in the same mask with undo and
+// redo, or undo and the action again, after the action.
+TEST_P(ExtractDialogUndoTest, SessionsWithUndoEndInTheSameMask) {
+    const std::vector<std::uint8_t> straight = outcome("");
+    EXPECT_EQ(outcome("\nundo\nwait rest\nredo"), straight) << "undo, redo";
+    EXPECT_EQ(outcome("\nundo\nundo\nredo\nredo"), straight) << "two steps back and forward";
+    EXPECT_EQ(outcome("\nundo\n" + GetParam().action), straight) << "undo, the action again";
+}
+
+const UndoCase kUndoCases[] = {
+    {"HighlightStroke", "", ring()},
+    {"EraserStroke", ring(), "click 1064\nstroke 20,24 44,24"},
+    {"Fill", ring(), "click 1063\npress 17,9\nrelease 17,9"},
+    {"LeakingFill", "stroke 18,24 32,10 46,24", "click 1063\npress 17,9\nrelease 17,9"},
+    {"HighlighterClearsTheFillAfterSegment", segmented(), "click 1062\nstroke 5,5 9,5"},
+    {"Segment", discMarks(), "click 3"},
+    {"HardBrushLeft", segmented(), "click 1065\nstroke 5,5 12,5"},
+    {"HardBrushRight", segmented(), "click 1065\nrstroke 30,20 34,28"},
+    {"SoftBrushLeft", segmented(), "click 1066\nstroke 14,24 50,24 14,24 50,24", false},
+    {"SoftBrushRight", segmented(), "click 1066\nrstroke 14,24 50,24 14,24 50,24", false},
+    {"BoundaryBrush", segmented() + "\nclick 1065\nstroke 44,24 52,24\nwait rest", "click 1067\nstroke 42,22 52,26"},
+    {"Reset", segmented(), "keydown Ctrl\nclick 2\nkeyup Ctrl"},
+};
+
+INSTANTIATE_TEST_SUITE_P(actions, ExtractDialogUndoTest, ::testing::ValuesIn(kUndoCases),
+                         [](const ::testing::TestParamInfo<UndoCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+class ExtractDialogHistoryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
+
+    ColorImage image;
+    ExtractApp app;
+};
+
+TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
+    runDialog(app, image, [&](DialogSession& session) {
+        session.play("stroke 10,10 20,10");
+        const std::vector<std::uint8_t> first = bytesOf(session.dialog().markMap());
+        session.play("stroke 10,30 20,30\nundo");
+        EXPECT_EQ(bytesOf(session.dialog().markMap()), first);
+        EXPECT_TRUE(session.dialog().canRedo());
+        session.play("stroke 40,30 50,30");
+        EXPECT_FALSE(session.dialog().canRedo());
+        const std::vector<std::uint8_t> third = bytesOf(session.dialog().markMap());
+        session.play("redo");
+        EXPECT_EQ(bytesOf(session.dialog().markMap()), third);
+        session.play("undo\nundo");
+        EXPECT_FALSE(session.dialog().canUndo());
+        EXPECT_EQ(session.dialog().workflowStep(), 0);
+        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, 0));
+    });
+}
+
+// After Segment Shift flips the preview while it is held, so Ctrl+Shift+Z redoes under the flip:
+// the release still returns to the view of the redone state, and the brushes stay.
+TEST_F(ExtractDialogHistoryTest, CtrlShiftZRedoesUnderShiftsPreview) {
+    runDialog(app, image, [&](DialogSession& session) {
+        // The flip composes the image it shows: once here, so that the state to come back to has it.
+        session.play(segmented() + "\nclick 1065\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
+        const Seen after = see(session);
+        session.play("undo\nkeydown Ctrl\nkeydown Shift");
+        EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage()) << "Shift shows the original";
+        session.play("key Z");
+        EXPECT_EQ(session.dialog().tool(), ToolHardBrush);
+        session.play("keyup Shift\nkeyup Ctrl\nwait rest");
+        EXPECT_EQ(difference(see(session), after), "");
+        EXPECT_EQ(session.dialog().tool(), ToolHardBrush);
+    });
+}
+
+// A stroke over a few tiles keeps a few tiles, whatever the image's size.
+TEST_F(ExtractDialogHistoryTest, AStrokeStepCostsWhatTheStrokeTouched) {
+    test::makeDiscScene(image, 1200, 800, 300);
+    runDialog(app, image, [&](DialogSession& session) {
+        session.play("stroke 600,100 610,100\nstroke 600,700 601,700");
+        const std::size_t imageBytes = std::size_t{1200} * 800 * 3;
+        EXPECT_LT(session.dialog().historyBytes(), imageBytes / 20);
+    });
+}
+
+}  // namespace
+}  // namespace velmora
