@@ -115,6 +115,8 @@ private:
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);
     void savePiece(std::size_t piece, std::uint8_t* slot) const;
     void loadPiece(std::size_t piece, const std::uint8_t* slot);
+    const std::uint8_t* loadClassesAndLabels(std::size_t begin, std::size_t count, std::uint8_t flags,
+                                             const std::uint8_t* at);
     template <typename RunAction>
     void forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const;
     std::size_t blockCount() const { return m_ready.size(); }

@@ -137,23 +137,30 @@ void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& by
     const std::size_t count = std::min(kBlockCells, total - begin);
     const std::uint8_t* at = bytes.data();
     const std::uint8_t flags = *at++;
-    std::copy_n(at, count, m_seeded.block() + begin);
-    at += count;
-    if ((flags & kBlockLabels) != 0) {
-        if (labelsMatch())
-            forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
-                std::copy_n(at, length, run);
-                at += length;
-            });
-        else
-            at += count;
-    }
+    at = loadClassesAndLabels(begin, count, flags, at);
     m_ready[block] = (flags & kBlockReady) != 0 ? 1 : 0;
     if (m_ready[block] != 0) {
         std::memcpy(strengths() + begin, at, count * sizeof(double));
         at += count * sizeof(double);
         std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
     }
+}
+
+// The class bytes of `count` cells from `begin` and, when they were kept, their labels, as saved;
+// returns what follows them. Labels kept for another raster are skipped.
+const std::uint8_t* Segmenter::loadClassesAndLabels(std::size_t begin, std::size_t count, std::uint8_t flags,
+                                                    const std::uint8_t* at) {
+    std::copy_n(at, count, m_seeded.block() + begin);
+    at += count;
+    if ((flags & kBlockLabels) == 0)
+        return at;
+    if (!labelsMatch())
+        return at + count;
+    forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
+        std::copy_n(at, length, run);
+        at += length;
+    });
+    return at;
 }
 
 // A piece lies in one block, which is filled in first: its values then come from the maps alone.
@@ -179,17 +186,7 @@ void Segmenter::loadPiece(std::size_t piece, const std::uint8_t* at) {
     const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
     ensureBlock(begin);
     const std::uint8_t flags = *at++;
-    std::copy_n(at, count, m_seeded.block() + begin);
-    at += count;
-    if ((flags & kBlockLabels) != 0) {
-        if (labelsMatch())
-            forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
-                std::copy_n(at, length, run);
-                at += length;
-            });
-        else
-            at += count;
-    }
+    at = loadClassesAndLabels(begin, count, flags, at);
     std::memcpy(strengths() + begin, at, count * sizeof(double));
     at += count * sizeof(double);
     std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
