@@ -22,7 +22,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: playing samples/sample-session.txt into the editing dialog"
 fi
 # shellcheck disable=SC2086
-build/host/filterhost run build/plugin/VelmoraMaskExtract.8bf samples/sample.ppm \
+build/filterhost/filterhost run build/plugin/VelmoraMaskExtract.8bf samples/sample.ppm \
   -o out/sample-mask.png --cutout out/sample-cutout.png $session
 if [ -n "$session" ]; then
   echo "screenshots: out/sample-dialog-marked.png, out/sample-dialog-extracted.png"

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds and runs every test, then again with AddressSanitizer and UndefinedBehaviorSanitizer, then
-# runs the fuzz targets over their corpora.
+# Builds and runs every test, then the main job headless (the README's first command), then the tests
+# again with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets over their corpora.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -10,6 +10,9 @@ jobs=$(nproc)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON
 cmake --build "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+# The main job on the build just made (its install and build find nothing left to do), headless, so
+# that a program moved or broken for the README's first command fails the run.
+env -u DISPLAY -u WAYLAND_DISPLAY sh "$root/scripts/demo.sh"
 
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON
 cmake --build "$root/build-sanitize" -j "$jobs"
