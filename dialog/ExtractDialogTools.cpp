@@ -9,6 +9,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Resources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
@@ -85,7 +86,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     case ToolEraser:
         beginAction();
         clearFill();
-        setShowOverlayCheck(kShowHighlightCheck, true);
+        setShowOverlayCheck(res::kIdShowHighlight, true);
         beginStroke(point.x, point.y, 1);
         break;
     case ToolFill:
@@ -93,7 +94,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         if (!point.insideX || !point.insideY)
             break;
         beginAction();
-        setShowOverlayCheck(kShowFillCheck, true);
+        setShowOverlayCheck(res::kIdShowFill, true);
         beginBusy();
         fillRegion(point.y, point.x);
         m_restoreCursorPending = true;
