@@ -411,7 +411,19 @@ private:
     bool m_resetStarting = false;
     bool m_shiftDown = false;
 
-    static constexpr int kListenerCount = 9;
+    // The listeners by what they listen to, in the order they are made.
+    enum ListenerSlot {
+        kLeftDownListener,
+        kRightDownListener,
+        kLeftUpListener,
+        kRightUpListener,
+        kMoveListener,
+        kPaintListener,
+        kLabelListener,
+        kHoverListener,
+        kWheelListener,
+        kListenerCount
+    };
     std::array<ViewListener*, kListenerCount> m_listeners{};
 
     double m_minTrackWidth = 0;

@@ -16,8 +16,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFirstKey = 16;
-constexpr int kLastKey = 90;
+// Presses of keys outside Shift to Z, the range the key table spans, do nothing.
+constexpr int kFirstKey = static_cast<int>(ui::VK_SHIFT);
+constexpr int kLastKey = 'Z';
 constexpr int kHighestPressure = 10;
 
 }  // namespace

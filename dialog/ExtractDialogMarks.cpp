@@ -2,7 +2,9 @@
 
 #include "dialog/ExtractDialog.h"
 
+#include "dialog/DisplayTables.h"
 #include "dialog/StrokePath.h"
+#include "image/PixelLayout.h"
 #include "segment/Marks.h"
 #include "segment/Segmenter.h"
 
@@ -93,7 +95,7 @@ void ExtractDialog::forEachDabPixel(std::int32_t x, std::int32_t y, PixelAction 
 }
 
 void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
-    ColorImage& shown = m_showMode == 1 ? m_extractedImage : m_markedImage;
+    ColorImage& shown = m_showMode == kShowExtracted ? m_extractedImage : m_markedImage;
     touchDab(shown, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         m_composer.highlightPixel(*m_sourceImage, row, column, shown);
@@ -101,7 +103,7 @@ void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
     });
     // The extracted image's background is not the source, and a hidden highlight was not drawn
     // elsewhere: the image is no longer what a composition gives.
-    if (m_showMode == 1 || !m_shownComposition.highlight)
+    if (m_showMode == kShowExtracted || !m_shownComposition.highlight)
         m_shownComposition.valid = false;
     if (!m_showHighlight) {
         m_showHighlight = 1;
@@ -111,24 +113,25 @@ void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
         m_haveHighlight = true;
         enableTool(ToolFill, true);
         enableTool(ToolEraser, true);
-        m_workflowStep = 1;
+        m_workflowStep = StepHighlighted;
         setHint(HintWorkflow);
     }
-    if (m_workflowStep != 1) {
-        m_workflowStep = 1;
+    if (m_workflowStep != StepHighlighted) {
+        m_workflowStep = StepHighlighted;
         setHint(HintWorkflow);
     }
 }
 
 // The source pixel back into the image: what an unmarked pixel looks like.
 void ExtractDialog::restorePixel(std::int32_t row, std::int32_t column, ColorImage& image) const {
-    const std::size_t at = static_cast<std::size_t>(column) * 3;
-    std::copy_n(m_sourceImage->rows[row] + at, 3, image.rows[row] + at);
+    constexpr std::size_t kPixelBytes = pixelBytes(FormatBgr, Depth8);
+    const std::size_t at = static_cast<std::size_t>(column) * kPixelBytes;
+    std::copy_n(m_sourceImage->rows[row] + at, kPixelBytes, image.rows[row] + at);
 }
 
 void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
     // The extracted image keeps the erased highlight until it is composed again.
-    if (m_showMode == 1)
+    if (m_showMode == kShowExtracted)
         m_shownComposition.valid = false;
     touchDab(m_markedImage, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
@@ -142,7 +145,7 @@ void ExtractDialog::clearFill() {
     if (!m_fillMarked)
         return;
     m_fillMarked = false;
-    if (m_showMode == 1)
+    if (m_showMode == kShowExtracted)
         m_shownComposition.valid = false;
     m_view.invalidate(false);
     for (std::int32_t row = 0; row < m_markMap.height; ++row) {
@@ -185,14 +188,14 @@ void ExtractDialog::afterFill(bool filled) {
     if (ready) {
         m_segmentButton.enableWindow(true);
         m_okButton.enableWindow(true);
-        if (m_workflowStep == 2)
+        if (m_workflowStep == StepFillReady)
             return;
-        m_workflowStep = 2;
+        m_workflowStep = StepFillReady;
     } else {
         m_segmentButton.enableWindow(false);
         if (!m_engineSeeded)
             m_okButton.enableWindow(false);
-        m_workflowStep = filled ? 4 : 1;
+        m_workflowStep = filled ? StepFillLeaked : StepHighlighted;
     }
     setHint(HintWorkflow);
 }

@@ -16,6 +16,12 @@ namespace velmora {
 
 namespace {
 
+// The brushes add to the object with the left button's strokes and take from it with the right's.
+constexpr int kLeftButtonStroke = 1;
+constexpr int kRightButtonStroke = 0;
+// XOR with white inverts what lies under the outline, so that it shows on any image.
+constexpr gdi::ColorRef kOutlinePenColour = gdi::rgb(255, 255, 255);
+
 bool paintsStrokes(ToolId tool) {
     return tool == ToolHighlighter || tool == ToolEraser || tool == ToolHardBrush || tool == ToolSoftBrush ||
            tool == ToolBoundaryBrush;
@@ -86,7 +92,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         beginAction();
         clearFill();
         setShowOverlayCheck(kShowHighlightCheck, true);
-        beginStroke(point.x, point.y, 1);
+        beginStroke(point.x, point.y, kLeftButtonStroke);
         break;
     case ToolFill:
         // The bucket's tip off the image (in the margin, or past the edge by the offset) fills nothing.
@@ -108,7 +114,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     case ToolSoftBrush:
     case ToolBoundaryBrush:
         beginAction();
-        beginStroke(point.x, point.y, 1);
+        beginStroke(point.x, point.y, kLeftButtonStroke);
         break;
     case ToolNone:
         break;
@@ -120,7 +126,7 @@ void ExtractDialog::onViewRightDown(int x, int y) {
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
     if (isBrush(m_tool)) {
         beginAction();
-        beginStroke(point.x, point.y, 0);
+        beginStroke(point.x, point.y, kRightButtonStroke);
     } else if (m_tool == ToolZoom) {
         zoomAt(false, point);
     }
@@ -156,7 +162,7 @@ void ExtractDialog::onViewLeftUp(int, int) {
             enableTool(ToolFill, false);
             enableTool(ToolEraser, false);
             onHighlighterTool();
-            m_workflowStep = 0;
+            m_workflowStep = StepUnmarked;
             setHint(HintWorkflow);
         }
         break;
@@ -280,7 +286,7 @@ void ExtractDialog::invalidateStrokeBox(const ui::Rect& imageBox) {
 void ExtractDialog::drawBrushOutline(gdi::DeviceContext& dc) {
     ui::Point pointer = ui::getCursorPos();
     m_view.screenToClient(pointer);
-    const gdi::Pen pen{gdi::rgb(255, 255, 255)};
+    const gdi::Pen pen{kOutlinePenColour};
     const gdi::Pen* previousPen = gdi::selectObject(dc, &pen);
     const int previousMode = gdi::setROP2(dc, gdi::R2_XORPEN);
     const ImageView::ImagePoint pixel = m_view.windowToImage(pointer);
