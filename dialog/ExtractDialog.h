@@ -145,7 +145,7 @@ private:
     void invalidateStrokeBox(const ui::Rect& imageBox);
     ui::Rect dabBox(std::int32_t x, std::int32_t y) const;
     void beginBusy();
-    void endStroke() { m_stroking = false; }
+    void endStroke() { m_stroke.m_stroking = false; }
     int brushRadius() const;
     void beginPan(double x, double y);
     void endPan() { m_panning = false; }
@@ -373,15 +373,23 @@ private:
     // Image pixels whose labels changed since the box was last taken.
     ui::Rect m_labelChangeBox;
     bool m_cursorOutsideView = false;
-    bool m_stroking = false;
-    std::int32_t m_lastX = 0;
-    std::int32_t m_lastY = 0;
-    int m_strokeButton = 0;
-    int m_strokeRadius = 0;
-    int m_strokeRadiusSq = 0;
-    int m_strokeStep = 1;
-    bool m_lastPointOutside = false;
-    bool m_strokeBroken = false;
+    // The stroke in progress, or the last one: a stroke's start sets only what it needs, so that
+    // what the last one left of the pointer's path (off the image, broken) carries over.
+    struct StrokeState {
+        bool m_stroking = false;
+        // The last stroke point, in image pixels.
+        std::int32_t m_lastX = 0;
+        std::int32_t m_lastY = 0;
+        int m_strokeButton = 0;
+        int m_strokeRadius = 0;
+        int m_strokeRadiusSq = 0;
+        // The spacing of the dabs along the pointer's path.
+        int m_strokeStep = 1;
+        bool m_lastPointOutside = false;
+        // The stroke restarts at the next point on the image.
+        bool m_strokeBroken = false;
+    };
+    StrokeState m_stroke;
     bool m_panning = false;
     double m_panOriginX = 0;
     double m_panOriginY = 0;

@@ -178,10 +178,10 @@ void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
         setHint(HintWorkflow);
     }
     m_panning = false;
-    if (m_stroking)
-        m_strokeBroken = true;
+    if (m_stroke.m_stroking)
+        m_stroke.m_strokeBroken = true;
     if (flags == 0)
-        m_stroking = false;
+        m_stroke.m_stroking = false;
     if (!m_cursorOutsideView) {
         m_cursorOutsideView = true;
         m_view.invalidate(false);

@@ -205,24 +205,24 @@ void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
 // point back on the image restarts the stroke there.
 void ExtractDialog::strokeStep(const ImageView::ImagePoint& point) {
     const bool inside = point.insideX && point.insideY;
-    if (!m_stroking) {
+    if (!m_stroke.m_stroking) {
         invalidateOutline();
         return;
     }
-    if (!inside && m_lastPointOutside) {
-        m_strokeBroken = true;
+    if (!inside && m_stroke.m_lastPointOutside) {
+        m_stroke.m_strokeBroken = true;
         invalidateOutline();
         return;
     }
-    if (m_strokeBroken) {
-        m_strokeBroken = false;
-        m_lastX = point.x;
-        m_lastY = point.y;
+    if (m_stroke.m_strokeBroken) {
+        m_stroke.m_strokeBroken = false;
+        m_stroke.m_lastX = point.x;
+        m_stroke.m_lastY = point.y;
         invalidateOutline();
         return;
     }
     continueStroke(point.x, point.y);
-    m_lastPointOutside = !inside;
+    m_stroke.m_lastPointOutside = !inside;
 }
 
 void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
