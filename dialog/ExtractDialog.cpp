@@ -3,6 +3,7 @@
 #include "dialog/BrushSizeTable.h"
 #include "dialog/DisplayTables.h"
 #include "dialog/MemberListener.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
@@ -27,27 +28,27 @@ constexpr int kStartMargin = 20;
 
 VELMORA_MESSAGE_MAP(ExtractDialog, ui::Dialog, ui::wmSize<&ExtractDialog::onSize>(),
                     ui::wmEraseBkgnd<&ExtractDialog::onEraseBkgnd>(),
-                    ui::cbnSelChange<ExtractDialog::kHighlightColorCombo, &ExtractDialog::onHighlightColor>(),
-                    ui::cbnSelChange<ExtractDialog::kDisplayCombo, &ExtractDialog::onDisplay>(),
-                    ui::cbnSelChange<ExtractDialog::kFillColorCombo, &ExtractDialog::onFillColor>(),
-                    ui::cbnSelChange<ExtractDialog::kShowCombo, &ExtractDialog::onShowMode>(),
-                    ui::bnClicked<1064, &ExtractDialog::onEraserTool>(),
-                    ui::bnClicked<1063, &ExtractDialog::onFillTool>(),
-                    ui::bnClicked<1069, &ExtractDialog::onHandTool>(),
-                    ui::bnClicked<ExtractDialog::kSegmentButton, &ExtractDialog::onSegment>(),
-                    ui::bnClicked<1068, &ExtractDialog::onZoomTool>(),
-                    ui::bnClicked<1062, &ExtractDialog::onHighlighterTool>(),
+                    ui::cbnSelChange<res::kIdHighlightColor, &ExtractDialog::onHighlightColor>(),
+                    ui::cbnSelChange<res::kIdDisplay, &ExtractDialog::onDisplay>(),
+                    ui::cbnSelChange<res::kIdFillColor, &ExtractDialog::onFillColor>(),
+                    ui::cbnSelChange<res::kIdShow, &ExtractDialog::onShowMode>(),
+                    ui::bnClicked<res::kIdEraser, &ExtractDialog::onEraserTool>(),
+                    ui::bnClicked<res::kIdFill, &ExtractDialog::onFillTool>(),
+                    ui::bnClicked<res::kIdHand, &ExtractDialog::onHandTool>(),
+                    ui::bnClicked<res::kIdSegment, &ExtractDialog::onSegment>(),
+                    ui::bnClicked<res::kIdZoom, &ExtractDialog::onZoomTool>(),
+                    ui::bnClicked<res::kIdHighlighter, &ExtractDialog::onHighlighterTool>(),
                     ui::wmMouseMove<&ExtractDialog::onMouseMove>(),
-                    ui::bnClicked<ExtractDialog::kShowFillCheck, &ExtractDialog::onShowOverlay>(),
-                    ui::bnClicked<ExtractDialog::kShowHighlightCheck, &ExtractDialog::onShowOverlay>(),
+                    ui::bnClicked<res::kIdShowFill, &ExtractDialog::onShowOverlay>(),
+                    ui::bnClicked<res::kIdShowHighlight, &ExtractDialog::onShowOverlay>(),
                     ui::wmTimer<&ExtractDialog::onTimer>(),
-                    ui::bnClicked<1067, &ExtractDialog::onBoundaryBrushTool>(),
-                    ui::bnClicked<1065, &ExtractDialog::onHardBrushTool>(),
-                    ui::bnClicked<1066, &ExtractDialog::onSoftBrushTool>(),
+                    ui::bnClicked<res::kIdBoundaryBrush, &ExtractDialog::onBoundaryBrushTool>(),
+                    ui::bnClicked<res::kIdHardBrush, &ExtractDialog::onHardBrushTool>(),
+                    ui::bnClicked<res::kIdSoftBrush, &ExtractDialog::onSoftBrushTool>(),
                     ui::wmGetMinMaxInfo<&ExtractDialog::onGetMinMaxInfo>(),
-                    ui::cbnSelChange<ExtractDialog::kBrushSizeCombo, &ExtractDialog::onBrushSize>(),
-                    ui::bnClicked<ExtractDialog::kInvertMaskCheck, &ExtractDialog::onInvertMask>(),
-                    ui::bnClicked<ExtractDialog::kWithSmoothingCheck, &ExtractDialog::onWithSmoothing>(),
+                    ui::cbnSelChange<res::kIdBrushSize, &ExtractDialog::onBrushSize>(),
+                    ui::bnClicked<res::kIdInvertMask, &ExtractDialog::onInvertMask>(),
+                    ui::bnClicked<res::kIdWithSmoothing, &ExtractDialog::onWithSmoothing>(),
                     ui::wmNotifyExRange<ui::TTN_NEEDTEXTW, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
                     ui::wmNotifyExRange<ui::TTN_NEEDTEXTA, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
                     ui::wmDestroy<&ExtractDialog::onDestroy>())
@@ -109,8 +110,13 @@ void ExtractDialog::rebuildImages() {
 namespace {
 
 // The controls that the data exchange binds, by id, in the order of dataControls.
-constexpr int kDataControlIds[] = {1091, 1085, 1082, 1083, 1086, 1020, 1067, 1065, 1066, 1077, 1078, 1075, 1071,
-                                   1072, 1076, 1070, 1080, 1079, ui::IDOK, ui::IDCANCEL, 1068, 3, 1069, 1063, 1064, 1062};
+constexpr int kDataControlIds[] = {
+    res::kIdMakerLink,      res::kIdShowLabel,      res::kIdHighlightLabel, res::kIdFillLabel, res::kIdDisplayLabel,
+    res::kIdBrushSizeLabel, res::kIdBoundaryBrush,  res::kIdHardBrush,      res::kIdSoftBrush, res::kIdShowHighlight,
+    res::kIdShowFill,       res::kIdShow,           res::kIdHighlightColor, res::kIdFillColor, res::kIdDisplay,
+    res::kIdBrushSize,      res::kIdLowerSeparator, res::kIdUpperSeparator, res::kIdOk,        res::kIdCancel,
+    res::kIdZoom,           res::kIdSegment,        res::kIdHand,           res::kIdFill,      res::kIdEraser,
+    res::kIdHighlighter};
 
 }  // namespace
 
@@ -130,11 +136,11 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
     static_assert(std::size(kDataControlIds) == std::tuple_size_v<decltype(controls)>);
     for (std::size_t i = 0; i < std::size(kDataControlIds); ++i)
         ui::ddxControl(exchange, kDataControlIds[i], *controls[i]);
-    ui::ddxCheck(exchange, kShowHighlightCheck, m_showHighlight);
-    ui::ddxCheck(exchange, kShowFillCheck, m_showFill);
-    ui::ddxText(exchange, kHintLine, m_hintText);
-    ui::ddxCheck(exchange, kInvertMaskCheck, m_invertMask);
-    ui::ddxCheck(exchange, kWithSmoothingCheck, m_withSmoothing);
+    ui::ddxCheck(exchange, res::kIdShowHighlight, m_showHighlight);
+    ui::ddxCheck(exchange, res::kIdShowFill, m_showFill);
+    ui::ddxText(exchange, res::kIdHintLine, m_hintText);
+    ui::ddxCheck(exchange, res::kIdInvertMask, m_invertMask);
+    ui::ddxCheck(exchange, res::kIdWithSmoothing, m_withSmoothing);
     if (exchange.saving()) {
         m_composer.setShowHighlight(m_showHighlight != 0);
         m_composer.setShowFill(m_showFill != 0);
@@ -159,7 +165,7 @@ bool ExtractDialog::onInitDialog() {
 
     Dialog::onInitDialog();
 
-    ui::Rect frame = getDlgItem(kViewFrame)->getWindowRect();
+    ui::Rect frame = getDlgItem(res::kIdViewFrame)->getWindowRect();
     screenToClient(frame);
     m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, frame, this, &m_markedImage);
     m_view.m_leftDownListener = m_listeners[kLeftDownListener];

@@ -43,21 +43,6 @@ class Segmenter;
 // view's wheel, layout, and leaving.
 class ExtractDialog : public ui::Dialog {
 public:
-    // Control ids of template 140 that the behaviour refers to.
-    static constexpr int kSegmentButton = 3;
-    static constexpr int kViewFrame = 1087;
-    static constexpr int kHintLine = 1088;
-    static constexpr int kShowHighlightCheck = 1077;
-    static constexpr int kShowFillCheck = 1078;
-    static constexpr int kInvertMaskCheck = 1092;
-    static constexpr int kWithSmoothingCheck = 1093;
-    static constexpr int kBrushSizeCombo = 1070;
-    static constexpr int kHighlightColorCombo = 1071;
-    static constexpr int kFillColorCombo = 1072;
-    static constexpr int kShowCombo = 1075;
-    static constexpr int kDisplayCombo = 1076;
-    static constexpr int kShowLabel = 1085;
-
     static constexpr std::uintptr_t kGenerationTimer = 16851;
     // The undo history drops its oldest steps beyond this.
     static constexpr std::size_t kHistoryBytes = std::size_t{1} << 30;

@@ -4,6 +4,7 @@
 
 #include "dialog/DisplayTables.h"
 #include "platform/ui/Cursor.h"
+#include "resources/ControlIds.h"
 #include "segment/Marks.h"
 #include "segment/Segmenter.h"
 
@@ -27,8 +28,8 @@ void ExtractDialog::onSegment() {
     m_segmentButton.enableWindow(false);
     m_showCombo.setCurSel(kShowExtracted);
     onShowMode();
-    setShowOverlayCheck(kShowHighlightCheck, false);
-    setShowOverlayCheck(kShowFillCheck, false);
+    setShowOverlayCheck(res::kIdShowHighlight, false);
+    setShowOverlayCheck(res::kIdShowFill, false);
     setTimer(kGenerationTimer, kFastPeriod);
     m_timerStarted = true;
     m_engine->setSmoothing(m_withSmoothing != 0);
@@ -37,8 +38,8 @@ void ExtractDialog::onSegment() {
     m_workflowStep = StepSegmented;
     setHint(HintWorkflow);
     // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.
-    setShowOverlayCheck(kShowFillCheck, false);
-    setShowOverlayCheck(kShowHighlightCheck, false);
+    setShowOverlayCheck(res::kIdShowFill, false);
+    setShowOverlayCheck(res::kIdShowHighlight, false);
     m_okButton.enableWindow(true);
     m_restoreCursorPending = true;
     publishRunState();

@@ -9,6 +9,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Resources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
@@ -91,7 +92,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     case ToolEraser:
         beginAction();
         clearFill();
-        setShowOverlayCheck(kShowHighlightCheck, true);
+        setShowOverlayCheck(res::kIdShowHighlight, true);
         beginStroke(point.x, point.y, kLeftButtonStroke);
         break;
     case ToolFill:
@@ -99,7 +100,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         if (!point.insideX || !point.insideY)
             break;
         beginAction();
-        setShowOverlayCheck(kShowFillCheck, true);
+        setShowOverlayCheck(res::kIdShowFill, true);
         beginBusy();
         fillRegion(point.y, point.x);
         m_restoreCursorPending = true;

@@ -1,6 +1,7 @@
 #include "bench/dialog/DialogMarking.h"
 
 #include "platform/ui/ControlMessages.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <string>
@@ -54,13 +55,13 @@ void fillInside(DialogDriver& driver, const BenchScene& scene) {
     const FillShares shares = fillShares(scene.picture, driver.dialog().markMap());
     if (shares.object < 0.5 || shares.background != 0)
         fail("the fill did not stay inside the object");
-    if (!driver.dialog().getDlgItem(ExtractDialog::kSegmentButton)->isWindowEnabled())
+    if (!driver.dialog().getDlgItem(res::kIdSegment)->isWindowEnabled())
         fail("Segment is not enabled after the fill");
 }
 
 void paintBand(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " " + std::to_string(kSize51));
-    if (driver.dialog().getDlgItem(ExtractDialog::kBrushSizeCombo)->sendMessage(ui::CB_GETCURSEL) != kSize51)
+    driver.play("select " + std::to_string(res::kIdBrushSize) + " " + std::to_string(kSize51));
+    if (driver.dialog().getDlgItem(res::kIdBrushSize)->sendMessage(ui::CB_GETCURSEL) != kSize51)
         fail("the brush size is not 51");
     std::vector<ui::Point> stroke;
     for (const Pixel pixel : scene.ring) {
@@ -90,7 +91,7 @@ void markAgain(DialogDriver& driver, const BenchScene& scene) {
 }
 
 void segmentToRest(DialogDriver& driver) {
-    driver.play("click " + std::to_string(ExtractDialog::kSegmentButton) + "\nwait rest");
+    driver.play("click " + std::to_string(res::kIdSegment) + "\nwait rest");
 }
 
 }  // namespace velmora::bench

@@ -7,6 +7,7 @@
 #include "bench/dialog/DialogMarking.h"
 #include "bench/dialog/ProbeApp.h"
 #include "bench/screen/XProbe.h"
+#include "resources/ControlIds.h"
 #include "view/ImageView.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ public:
         : m_driver(app), m_scene(scene), m_name(std::move(name)) {}
 
     void measure() {
-        onDialogThread([this] { m_driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " 9"); });
+        onDialogThread([this] { m_driver.play("select " + std::to_string(res::kIdBrushSize) + " 9"); });
         measureZoomLevel("fitted");
         onDialogThread([this] { markObject(m_driver, m_scene); });
         onDialogThread([this] { segmentToRest(m_driver); });
