@@ -133,7 +133,7 @@ private:
     void endStroke() { m_stroke.m_stroking = false; }
     int brushRadius() const;
     void beginPan(double x, double y);
-    void endPan() { m_panning = false; }
+    void endPan() { m_pan.m_panning = false; }
     void panTo(double x, double y);
 
     // --- Strokes and marks
@@ -375,9 +375,13 @@ private:
         bool m_strokeBroken = false;
     };
     StrokeState m_stroke;
-    bool m_panning = false;
-    double m_panOriginX = 0;
-    double m_panOriginY = 0;
+    // A hand drag: the image point it started at stays under the pointer.
+    struct PanState {
+        bool m_panning = false;
+        double m_panOriginX = 0;
+        double m_panOriginY = 0;
+    };
+    PanState m_pan;
 
     ColorImage* m_sourceImage = nullptr;
     Raster* m_labelImage = nullptr;

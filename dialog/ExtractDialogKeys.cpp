@@ -178,7 +178,7 @@ void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
         setHoverTool(ToolNone);
         setHint(HintWorkflow);
     }
-    m_panning = false;
+    m_pan.m_panning = false;
     if (m_stroke.m_stroking)
         m_stroke.m_strokeBroken = true;
     if (flags == 0)

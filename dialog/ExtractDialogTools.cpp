@@ -185,7 +185,7 @@ void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
     if (m_handOverride) {
         if (flags == 0)
             invalidateOutline();
-        else if (m_panning)
+        else if (m_pan.m_panning)
             panTo(point.x, point.y);
         return;
     }
@@ -195,7 +195,7 @@ void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
         return;
     }
     if (m_tool == ToolHand) {
-        if (m_panning)
+        if (m_pan.m_panning)
             panTo(point.x, point.y);
     } else if (paintsStrokes(m_tool)) {
         strokeStep(point);
@@ -315,11 +315,11 @@ int ExtractDialog::brushRadius() const {
 }
 
 void ExtractDialog::beginPan(double x, double y) {
-    m_panning = true;
-    m_panOriginX = x;
-    m_panOriginY = y;
+    m_pan.m_panning = true;
+    m_pan.m_panOriginX = x;
+    m_pan.m_panOriginY = y;
 }
 
-void ExtractDialog::panTo(double x, double y) { m_view.pan(-(x - m_panOriginX), -(y - m_panOriginY)); }
+void ExtractDialog::panTo(double x, double y) { m_view.pan(-(x - m_pan.m_panOriginX), -(y - m_pan.m_panOriginY)); }
 
 }  // namespace velmora
