@@ -350,14 +350,19 @@ private:
     // engine and by Reset, so that OK without it seeds the engine from the marks on show, and a
     // fill that leaves nothing to segment takes OK away.
     bool m_engineSeeded = false;
-    const ui::Cursor* m_savedCursor = nullptr;
-    bool m_restoreCursorPending = false;
-    // View pixels the outline may cover in the view's back buffer: paints redraw only what they
-    // were asked to, so an outline stays until a paint covers where it was drawn.
-    ui::Rect m_outlineArea;
+    // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
+    // stands in for the cursor.
+    struct CursorState {
+        const ui::Cursor* m_savedCursor = nullptr;
+        bool m_restoreCursorPending = false;
+        // View pixels the outline may cover in the view's back buffer: paints redraw only what they
+        // were asked to, so an outline stays until a paint covers where it was drawn.
+        ui::Rect m_outlineArea;
+        bool m_cursorOutsideView = false;
+    };
+    CursorState m_cursor;
     // Image pixels whose labels changed since the box was last taken.
     ui::Rect m_labelChangeBox;
-    bool m_cursorOutsideView = false;
     // The stroke in progress, or the last one: a stroke's start sets only what it needs, so that
     // what the last one left of the pointer's path (off the image, broken) carries over.
     struct StrokeState {

@@ -183,8 +183,8 @@ void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
         m_stroke.m_strokeBroken = true;
     if (flags == 0)
         m_stroke.m_stroking = false;
-    if (!m_cursorOutsideView) {
-        m_cursorOutsideView = true;
+    if (!m_cursor.m_cursorOutsideView) {
+        m_cursor.m_cursorOutsideView = true;
         m_view.invalidate(false);
     }
     defaultProc();

@@ -41,7 +41,7 @@ void ExtractDialog::onSegment() {
     setShowOverlayCheck(res::kIdShowFill, false);
     setShowOverlayCheck(res::kIdShowHighlight, false);
     m_okButton.enableWindow(true);
-    m_restoreCursorPending = true;
+    m_cursor.m_restoreCursorPending = true;
     publishRunState();
 }
 

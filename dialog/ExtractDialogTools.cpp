@@ -103,7 +103,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         setShowOverlayCheck(res::kIdShowFill, true);
         beginBusy();
         fillRegion(point.y, point.x);
-        m_restoreCursorPending = true;
+        m_cursor.m_restoreCursorPending = true;
         break;
     case ToolZoom:
         zoomAt(!altOrCtrlHeld(), point);
@@ -181,7 +181,7 @@ void ExtractDialog::onViewRightUp(int, int) {
 
 void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
-    m_cursorOutsideView = false;
+    m_cursor.m_cursorOutsideView = false;
     if (m_handOverride) {
         if (flags == 0)
             invalidateOutline();
@@ -227,9 +227,9 @@ void ExtractDialog::strokeStep(const ImageView::ImagePoint& point) {
 }
 
 void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
-    if (m_restoreCursorPending) {
-        m_restoreCursorPending = false;
-        ui::setCursor(m_savedCursor);
+    if (m_cursor.m_restoreCursorPending) {
+        m_cursor.m_restoreCursorPending = false;
+        ui::setCursor(m_cursor.m_savedCursor);
     }
     if (dc == nullptr)
         return;
@@ -240,14 +240,14 @@ void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
     if (!box.isEmpty())
         drawBrushOutline(*dc);
     const ui::Rect drawn = intersection(box, painted);
-    m_outlineArea = covers(painted, m_outlineArea) ? drawn : bounds(m_outlineArea, drawn);
+    m_cursor.m_outlineArea = covers(painted, m_cursor.m_outlineArea) ? drawn : bounds(m_cursor.m_outlineArea, drawn);
     // The pointer moved on after the paint was asked for: the rest of the outline comes next.
     if (!covers(painted, box))
         m_view.invalidateRect(&box, false);
 }
 
 ui::Rect ExtractDialog::brushOutlineBox() const {
-    if (m_cursorOutsideView || !paintsStrokes(m_tool) || m_handOverride)
+    if (m_cursor.m_cursorOutsideView || !paintsStrokes(m_tool) || m_handOverride)
         return {};
     ui::Point pointer = ui::getCursorPos();
     if (!getWindowRect().contains(pointer.x, pointer.y))
@@ -265,11 +265,11 @@ ui::Rect ExtractDialog::brushOutlineBox() const {
 }
 
 void ExtractDialog::invalidateOutline() {
-    if (m_restoreCursorPending) {
+    if (m_cursor.m_restoreCursorPending) {
         m_view.invalidate(false);
         return;
     }
-    const ui::Rect area = bounds(m_outlineArea, brushOutlineBox());
+    const ui::Rect area = bounds(m_cursor.m_outlineArea, brushOutlineBox());
     if (!area.isEmpty())
         m_view.invalidateRect(&area, false);
 }
@@ -306,7 +306,7 @@ void ExtractDialog::drawBrushOutline(gdi::DeviceContext& dc) {
 
 // The wait cursor until the next view paint puts the current one back.
 void ExtractDialog::beginBusy() {
-    m_savedCursor = ui::getCursor();
+    m_cursor.m_savedCursor = ui::getCursor();
     ui::setCursor(ui::loadSystemCursor(ui::IDC_WAIT));
 }
 
