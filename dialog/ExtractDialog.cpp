@@ -58,18 +58,16 @@ ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
     const int screenWidth = ui::getSystemMetrics(ui::SM_CXFULLSCREEN);
     const int screenHeight = ui::getSystemMetrics(ui::SM_CYFULLSCREEN);
     m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
-    // The listeners in their fixed order; one whose allocation fails stays null and its event does nothing.
-    m_listeners = {
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftUp>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightUp>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewMouseMove>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewWheel>(*this),
-    };
+    // One whose allocation fails stays null and its event does nothing.
+    m_listeners[kLeftDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this);
+    m_listeners[kRightDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this);
+    m_listeners[kLeftUpListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftUp>(*this);
+    m_listeners[kRightUpListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightUp>(*this);
+    m_listeners[kMoveListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewMouseMove>(*this);
+    m_listeners[kPaintListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this);
+    m_listeners[kLabelListener] = new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this);
+    m_listeners[kHoverListener] = new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this);
+    m_listeners[kWheelListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewWheel>(*this);
 }
 
 ExtractDialog::~ExtractDialog() {
@@ -82,7 +80,7 @@ void ExtractDialog::setEngine(Segmenter* engine) {
     m_history.clear();
     m_engineSeeded = false;
     if (m_engine != nullptr)
-        m_engine->setChangeListener(m_listeners[6]);
+        m_engine->setChangeListener(m_listeners[kLabelListener]);
 }
 
 void ExtractDialog::attach(ColorImage* source, Raster* labels) {
@@ -158,8 +156,8 @@ bool ExtractDialog::onInitDialog() {
     m_ctrlDown = false;
     m_shiftPreview = false;
     m_haveHighlight = false;
-    m_showMode = 0;
-    m_workflowStep = 0;
+    m_showMode = kShowOriginal;
+    m_workflowStep = StepUnmarked;
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
@@ -170,13 +168,13 @@ bool ExtractDialog::onInitDialog() {
     ui::Rect frame = getDlgItem(res::kIdViewFrame)->getWindowRect();
     screenToClient(frame);
     m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, frame, this, &m_markedImage);
-    m_view.m_leftDownListener = m_listeners[0];
-    m_view.m_rightDownListener = m_listeners[1];
-    m_view.m_leftUpListener = m_listeners[2];
-    m_view.m_rightUpListener = m_listeners[3];
-    m_view.m_moveListener = m_listeners[4];
-    m_view.m_paintListener = m_listeners[5];
-    m_view.m_wheelListener = m_listeners[8];
+    m_view.m_leftDownListener = m_listeners[kLeftDownListener];
+    m_view.m_rightDownListener = m_listeners[kRightDownListener];
+    m_view.m_leftUpListener = m_listeners[kLeftUpListener];
+    m_view.m_rightUpListener = m_listeners[kRightUpListener];
+    m_view.m_moveListener = m_listeners[kMoveListener];
+    m_view.m_paintListener = m_listeners[kPaintListener];
+    m_view.m_wheelListener = m_listeners[kWheelListener];
 
     setButtonIcon(m_highlighterButton, res::kHighlighterIcon);
     setButtonIcon(m_fillButton, res::kFillDisabledIcon);
@@ -243,7 +241,7 @@ void ExtractDialog::fillCombos() {
 }
 
 void ExtractDialog::armHoverControls() {
-    ViewListener* hover = m_listeners[7];
+    ViewListener* hover = m_listeners[kHoverListener];
     HoverReporter* const controls[] = {
         &m_highlighterButton, &m_fillButton,      &m_eraserButton,        &m_hardBrushButton, &m_softBrushButton,
         &m_boundaryBrushButton, &m_zoomButton,    &m_handButton,          &m_okButton,        &m_cancelButton,

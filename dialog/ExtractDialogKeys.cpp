@@ -17,8 +17,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFirstKey = 16;
-constexpr int kLastKey = 90;
+// Presses of keys outside Shift to Z, the range the key table spans, do nothing.
+constexpr int kFirstKey = static_cast<int>(ui::VK_SHIFT);
+constexpr int kLastKey = 'Z';
 constexpr int kHighestPressure = 10;
 
 }  // namespace
@@ -177,13 +178,13 @@ void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
         setHoverTool(ToolNone);
         setHint(HintWorkflow);
     }
-    m_panning = false;
-    if (m_stroking)
-        m_strokeBroken = true;
+    m_pan.m_panning = false;
+    if (m_stroke.m_stroking)
+        m_stroke.m_strokeBroken = true;
     if (flags == 0)
-        m_stroking = false;
-    if (!m_cursorOutsideView) {
-        m_cursorOutsideView = true;
+        m_stroke.m_stroking = false;
+    if (!m_cursor.m_cursorOutsideView) {
+        m_cursor.m_cursorOutsideView = true;
         m_view.invalidate(false);
     }
     defaultProc();

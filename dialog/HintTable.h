@@ -65,8 +65,18 @@ inline constexpr std::array<HintRow, HintWorkflow> kHints = {{
     {HintShowHighlight, res::kIdShowHighlight, " Toggle the display of the edge highlight. "},
 }};
 
-// Indexed by the workflow step, 0 to 4.
-inline constexpr std::array<std::string_view, 5> kWorkflowHints = {{
+// Where the user is in the workflow, which picks the workflow hint.
+enum WorkflowStep : int {
+    StepUnmarked = 0,
+    StepHighlighted = 1,
+    StepFillReady = 2,
+    StepSegmented = 3,
+    // The fill leaked: no unmarked pixel is left.
+    StepFillLeaked = 4,
+};
+
+// Indexed by WorkflowStep.
+inline constexpr std::array<std::string_view, StepFillLeaked + 1> kWorkflowHints = {{
     " Use the Highlighter tool to cover the edges of areas to be retained. ",
     " Click the Fill tool in the areas you want to retain. ",
     " Click Preview to see the image with the background removed or OK to extract and exit immediately. ",
