@@ -195,8 +195,8 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
         EXPECT_EQ(bytesOf(session.dialog().markMap()), third);
         session.play("undo\nundo");
         EXPECT_FALSE(session.dialog().canUndo());
-        EXPECT_EQ(session.dialog().workflowStep(), 0);
-        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, 0));
+        EXPECT_EQ(session.dialog().workflowStep(), StepUnmarked);
+        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, StepUnmarked));
     });
 }
 

@@ -29,7 +29,7 @@ constexpr std::int32_t kHeight = 48;
 constexpr std::int32_t kRadius = 14;
 constexpr int kBrushes[] = {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush};
 
-std::string workflowHint(int step) { return std::string(hintText(HintWorkflow, step)); }
+std::string workflowHint(WorkflowStep step) { return std::string(hintText(HintWorkflow, step)); }
 
 // The segmentation of the marks, computed apart from the dialog: seeds from the marks, the
 // engine run to rest, its mask.
@@ -94,7 +94,7 @@ TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
         EXPECT_TRUE(session.checked(res::kIdShowHighlight));
         EXPECT_TRUE(session.checked(res::kIdShowFill));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
     });
 }
@@ -106,12 +106,12 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
         EXPECT_TRUE(session.enabled(res::kIdFill));
         EXPECT_TRUE(session.enabled(res::kIdEraser));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(1));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepHighlighted));
 
         session.play("click fill\npress 17,9\nrelease 17,9");
         EXPECT_TRUE(session.enabled(res::kIdSegment));
         EXPECT_TRUE(session.enabled(res::kIdOk));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(2));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillReady));
         expected = segmentationOf(source, session.dialog().markMap());
 
         session.play("click segment\nwait rest");
@@ -122,7 +122,7 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
             EXPECT_TRUE(session.enabled(brush)) << brush;
         EXPECT_FALSE(session.checked(res::kIdShowHighlight));
         EXPECT_FALSE(session.checked(res::kIdShowFill));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(3));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepSegmented));
         session.play("click ok");
     });
     ASSERT_TRUE(ok);
@@ -137,7 +137,7 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
         session.play("stroke" + arc + "\nclick fill\npress 17,9\nrelease 17,9");
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(4));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillLeaked));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkNone));
@@ -152,7 +152,7 @@ TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRele
         EXPECT_FALSE(session.enabled(res::kIdFill));
         EXPECT_FALSE(session.enabled(res::kIdEraser));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
     });
 }
 
@@ -179,7 +179,7 @@ TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
         EXPECT_EQ(session.selection(res::kIdShow), 0);
         EXPECT_TRUE(session.checked(res::kIdWithSmoothing)) << "the check boxes keep their state";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_FALSE(session.dialog().running());
         EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
         session.play("keyup " + modifier);
@@ -234,7 +234,7 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
         EXPECT_FALSE(session.enabled(res::kIdFill));
         EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         EXPECT_FALSE(session.dialog().view().image() == nullptr);
         session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
