@@ -57,7 +57,7 @@ ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
     res::registerResources();
     const int screenWidth = ui::getSystemMetrics(ui::SM_CXFULLSCREEN);
     const int screenHeight = ui::getSystemMetrics(ui::SM_CYFULLSCREEN);
-    m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
+    m_bounds.m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
     // One whose allocation fails stays null and its event does nothing.
     m_listeners[kLeftDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this);
     m_listeners[kRightDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this);
@@ -148,9 +148,7 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
 }
 
 bool ExtractDialog::onInitDialog() {
-    m_initialised = false;
-    m_firstSizePending = true;
-    m_viewFitted = false;
+    m_sizing = {};
     m_handOverride = false;
     m_altDown = false;
     m_ctrlDown = false;
@@ -200,7 +198,7 @@ bool ExtractDialog::onInitDialog() {
     initLayout(AnchorLayout::kSizeGripOption);
     publishRunState();
 
-    m_initialised = true;
+    m_sizing.m_initialised = true;
     postMessage(ui::WM_SIZE, 0, 0);
     return true;
 }
@@ -209,7 +207,7 @@ bool ExtractDialog::onInitDialog() {
 // initialisation, and no timer until its own Segment.
 void ExtractDialog::onDestroy() {
     m_history.clear();
-    m_initialised = false;
+    m_sizing.m_initialised = false;
     m_timerStarted = false;
     m_layout.clear();
     defaultProc();

@@ -428,12 +428,22 @@ private:
     };
     std::array<ViewListener*, kListenerCount> m_listeners{};
 
-    double m_minTrackWidth = 0;
-    double m_minTrackHeight = 0;
-    ui::Rect m_startRect;
-    bool m_firstSizePending = true;
-    bool m_viewFitted = false;
-    bool m_initialised = false;
+    // Kept between runs: the smallest size the window may be dragged to (the template's, taken at
+    // each run's first size step) and the place it opens at.
+    struct WindowBounds {
+        double m_minTrackWidth = 0;
+        double m_minTrackHeight = 0;
+        ui::Rect m_startRect;
+    };
+    WindowBounds m_bounds;
+    // The layout's progress through one run; each run's dialog starts from these values.
+    struct SizingState {
+        // Size messages, and the undo history, wait until the run's initialisation has ended.
+        bool m_initialised = false;
+        bool m_firstSizePending = true;
+        bool m_viewFitted = false;
+    };
+    SizingState m_sizing;
 };
 
 }  // namespace velmora

@@ -28,14 +28,14 @@ void ExtractDialog::attachJournals() {
 
 // A stroke's dab changes at most its bounding square.
 void ExtractDialog::touchDab(ColorImage& image, std::int32_t x, std::int32_t y) {
+    const int radius = m_stroke.m_strokeRadius;
     ImageJournal& journal = m_journals[&image == &m_extractedImage ? kExtractedJournal : kMarkedJournal];
-    journal.touchRect(y - m_stroke.m_strokeRadius, x - m_stroke.m_strokeRadius, y + m_stroke.m_strokeRadius, x + m_stroke.m_strokeRadius);
-    m_journals[kMarkMapJournal].touchRect(y - m_stroke.m_strokeRadius, x - m_stroke.m_strokeRadius, y + m_stroke.m_strokeRadius,
-                                          x + m_stroke.m_strokeRadius);
+    journal.touchRect(y - radius, x - radius, y + radius, x + radius);
+    m_journals[kMarkMapJournal].touchRect(y - radius, x - radius, y + radius, x + radius);
 }
 
 void ExtractDialog::beginAction() {
-    if (m_initialised)
+    if (m_sizing.m_initialised)
         m_history.beginAction();
 }
 
