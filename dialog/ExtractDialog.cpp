@@ -78,7 +78,7 @@ ExtractDialog::~ExtractDialog() {
 void ExtractDialog::setEngine(Segmenter* engine) {
     m_engine = engine;
     m_history.clear();
-    m_engineSeeded = false;
+    m_run.m_engineSeeded = false;
     if (m_engine != nullptr)
         m_engine->setChangeListener(m_listeners[kLabelListener]);
 }
@@ -140,7 +140,7 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
     ui::ddxCheck(exchange, res::kIdShowFill, m_showFill);
     ui::ddxText(exchange, res::kIdHintLine, m_hintText);
     ui::ddxCheck(exchange, res::kIdInvertMask, m_invertMask);
-    ui::ddxCheck(exchange, res::kIdWithSmoothing, m_withSmoothing);
+    ui::ddxCheck(exchange, res::kIdWithSmoothing, m_run.m_withSmoothing);
     if (exchange.saving()) {
         m_composer.setShowHighlight(m_showHighlight != 0);
         m_composer.setShowFill(m_showFill != 0);
@@ -159,7 +159,7 @@ bool ExtractDialog::onInitDialog() {
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
-    m_timerStarted = false;
+    m_run.m_timerStarted = false;
 
     Dialog::onInitDialog();
 
@@ -208,7 +208,7 @@ bool ExtractDialog::onInitDialog() {
 void ExtractDialog::onDestroy() {
     m_history.clear();
     m_sizing.m_initialised = false;
-    m_timerStarted = false;
+    m_run.m_timerStarted = false;
     m_layout.clear();
     defaultProc();
 }
@@ -280,8 +280,8 @@ void ExtractDialog::enableTool(ToolId tool, bool enable) {
 }
 
 void ExtractDialog::publishRunState() {
-    publish("runActive", m_running && m_timerStarted);
-    publish("generations", m_generations);
+    publish("runActive", m_run.m_running && m_run.m_timerStarted);
+    publish("generations", m_run.m_generations);
     publish("pendingCount", std::int64_t{m_engine != nullptr ? m_engine->pendingCount() : 0});
 }
 

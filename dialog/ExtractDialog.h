@@ -73,7 +73,7 @@ public:
     ToolId tool() const { return m_tool; }
     int pressure() const { return m_pressure; }
     int workflowStep() const { return m_workflowStep; }
-    bool running() const { return m_running; }
+    bool running() const { return m_run.m_running; }
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
     std::size_t historyBytes() const { return m_history.bytes(); }
@@ -332,7 +332,6 @@ private:
     int m_showHighlight = 1;
     int m_showFill = 1;
     int m_invertMask = 0;
-    int m_withSmoothing = 0;
 
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
@@ -346,10 +345,6 @@ private:
     bool m_hoverHintShown = false;
     int m_workflowStep = 0;
     bool m_haveHighlight = false;
-    // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a new
-    // engine and by Reset, so that OK without it seeds the engine from the marks on show, and a
-    // fill that leaves nothing to segment takes OK away.
-    bool m_engineSeeded = false;
     // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
     // stands in for the cursor.
     struct CursorState {
@@ -400,11 +395,21 @@ private:
     int m_displaySel = 0;
     int m_showMode = 0;
 
-    bool m_running = false;
-    // The generation timer runs for this run's window (a new window has none until Segment).
-    bool m_timerStarted = false;
-    int m_tickCount = 0;
-    std::int64_t m_generations = 0;
+    // The segmentation: Segment seeds the engine and the generation timer evolves it.
+    struct SegmentRun {
+        bool m_running = false;
+        // The generation timer runs for this run's window (a new window has none until Segment).
+        bool m_timerStarted = false;
+        int m_tickCount = 0;
+        std::int64_t m_generations = 0;
+        // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a
+        // new engine and by Reset, so that OK without it seeds the engine from the marks on show, and
+        // a fill that leaves nothing to segment takes OK away.
+        bool m_engineSeeded = false;
+        // Exchanged with its check box and kept between runs.
+        int m_withSmoothing = 0;
+    };
+    SegmentRun m_run;
 
     std::array<ImageJournal, kJournals> m_journals;
     HistoryParts m_historyParts{*this};

@@ -85,11 +85,11 @@ ExtractDialog::DialogValues ExtractDialog::currentValues() {
     values.showHighlight = m_showHighlight;
     values.showFill = m_showFill;
     values.invertMask = m_invertMask;
-    values.withSmoothing = m_withSmoothing;
+    values.withSmoothing = m_run.m_withSmoothing;
     values.tool = m_tool;
     values.workflowStep = m_workflowStep;
     values.haveHighlight = m_haveHighlight;
-    values.engineSeeded = m_engineSeeded;
+    values.engineSeeded = m_run.m_engineSeeded;
     values.fillMarked = m_fillMarked;
     values.shownValid = m_shownComposition.valid;
     values.shownMode = m_shownComposition.mode;
@@ -102,9 +102,9 @@ ExtractDialog::DialogValues ExtractDialog::currentValues() {
     values.fillColorSel = m_fillColorSel;
     values.displaySel = m_displaySel;
     values.showMode = m_showMode;
-    values.running = m_running;
-    values.tickCount = m_tickCount;
-    values.generations = m_generations;
+    values.running = m_run.m_running;
+    values.tickCount = m_run.m_tickCount;
+    values.generations = m_run.m_generations;
     values.composer = m_composer;
     const std::array<ui::Window*, 26> controls = dataControls();
     for (std::size_t i = 0; i < controls.size(); ++i)
@@ -123,10 +123,10 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     m_showHighlight = values.showHighlight;
     m_showFill = values.showFill;
     m_invertMask = values.invertMask;
-    m_withSmoothing = values.withSmoothing;
+    m_run.m_withSmoothing = values.withSmoothing;
     m_workflowStep = values.workflowStep;
     m_haveHighlight = values.haveHighlight;
-    m_engineSeeded = values.engineSeeded;
+    m_run.m_engineSeeded = values.engineSeeded;
     m_fillMarked = values.fillMarked;
     m_shownComposition = {values.shownValid, values.shownMode, values.shownHighlight, values.shownFill};
     m_highlightColor = values.highlightColor;
@@ -136,9 +136,9 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     m_fillColorSel = values.fillColorSel;
     m_displaySel = values.displaySel;
     m_showMode = values.showMode;
-    m_running = values.running;
-    m_tickCount = values.tickCount;
-    m_generations = values.generations;
+    m_run.m_running = values.running;
+    m_run.m_tickCount = values.tickCount;
+    m_run.m_generations = values.generations;
     m_composer = values.composer;
     const std::array<ui::Window*, 26> controls = dataControls();
     for (std::size_t i = 0; i < controls.size(); ++i)
@@ -159,7 +159,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
         m_view.setZoom(values.zoom);
     m_view.invalidate(false);
     // A run that was live goes on at the fast rate; the rate check settles it within three ticks.
-    if (m_running && m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
+    if (m_run.m_running && m_run.m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
         setTimer(kGenerationTimer, kResumedPeriod);
     publishRunState();
 }

@@ -193,7 +193,7 @@ void ExtractDialog::afterFill(bool filled) {
         m_workflowStep = StepFillReady;
     } else {
         m_segmentButton.enableWindow(false);
-        if (!m_engineSeeded)
+        if (!m_run.m_engineSeeded)
             m_okButton.enableWindow(false);
         m_workflowStep = filled ? StepFillLeaked : StepHighlighted;
     }

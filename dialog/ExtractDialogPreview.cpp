@@ -95,7 +95,7 @@ void ExtractDialog::onInvertMask() {
 void ExtractDialog::onWithSmoothing() {
     updateData(true);
     if (m_engine != nullptr)
-        m_engine->setSmoothing(m_withSmoothing != 0);
+        m_engine->setSmoothing(m_run.m_withSmoothing != 0);
 }
 
 void ExtractDialog::onBrushSize() { focusToolButton(); }
