@@ -94,7 +94,12 @@ void segmentToIdle(benchmark::State& state, bool reuseEngine) {
     state.counters["first_tick_ms"] = benchmark::Counter(firstTick, benchmark::Counter::kAvgIterations);
 }
 
-enum Tool { Highlighter = 1062, HardBrush = 1065, SoftBrush = 1066, BoundaryBrush = 1067 };
+enum Tool {
+    Highlighter = res::kIdHighlighter,
+    HardBrush = res::kIdHardBrush,
+    SoftBrush = res::kIdSoftBrush,
+    BoundaryBrush = res::kIdBoundaryBrush
+};
 
 // The dialog's image view, as a window to paint at once.
 ui::Window* shownView(const ExtractDialog& dialog) {

@@ -15,8 +15,6 @@ constexpr std::int32_t kHeight = 2832;
 constexpr int kRingRays = 2000;
 // More than a radius-25 dab's diameter, so that no two dabs share a pixel.
 constexpr double kSpotSpacing = 64;
-constexpr int kFillTool = 1063;
-constexpr int kHighlighterTool = 1062;
 // The brush-size item "51": radius 25.
 constexpr int kSize51 = 9;
 
@@ -44,7 +42,7 @@ ui::Point viewPointOf(const DialogDriver& driver, Pixel pixel) {
 }
 
 void fillInside(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("click " + std::to_string(kFillTool));
+    driver.play("click " + std::to_string(res::kIdFill));
     // The bucket pours the fill cursor's offset right of and below the pointer.
     ui::Point client = viewPointOf(driver, scene.centre);
     client.x -= res::kFillCursorOffset;
@@ -82,7 +80,7 @@ void markObject(DialogDriver& driver, const BenchScene& scene) {
 }
 
 void markAgain(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("click " + std::to_string(kHighlighterTool));
+    driver.play("click " + std::to_string(res::kIdHighlighter));
     const ui::Point client = viewPointOf(driver, scene.ring.front());
     driver.hoverView(client);
     driver.postViewClick(client);
