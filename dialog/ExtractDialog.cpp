@@ -104,7 +104,7 @@ void ExtractDialog::rebuildImages() {
     for (ImageJournal& journal : m_journals)
         journal.forgetUnchanged();
     m_fillMarked = false;
-    m_shownComposition.valid = false;
+    m_preview.m_shownComposition.valid = false;
 }
 
 namespace {
@@ -136,14 +136,14 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
     static_assert(std::size(kDataControlIds) == std::tuple_size_v<decltype(controls)>);
     for (std::size_t i = 0; i < std::size(kDataControlIds); ++i)
         ui::ddxControl(exchange, kDataControlIds[i], *controls[i]);
-    ui::ddxCheck(exchange, res::kIdShowHighlight, m_showHighlight);
-    ui::ddxCheck(exchange, res::kIdShowFill, m_showFill);
+    ui::ddxCheck(exchange, res::kIdShowHighlight, m_preview.m_showHighlight);
+    ui::ddxCheck(exchange, res::kIdShowFill, m_preview.m_showFill);
     ui::ddxText(exchange, res::kIdHintLine, m_hintText);
-    ui::ddxCheck(exchange, res::kIdInvertMask, m_invertMask);
+    ui::ddxCheck(exchange, res::kIdInvertMask, m_preview.m_invertMask);
     ui::ddxCheck(exchange, res::kIdWithSmoothing, m_run.m_withSmoothing);
     if (exchange.saving()) {
-        m_composer.setShowHighlight(m_showHighlight != 0);
-        m_composer.setShowFill(m_showFill != 0);
+        m_composer.setShowHighlight(m_preview.m_showHighlight != 0);
+        m_composer.setShowFill(m_preview.m_showFill != 0);
     }
 }
 
@@ -154,7 +154,7 @@ bool ExtractDialog::onInitDialog() {
     m_ctrlDown = false;
     m_shiftPreview = false;
     m_haveHighlight = false;
-    m_showMode = kShowOriginal;
+    m_preview.m_showMode = kShowOriginal;
     m_workflowStep = StepUnmarked;
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;

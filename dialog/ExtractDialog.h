@@ -324,14 +324,27 @@ private:
         bool highlight = false;
         bool fill = false;
     };
-    ShownComposition m_shownComposition;
+    // What the view shows and how it is drawn.
+    struct PreviewState {
+        // Exchanged with their check boxes and kept between runs.
+        int m_showHighlight = 1;
+        int m_showFill = 1;
+        int m_invertMask = 0;
+        gdi::ColorRef m_highlightColor = 0;
+        gdi::ColorRef m_fillColor = 0;
+        gdi::ColorRef m_backgroundColor = 0;
+        // The lists' last accepted selections, which a cancelled colour picker shows again.
+        int m_highlightColorSel = 1;
+        int m_fillColorSel = 2;
+        int m_displaySel = 0;
+        int m_showMode = 0;
+        ShownComposition m_shownComposition;
+        // Image pixels whose labels changed since the box was last taken.
+        ui::Rect m_labelChangeBox;
+    };
+    PreviewState m_preview;
     // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
     bool m_fillMarked = false;
-
-    // Exchanged with the check boxes and kept between runs.
-    int m_showHighlight = 1;
-    int m_showFill = 1;
-    int m_invertMask = 0;
 
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
@@ -356,8 +369,6 @@ private:
         bool m_cursorOutsideView = false;
     };
     CursorState m_cursor;
-    // Image pixels whose labels changed since the box was last taken.
-    ui::Rect m_labelChangeBox;
     // The stroke in progress, or the last one: a stroke's start sets only what it needs, so that
     // what the last one left of the pointer's path (off the image, broken) carries over.
     struct StrokeState {
@@ -386,14 +397,6 @@ private:
     ColorImage* m_sourceImage = nullptr;
     Raster* m_labelImage = nullptr;
     Segmenter* m_engine = nullptr;
-
-    gdi::ColorRef m_highlightColor = 0;
-    gdi::ColorRef m_fillColor = 0;
-    gdi::ColorRef m_backgroundColor = 0;
-    int m_highlightColorSel = 1;
-    int m_fillColorSel = 2;
-    int m_displaySel = 0;
-    int m_showMode = 0;
 
     // The segmentation: Segment seeds the engine and the generation timer evolves it.
     struct SegmentRun {

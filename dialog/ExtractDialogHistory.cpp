@@ -82,26 +82,26 @@ void ExtractDialog::restoreTool(const DialogValues& values) {
 
 ExtractDialog::DialogValues ExtractDialog::currentValues() {
     DialogValues values;
-    values.showHighlight = m_showHighlight;
-    values.showFill = m_showFill;
-    values.invertMask = m_invertMask;
+    values.showHighlight = m_preview.m_showHighlight;
+    values.showFill = m_preview.m_showFill;
+    values.invertMask = m_preview.m_invertMask;
     values.withSmoothing = m_run.m_withSmoothing;
     values.tool = m_tool;
     values.workflowStep = m_workflowStep;
     values.haveHighlight = m_haveHighlight;
     values.engineSeeded = m_run.m_engineSeeded;
     values.fillMarked = m_fillMarked;
-    values.shownValid = m_shownComposition.valid;
-    values.shownMode = m_shownComposition.mode;
-    values.shownHighlight = m_shownComposition.highlight;
-    values.shownFill = m_shownComposition.fill;
-    values.highlightColor = m_highlightColor;
-    values.fillColor = m_fillColor;
-    values.backgroundColor = m_backgroundColor;
-    values.highlightColorSel = m_highlightColorSel;
-    values.fillColorSel = m_fillColorSel;
-    values.displaySel = m_displaySel;
-    values.showMode = m_showMode;
+    values.shownValid = m_preview.m_shownComposition.valid;
+    values.shownMode = m_preview.m_shownComposition.mode;
+    values.shownHighlight = m_preview.m_shownComposition.highlight;
+    values.shownFill = m_preview.m_shownComposition.fill;
+    values.highlightColor = m_preview.m_highlightColor;
+    values.fillColor = m_preview.m_fillColor;
+    values.backgroundColor = m_preview.m_backgroundColor;
+    values.highlightColorSel = m_preview.m_highlightColorSel;
+    values.fillColorSel = m_preview.m_fillColorSel;
+    values.displaySel = m_preview.m_displaySel;
+    values.showMode = m_preview.m_showMode;
     values.running = m_run.m_running;
     values.tickCount = m_run.m_tickCount;
     values.generations = m_run.m_generations;
@@ -120,22 +120,22 @@ ExtractDialog::DialogValues ExtractDialog::currentValues() {
 }
 
 void ExtractDialog::restoreValues(const DialogValues& values) {
-    m_showHighlight = values.showHighlight;
-    m_showFill = values.showFill;
-    m_invertMask = values.invertMask;
+    m_preview.m_showHighlight = values.showHighlight;
+    m_preview.m_showFill = values.showFill;
+    m_preview.m_invertMask = values.invertMask;
     m_run.m_withSmoothing = values.withSmoothing;
     m_workflowStep = values.workflowStep;
     m_haveHighlight = values.haveHighlight;
     m_run.m_engineSeeded = values.engineSeeded;
     m_fillMarked = values.fillMarked;
-    m_shownComposition = {values.shownValid, values.shownMode, values.shownHighlight, values.shownFill};
-    m_highlightColor = values.highlightColor;
-    m_fillColor = values.fillColor;
-    m_backgroundColor = values.backgroundColor;
-    m_highlightColorSel = values.highlightColorSel;
-    m_fillColorSel = values.fillColorSel;
-    m_displaySel = values.displaySel;
-    m_showMode = values.showMode;
+    m_preview.m_shownComposition = {values.shownValid, values.shownMode, values.shownHighlight, values.shownFill};
+    m_preview.m_highlightColor = values.highlightColor;
+    m_preview.m_fillColor = values.fillColor;
+    m_preview.m_backgroundColor = values.backgroundColor;
+    m_preview.m_highlightColorSel = values.highlightColorSel;
+    m_preview.m_fillColorSel = values.fillColorSel;
+    m_preview.m_displaySel = values.displaySel;
+    m_preview.m_showMode = values.showMode;
     m_run.m_running = values.running;
     m_run.m_tickCount = values.tickCount;
     m_run.m_generations = values.generations;
@@ -154,7 +154,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     else
         updateData(false);
     applyToolCursor(toolCursor(m_tool));
-    m_view.setImage(m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
+    m_view.setImage(m_preview.m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
     if (values.fromReset)
         m_view.setZoom(values.zoom);
     m_view.invalidate(false);

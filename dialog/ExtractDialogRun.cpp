@@ -72,12 +72,12 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
     if (id == kGenerationTimer) {
         evolveOnce();
         // The whole view is repainted for a generation on show, and labels are not on show otherwise.
-        m_labelChangeBox = {};
+        m_preview.m_labelChangeBox = {};
         if (++m_run.m_tickCount > kRateCheckTicks) {
             m_run.m_tickCount = 0;
             setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);
         }
-        if (m_showMode == kShowExtracted)
+        if (m_preview.m_showMode == kShowExtracted)
             m_view.invalidate(false);
         publishRunState();
     }
