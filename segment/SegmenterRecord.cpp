@@ -49,7 +49,7 @@ void EngineRecord::merge(EngineRecord&& later) {
 }
 
 void Segmenter::recordInto(EngineRecord* record) {
-    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{0});
+    m_recorded.forgetAll();
     m_record = record;
     if (record == nullptr)
         return;
@@ -58,14 +58,14 @@ void Segmenter::recordInto(EngineRecord* record) {
         record->values = values();
     }
     if (record->whole)
-        std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+        m_recorded.holdAll();
     else
         for (const std::uint32_t piece : record->pieces)
-            m_recorded[piece] = 1;
+            m_recorded.hold(piece);
 }
 
 void Segmenter::recordPiece(std::size_t piece) {
-    m_recorded[piece] = 1;
+    m_recorded.hold(piece);
     m_record->pieces.push_back(static_cast<std::uint32_t>(piece));
     std::vector<std::uint8_t>& bytes = m_record->pieceBytes;
     bytes.resize(bytes.size() + kPieceSlot);
@@ -79,7 +79,7 @@ void Segmenter::recordAllBlocks() {
         saveBlock(block, saved.bytes);
     }
     m_record->whole = true;
-    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+    m_recorded.holdAll();
 }
 
 EngineValues Segmenter::values() const {
