@@ -215,6 +215,7 @@ private:
     void clearQueuedMarks(const CellList& processed, std::int32_t count);
     bool smoothingRule(std::int32_t row, std::int32_t column, double s);
     void attack(std::int32_t row, std::int32_t column, double s);
+    void prefetchCell(std::size_t index) const;
 
     ViewListener* m_changeListener = nullptr;
     std::int32_t m_width = 1;

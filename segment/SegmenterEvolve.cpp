@@ -13,6 +13,7 @@ constexpr double kColourWeight = 5.126233499935922e-06;
 constexpr int kEnemyThreshold = 6;
 constexpr std::uint8_t kWaitLimit = 2;
 constexpr double kFlipCeiling = 1.0;
+constexpr std::int32_t kPrefetchAhead = 8;
 
 }  // namespace
 
@@ -63,6 +64,21 @@ void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) 
     m_fillCount = 0;
 }
 
+// An attack waits on the memory of its square of cells, which lie scattered along the band: a
+// hint of what the cell this many entries ahead will read hides most of that wait. A hint changes
+// no result.
+void Segmenter::prefetchCell(std::size_t index) const {
+    const CellPos cell = cellAt(index);
+    if (onImageEdge(cell.row, cell.column))
+        return;
+    for (const std::int32_t row : {cell.row - 1, cell.row, cell.row + 1}) {
+        const std::size_t centre = rowIndex(row) + columnIndex(cell.column);
+        __builtin_prefetch(strengths() + centre);
+        __builtin_prefetch(counts() + centre);
+        __builtin_prefetch(m_image->rows[row] + 3 * static_cast<std::size_t>(cell.column));
+    }
+}
+
 void Segmenter::evolve() {
     const std::int32_t processedIndex = m_fillIndex;
     const std::int32_t count = m_fillCount;
@@ -73,6 +89,8 @@ void Segmenter::evolve() {
     clearQueuedMarks(processed, count);
 
     for (std::int32_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count)
+            prefetchCell(processed[static_cast<std::size_t>(i + kPrefetchAhead)]);
         const std::size_t index = processed[static_cast<std::size_t>(i)];
         const CellPos cell = cellAt(index);
         // NOTE: only drift of the side counts by the soft brush can queue a cell on the image edge;
