@@ -13,7 +13,7 @@ constexpr double kColourWeight = 5.126233499935922e-06;
 constexpr int kEnemyThreshold = 6;
 constexpr std::uint8_t kWaitLimit = 2;
 constexpr double kFlipCeiling = 1.0;
-constexpr std::int32_t kPrefetchAhead = 8;
+constexpr std::int32_t kPrefetchAhead = 16;
 
 }  // namespace
 
@@ -75,6 +75,7 @@ void Segmenter::prefetchCell(std::size_t index) const {
         const std::size_t centre = rowIndex(row) + columnIndex(cell.column);
         __builtin_prefetch(strengths() + centre);
         __builtin_prefetch(counts() + centre);
+        __builtin_prefetch(m_seeded.block() + centre);
         __builtin_prefetch(m_image->rows[row] + 3 * static_cast<std::size_t>(cell.column));
     }
 }
