@@ -168,8 +168,9 @@ private:
     }
     std::size_t cellIndex(std::int32_t row, std::int32_t column) const { return rowIndex(row) + columnIndex(column); }
     CellPos cellAt(std::size_t index) const {
-        const std::size_t tile = index >> kBlockShift;
-        const std::size_t tileRow = tile / m_tilesAcross;
+        // In 32 bits, which divide faster: indices are CellIndex values.
+        const auto tile = static_cast<std::uint32_t>(index >> kBlockShift);
+        const std::uint32_t tileRow = tile / static_cast<std::uint32_t>(m_tilesAcross);
         const std::size_t inTile = index & (kBlockCells - 1);
         return {static_cast<std::int32_t>(tileRow << cells::kTileRowShift | inTile >> cells::kTileColumnShift),
                 static_cast<std::int32_t>((tile - tileRow * m_tilesAcross) << cells::kTileColumnShift |
@@ -215,7 +216,7 @@ private:
     void clearQueuedMarks(const CellList& processed, std::int32_t count);
     bool smoothingRule(std::int32_t row, std::int32_t column, double s);
     void attack(std::int32_t row, std::int32_t column, double s);
-    void prefetchCell(std::size_t index) const;
+    void prefetchCell(CellPos cell, std::uint8_t* const* labelRows) const;
 
     ViewListener* m_changeListener = nullptr;
     std::int32_t m_width = 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace velmora {
 
@@ -114,18 +115,24 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, height - 3);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 2);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, width - 3);
-    // Every window below lies in these rows and columns: their tiles are filled once, up front,
-    // so that the windows read the strength map directly.
+    // Every window below lies in these rows and columns. The windows count signs in a copy of
+    // them, row by row, which the dab keeps as it flips cells: the windows then read consecutive
+    // bytes, where the tiles would split their rows, and still see the current signs.
     const std::int64_t reachTop = std::max<std::int64_t>(firstRow - reach, 2);
     const std::int64_t reachBottom = std::min<std::int64_t>(lastRow + reach, height - 2);
     const std::int64_t reachLeft = std::max<std::int64_t>(firstColumn - reach, 2);
     const std::int64_t reachRight = std::min<std::int64_t>(lastColumn + reach, width - 2);
-    if (reachTop <= reachBottom && reachLeft <= reachRight)
-        for (std::int64_t tileRow = reachTop >> cells::kTileRowShift; tileRow <= reachBottom >> cells::kTileRowShift; ++tileRow)
-            for (std::int64_t tile = reachLeft >> cells::kTileColumnShift; tile <= reachRight >> cells::kTileColumnShift; ++tile)
-                ensureBlock(cellIndex(static_cast<std::int32_t>(tileRow << cells::kTileRowShift),
-                                      static_cast<std::int32_t>(tile << cells::kTileColumnShift)));
-    const double* strength = strengths();
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    const auto signWidth = static_cast<std::size_t>(reachRight - reachLeft + 1);
+    std::vector<std::uint8_t> positiveSigns(signWidth * static_cast<std::size_t>(reachBottom - reachTop + 1));
+    const auto signAt = [&](std::int64_t row, std::int64_t column) -> std::uint8_t& {
+        return positiveSigns[static_cast<std::size_t>(row - reachTop) * signWidth + static_cast<std::size_t>(column - reachLeft)];
+    };
+    for (std::int64_t row = reachTop; row <= reachBottom; ++row)
+        for (std::int64_t column = reachLeft; column <= reachRight; ++column)
+            signAt(row, column) =
+                strengthValue(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column))) > 0.0 ? 1 : 0;
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)
@@ -137,16 +144,12 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             const std::int64_t windowLeft = std::max<std::int64_t>(c - reach, 2);
             const std::int64_t windowRight = std::min<std::int64_t>(c + reach, width - 2);
             std::int64_t positive = 0;
-            std::int64_t other = 0;
             for (std::int64_t wr = windowTop; wr <= windowBottom; ++wr) {
-                const double* line = strength + rowIndex(static_cast<std::int32_t>(wr));
-                for (std::int64_t wc = windowLeft; wc <= windowRight; ++wc) {
-                    if (line[columnIndex(static_cast<std::int32_t>(wc))] > 0.0)
-                        ++positive;
-                    else
-                        ++other;
-                }
+                const std::uint8_t* line = &signAt(wr, windowLeft);
+                for (std::int64_t k = 0; k <= windowRight - windowLeft; ++k)
+                    positive += line[k];
             }
+            const std::int64_t other = (windowBottom - windowTop + 1) * (windowRight - windowLeft + 1) - positive;
             const auto row = static_cast<std::int32_t>(r);
             const auto column = static_cast<std::int32_t>(c);
             double& cell = strengthCell(cellIndex(row, column));
@@ -162,6 +165,7 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
                 continue;
             }
             cell = flipped;
+            signAt(r, c) = flipped > 0.0 ? 1 : 0;
             writeLabel(row, column, flipped);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "segment/SegmenterCells.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -67,8 +68,7 @@ void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) 
 // An attack waits on the memory of its square of cells, which lie scattered along the band: a
 // hint of what the cell this many entries ahead will read hides most of that wait. A hint changes
 // no result.
-void Segmenter::prefetchCell(std::size_t index) const {
-    const CellPos cell = cellAt(index);
+void Segmenter::prefetchCell(CellPos cell, std::uint8_t* const* labelRows) const {
     if (onImageEdge(cell.row, cell.column))
         return;
     for (const std::int32_t row : {cell.row - 1, cell.row, cell.row + 1}) {
@@ -77,6 +77,8 @@ void Segmenter::prefetchCell(std::size_t index) const {
         __builtin_prefetch(counts() + centre);
         __builtin_prefetch(m_seeded.block() + centre);
         __builtin_prefetch(m_image->rows[row] + 3 * static_cast<std::size_t>(cell.column));
+        if (labelRows != nullptr)
+            __builtin_prefetch(labelRows[row] + cell.column);
     }
 }
 
@@ -89,11 +91,22 @@ void Segmenter::evolve() {
         takeSnapshots(processed, count);
     clearQueuedMarks(processed, count);
 
+    std::uint8_t* const* labelRows = labelsMatch() ? m_labels->rows.get() : nullptr;
+    // The positions of the entries from i on, found as they are hinted: one division each.
+    static_assert((kPrefetchAhead & (kPrefetchAhead - 1)) == 0);
+    CellPos ahead[kPrefetchAhead];
+    const auto place = [&](std::int32_t entry) {
+        const CellPos cell = cellAt(processed[static_cast<std::size_t>(entry)]);
+        ahead[entry & (kPrefetchAhead - 1)] = cell;
+        prefetchCell(cell, labelRows);
+    };
+    for (std::int32_t i = 0; i < std::min(count, kPrefetchAhead); ++i)
+        place(i);
     for (std::int32_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count)
-            prefetchCell(processed[static_cast<std::size_t>(i + kPrefetchAhead)]);
         const std::size_t index = processed[static_cast<std::size_t>(i)];
-        const CellPos cell = cellAt(index);
+        const CellPos cell = ahead[i & (kPrefetchAhead - 1)];
+        if (i + kPrefetchAhead < count)
+            place(i + kPrefetchAhead);
         // NOTE: only drift of the side counts by the soft brush can queue a cell on the image edge;
         // its neighbours lie outside the image, so it is left alone.
         if (onImageEdge(cell.row, cell.column))

@@ -199,6 +199,9 @@ std::uint8_t seedClass(std::uint8_t seed) {
     return seed > SeedBackground ? cells::ClassUnseeded : static_cast<std::uint8_t>(1 + (seed & 1));
 }
 
+// 1 for the object's seeds, else 0: the label of a cell of seedClass(seed).
+std::uint8_t seedLabel(std::uint8_t seed) { return seed <= SeedBackground && (seed & 1) == 0 ? 1 : 0; }
+
 }  // namespace
 
 // Row by row, each label told as it is written; the edge cells are queued after, in the same order.
@@ -255,8 +258,11 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 std::memset(label, 0, static_cast<std::size_t>(left));
                 std::memset(label + right + 1, 0, width - static_cast<std::size_t>(right) - 1);
             }
-            // Classes and labels tile by tile, in passes over the tile's run of the row, which
-            // vectorise; the edge cells are rare.
+            // Labels and classes from the seeds in passes of their own, which vectorise (the
+            // classes over each tile's run of the row); the edge cells are rare.
+            if (label != nullptr)
+                for (std::int32_t column = left; column <= right; ++column)
+                    label[column] = seedLabel(seeds[column]);
             for (std::int32_t tile = left >> cells::kTileColumnShift; tile <= right >> cells::kTileColumnShift; ++tile) {
                 const std::int32_t tileLeft = tile << cells::kTileColumnShift;
                 const std::int32_t from = std::max(left, tileLeft);
@@ -266,9 +272,6 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                     m_seeded.block() + rowStart + columnIndex(tileLeft) - static_cast<std::size_t>(tileLeft);
                 for (std::int32_t column = from; column <= to; ++column)
                     classes[column] = seedClass(seeds[column]);
-                if (label != nullptr)
-                    for (std::int32_t column = from; column <= to; ++column)
-                        label[column] = classes[column] == cells::ClassObject ? 1 : 0;
             }
             std::int32_t column = left;
             // Eight seeds at a time: skip words holding no edge seed (no byte below 2).
