@@ -6,6 +6,7 @@
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Messages.h"
+#include "resources/ControlIds.h"
 #include "segment/Segmenter.h"
 
 namespace velmora {
@@ -63,7 +64,7 @@ void ExtractDialog::onShowMode() {
     if (!m_shiftPreview) {
         const bool extracted = m_showMode == kShowExtracted;
         enableBrushTools(extracted);
-        if (!extracted && (m_tool == ToolHardBrush || m_tool == ToolSoftBrush || m_tool == ToolBoundaryBrush))
+        if (!extracted && isBrush(m_tool))
             onHighlighterTool();
     }
     focusToolButton();
@@ -71,8 +72,9 @@ void ExtractDialog::onShowMode() {
 }
 
 void ExtractDialog::enableBrushTools(bool enable) {
-    for (ToolId tool : {ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
-        enableTool(tool, enable);
+    for (const ToolRow& row : kTools)
+        if (row.isBrush)
+            enableTool(row.tool, enable);
 }
 
 void ExtractDialog::onShowOverlay() {
@@ -147,7 +149,7 @@ void ExtractDialog::focusToolButton() {
 // Sets the box as code does, then has its click handled after the current handler, as the
 // user's click would be.
 void ExtractDialog::setShowOverlayCheck(int id, bool checked) {
-    HoverButton& box = id == kShowHighlightCheck ? m_showHighlightCheck : m_showFillCheck;
+    HoverButton& box = id == res::kIdShowHighlight ? m_showHighlightCheck : m_showFillCheck;
     box.setCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
     postMessage(ui::WM_COMMAND, ui::makeWParam(static_cast<std::uint32_t>(id), ui::BN_CLICKED), 0);
 }
