@@ -69,8 +69,8 @@ double discOverlap(const ColorImage& mask, std::int32_t radius) {
 }
 
 void DialogSession::play(const std::string& script) {
-    const std::string problem = m_player.play(script);
-    EXPECT_EQ(problem, "") << script;
+    std::string problem;
+    EXPECT_TRUE(m_player.play(script, problem)) << script << ": " << problem;
 }
 
 bool DialogSession::enabled(int id) const {

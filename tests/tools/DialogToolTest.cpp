@@ -49,7 +49,8 @@ std::string writeScene(const TempDir& dir) {
         for (int x = 0; x < kWidth; ++x)
             scene.pixels.push_back(inDisc(x, y) ? 0xFFE08C32u : 0xFF466E96u + static_cast<std::uint32_t>((x * 3 + y) % 7));
     const std::string path = dir.file("scene.png");
-    EXPECT_EQ(ui::writeImageFile(path, scene), "");
+    std::string problem;
+    EXPECT_TRUE(ui::writeImageFile(path, scene, problem)) << problem;
     return path;
 }
 
@@ -103,7 +104,8 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
         const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         ui::ImageData written;
-        ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
+        std::string problem;
+        ASSERT_TRUE(ui::readImageFile(mask, written, 1, problem)) << problem;
         ASSERT_EQ(written.width, kWidth);
         ASSERT_EQ(written.height, kHeight);
         int wrong = 0;
@@ -122,7 +124,8 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
 TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandAsAlpha) {
     const ui::ImageData soft = softScene();
     const std::string image = dir.file("soft.png");
-    ASSERT_EQ(ui::writeImageFile(image, soft), "");
+    std::string problem;
+    ASSERT_TRUE(ui::writeImageFile(image, soft, problem)) << problem;
     const std::string session = script(kMarkAndSegment + "click 1\n");
     const auto cutout = [&](const std::string& name) {
         const QImage read = QImage(QString::fromStdString(dir.file(name))).convertToFormat(QImage::Format_ARGB32);
@@ -135,7 +138,7 @@ TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandA
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(dir.file("mask2.png")), readFile(dir.file("mask.png")));
     ui::ImageData mask;
-    ASSERT_EQ(ui::readImageFile(dir.file("mask.png"), mask, 1), "");
+    ASSERT_TRUE(ui::readImageFile(dir.file("mask.png"), mask, 1, problem)) << problem;
     std::vector<std::uint8_t> maskBytes;
     for (const std::uint32_t pixel : mask.pixels)
         maskBytes.push_back(static_cast<std::uint8_t>(pixel));
@@ -280,7 +283,8 @@ TEST_F(DialogToolTest, NamesAreBytesThatNeedNotBeUtf8) {
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(image), original);
     ui::ImageData written;
-    ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
+    std::string problem;
+    ASSERT_TRUE(ui::readImageFile(mask, written, 1, problem)) << problem;
     EXPECT_EQ(written.width, kWidth);
 }
 
