@@ -3,6 +3,7 @@
 #include "dialog/BrushSizeTable.h"
 #include "dialog/DisplayTables.h"
 #include "dialog/MemberListener.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
@@ -27,27 +28,27 @@ constexpr int kStartMargin = 20;
 
 VELMORA_MESSAGE_MAP(ExtractDialog, ui::Dialog, ui::wmSize<&ExtractDialog::onSize>(),
                     ui::wmEraseBkgnd<&ExtractDialog::onEraseBkgnd>(),
-                    ui::cbnSelChange<ExtractDialog::kHighlightColorCombo, &ExtractDialog::onHighlightColor>(),
-                    ui::cbnSelChange<ExtractDialog::kDisplayCombo, &ExtractDialog::onDisplay>(),
-                    ui::cbnSelChange<ExtractDialog::kFillColorCombo, &ExtractDialog::onFillColor>(),
-                    ui::cbnSelChange<ExtractDialog::kShowCombo, &ExtractDialog::onShowMode>(),
-                    ui::bnClicked<1064, &ExtractDialog::onEraserTool>(),
-                    ui::bnClicked<1063, &ExtractDialog::onFillTool>(),
-                    ui::bnClicked<1069, &ExtractDialog::onHandTool>(),
-                    ui::bnClicked<ExtractDialog::kSegmentButton, &ExtractDialog::onSegment>(),
-                    ui::bnClicked<1068, &ExtractDialog::onZoomTool>(),
-                    ui::bnClicked<1062, &ExtractDialog::onHighlighterTool>(),
+                    ui::cbnSelChange<res::kIdHighlightColor, &ExtractDialog::onHighlightColor>(),
+                    ui::cbnSelChange<res::kIdDisplay, &ExtractDialog::onDisplay>(),
+                    ui::cbnSelChange<res::kIdFillColor, &ExtractDialog::onFillColor>(),
+                    ui::cbnSelChange<res::kIdShow, &ExtractDialog::onShowMode>(),
+                    ui::bnClicked<res::kIdEraser, &ExtractDialog::onEraserTool>(),
+                    ui::bnClicked<res::kIdFill, &ExtractDialog::onFillTool>(),
+                    ui::bnClicked<res::kIdHand, &ExtractDialog::onHandTool>(),
+                    ui::bnClicked<res::kIdSegment, &ExtractDialog::onSegment>(),
+                    ui::bnClicked<res::kIdZoom, &ExtractDialog::onZoomTool>(),
+                    ui::bnClicked<res::kIdHighlighter, &ExtractDialog::onHighlighterTool>(),
                     ui::wmMouseMove<&ExtractDialog::onMouseMove>(),
-                    ui::bnClicked<ExtractDialog::kShowFillCheck, &ExtractDialog::onShowOverlay>(),
-                    ui::bnClicked<ExtractDialog::kShowHighlightCheck, &ExtractDialog::onShowOverlay>(),
+                    ui::bnClicked<res::kIdShowFill, &ExtractDialog::onShowOverlay>(),
+                    ui::bnClicked<res::kIdShowHighlight, &ExtractDialog::onShowOverlay>(),
                     ui::wmTimer<&ExtractDialog::onTimer>(),
-                    ui::bnClicked<1067, &ExtractDialog::onBoundaryBrushTool>(),
-                    ui::bnClicked<1065, &ExtractDialog::onHardBrushTool>(),
-                    ui::bnClicked<1066, &ExtractDialog::onSoftBrushTool>(),
+                    ui::bnClicked<res::kIdBoundaryBrush, &ExtractDialog::onBoundaryBrushTool>(),
+                    ui::bnClicked<res::kIdHardBrush, &ExtractDialog::onHardBrushTool>(),
+                    ui::bnClicked<res::kIdSoftBrush, &ExtractDialog::onSoftBrushTool>(),
                     ui::wmGetMinMaxInfo<&ExtractDialog::onGetMinMaxInfo>(),
-                    ui::cbnSelChange<ExtractDialog::kBrushSizeCombo, &ExtractDialog::onBrushSize>(),
-                    ui::bnClicked<ExtractDialog::kInvertMaskCheck, &ExtractDialog::onInvertMask>(),
-                    ui::bnClicked<ExtractDialog::kWithSmoothingCheck, &ExtractDialog::onWithSmoothing>(),
+                    ui::cbnSelChange<res::kIdBrushSize, &ExtractDialog::onBrushSize>(),
+                    ui::bnClicked<res::kIdInvertMask, &ExtractDialog::onInvertMask>(),
+                    ui::bnClicked<res::kIdWithSmoothing, &ExtractDialog::onWithSmoothing>(),
                     ui::wmNotifyExRange<ui::TTN_NEEDTEXTW, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
                     ui::wmNotifyExRange<ui::TTN_NEEDTEXTA, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
                     ui::wmDestroy<&ExtractDialog::onDestroy>())
@@ -57,18 +58,16 @@ ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
     const int screenWidth = ui::getSystemMetrics(ui::SM_CXFULLSCREEN);
     const int screenHeight = ui::getSystemMetrics(ui::SM_CYFULLSCREEN);
     m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
-    // The listeners in their fixed order; one whose allocation fails stays null and its event does nothing.
-    m_listeners = {
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftUp>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightUp>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewMouseMove>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewWheel>(*this),
-    };
+    // One whose allocation fails stays null and its event does nothing.
+    m_listeners[kLeftDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this);
+    m_listeners[kRightDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this);
+    m_listeners[kLeftUpListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftUp>(*this);
+    m_listeners[kRightUpListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightUp>(*this);
+    m_listeners[kMoveListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewMouseMove>(*this);
+    m_listeners[kPaintListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this);
+    m_listeners[kLabelListener] = new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this);
+    m_listeners[kHoverListener] = new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this);
+    m_listeners[kWheelListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewWheel>(*this);
 }
 
 ExtractDialog::~ExtractDialog() {
@@ -81,7 +80,7 @@ void ExtractDialog::setEngine(Segmenter* engine) {
     m_history.clear();
     m_engineSeeded = false;
     if (m_engine != nullptr)
-        m_engine->setChangeListener(m_listeners[6]);
+        m_engine->setChangeListener(m_listeners[kLabelListener]);
 }
 
 void ExtractDialog::attach(ColorImage* source, Raster* labels) {
@@ -111,8 +110,13 @@ void ExtractDialog::rebuildImages() {
 namespace {
 
 // The controls that the data exchange binds, by id, in the order of dataControls.
-constexpr int kDataControlIds[] = {1091, 1085, 1082, 1083, 1086, 1020, 1067, 1065, 1066, 1077, 1078, 1075, 1071,
-                                   1072, 1076, 1070, 1080, 1079, ui::IDOK, ui::IDCANCEL, 1068, 3, 1069, 1063, 1064, 1062};
+constexpr int kDataControlIds[] = {
+    res::kIdMakerLink,      res::kIdShowLabel,      res::kIdHighlightLabel, res::kIdFillLabel, res::kIdDisplayLabel,
+    res::kIdBrushSizeLabel, res::kIdBoundaryBrush,  res::kIdHardBrush,      res::kIdSoftBrush, res::kIdShowHighlight,
+    res::kIdShowFill,       res::kIdShow,           res::kIdHighlightColor, res::kIdFillColor, res::kIdDisplay,
+    res::kIdBrushSize,      res::kIdLowerSeparator, res::kIdUpperSeparator, res::kIdOk,        res::kIdCancel,
+    res::kIdZoom,           res::kIdSegment,        res::kIdHand,           res::kIdFill,      res::kIdEraser,
+    res::kIdHighlighter};
 
 }  // namespace
 
@@ -132,11 +136,11 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
     static_assert(std::size(kDataControlIds) == std::tuple_size_v<decltype(controls)>);
     for (std::size_t i = 0; i < std::size(kDataControlIds); ++i)
         ui::ddxControl(exchange, kDataControlIds[i], *controls[i]);
-    ui::ddxCheck(exchange, kShowHighlightCheck, m_showHighlight);
-    ui::ddxCheck(exchange, kShowFillCheck, m_showFill);
-    ui::ddxText(exchange, kHintLine, m_hintText);
-    ui::ddxCheck(exchange, kInvertMaskCheck, m_invertMask);
-    ui::ddxCheck(exchange, kWithSmoothingCheck, m_withSmoothing);
+    ui::ddxCheck(exchange, res::kIdShowHighlight, m_showHighlight);
+    ui::ddxCheck(exchange, res::kIdShowFill, m_showFill);
+    ui::ddxText(exchange, res::kIdHintLine, m_hintText);
+    ui::ddxCheck(exchange, res::kIdInvertMask, m_invertMask);
+    ui::ddxCheck(exchange, res::kIdWithSmoothing, m_withSmoothing);
     if (exchange.saving()) {
         m_composer.setShowHighlight(m_showHighlight != 0);
         m_composer.setShowFill(m_showFill != 0);
@@ -152,8 +156,8 @@ bool ExtractDialog::onInitDialog() {
     m_ctrlDown = false;
     m_shiftPreview = false;
     m_haveHighlight = false;
-    m_showMode = 0;
-    m_workflowStep = 0;
+    m_showMode = kShowOriginal;
+    m_workflowStep = StepUnmarked;
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
@@ -161,16 +165,16 @@ bool ExtractDialog::onInitDialog() {
 
     Dialog::onInitDialog();
 
-    ui::Rect frame = getDlgItem(kViewFrame)->getWindowRect();
+    ui::Rect frame = getDlgItem(res::kIdViewFrame)->getWindowRect();
     screenToClient(frame);
     m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, frame, this, &m_markedImage);
-    m_view.m_leftDownListener = m_listeners[0];
-    m_view.m_rightDownListener = m_listeners[1];
-    m_view.m_leftUpListener = m_listeners[2];
-    m_view.m_rightUpListener = m_listeners[3];
-    m_view.m_moveListener = m_listeners[4];
-    m_view.m_paintListener = m_listeners[5];
-    m_view.m_wheelListener = m_listeners[8];
+    m_view.m_leftDownListener = m_listeners[kLeftDownListener];
+    m_view.m_rightDownListener = m_listeners[kRightDownListener];
+    m_view.m_leftUpListener = m_listeners[kLeftUpListener];
+    m_view.m_rightUpListener = m_listeners[kRightUpListener];
+    m_view.m_moveListener = m_listeners[kMoveListener];
+    m_view.m_paintListener = m_listeners[kPaintListener];
+    m_view.m_wheelListener = m_listeners[kWheelListener];
 
     setButtonIcon(m_highlighterButton, res::kHighlighterIcon);
     setButtonIcon(m_fillButton, res::kFillDisabledIcon);
@@ -237,7 +241,7 @@ void ExtractDialog::fillCombos() {
 }
 
 void ExtractDialog::armHoverControls() {
-    ViewListener* hover = m_listeners[7];
+    ViewListener* hover = m_listeners[kHoverListener];
     HoverReporter* const controls[] = {
         &m_highlighterButton, &m_fillButton,      &m_eraserButton,        &m_hardBrushButton, &m_softBrushButton,
         &m_boundaryBrushButton, &m_zoomButton,    &m_handButton,          &m_okButton,        &m_cancelButton,

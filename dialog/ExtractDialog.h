@@ -43,21 +43,6 @@ class Segmenter;
 // view's wheel, layout, and leaving.
 class ExtractDialog : public ui::Dialog {
 public:
-    // Control ids of template 140 that the behaviour refers to.
-    static constexpr int kSegmentButton = 3;
-    static constexpr int kViewFrame = 1087;
-    static constexpr int kHintLine = 1088;
-    static constexpr int kShowHighlightCheck = 1077;
-    static constexpr int kShowFillCheck = 1078;
-    static constexpr int kInvertMaskCheck = 1092;
-    static constexpr int kWithSmoothingCheck = 1093;
-    static constexpr int kBrushSizeCombo = 1070;
-    static constexpr int kHighlightColorCombo = 1071;
-    static constexpr int kFillColorCombo = 1072;
-    static constexpr int kShowCombo = 1075;
-    static constexpr int kDisplayCombo = 1076;
-    static constexpr int kShowLabel = 1085;
-
     static constexpr std::uintptr_t kGenerationTimer = 16851;
     // The undo history drops its oldest steps beyond this.
     static constexpr std::size_t kHistoryBytes = std::size_t{1} << 30;
@@ -145,10 +130,10 @@ private:
     void invalidateStrokeBox(const ui::Rect& imageBox);
     ui::Rect dabBox(std::int32_t x, std::int32_t y) const;
     void beginBusy();
-    void endStroke() { m_stroking = false; }
+    void endStroke() { m_stroke.m_stroking = false; }
     int brushRadius() const;
     void beginPan(double x, double y);
-    void endPan() { m_panning = false; }
+    void endPan() { m_pan.m_panning = false; }
     void panTo(double x, double y);
 
     // --- Strokes and marks
@@ -365,26 +350,43 @@ private:
     // engine and by Reset, so that OK without it seeds the engine from the marks on show, and a
     // fill that leaves nothing to segment takes OK away.
     bool m_engineSeeded = false;
-    const ui::Cursor* m_savedCursor = nullptr;
-    bool m_restoreCursorPending = false;
-    // View pixels the outline may cover in the view's back buffer: paints redraw only what they
-    // were asked to, so an outline stays until a paint covers where it was drawn.
-    ui::Rect m_outlineArea;
+    // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
+    // stands in for the cursor.
+    struct CursorState {
+        const ui::Cursor* m_savedCursor = nullptr;
+        bool m_restoreCursorPending = false;
+        // View pixels the outline may cover in the view's back buffer: paints redraw only what they
+        // were asked to, so an outline stays until a paint covers where it was drawn.
+        ui::Rect m_outlineArea;
+        bool m_cursorOutsideView = false;
+    };
+    CursorState m_cursor;
     // Image pixels whose labels changed since the box was last taken.
     ui::Rect m_labelChangeBox;
-    bool m_cursorOutsideView = false;
-    bool m_stroking = false;
-    std::int32_t m_lastX = 0;
-    std::int32_t m_lastY = 0;
-    int m_strokeButton = 0;
-    int m_strokeRadius = 0;
-    int m_strokeRadiusSq = 0;
-    int m_strokeStep = 1;
-    bool m_lastPointOutside = false;
-    bool m_strokeBroken = false;
-    bool m_panning = false;
-    double m_panOriginX = 0;
-    double m_panOriginY = 0;
+    // The stroke in progress, or the last one: a stroke's start sets only what it needs, so that
+    // what the last one left of the pointer's path (off the image, broken) carries over.
+    struct StrokeState {
+        bool m_stroking = false;
+        // The last stroke point, in image pixels.
+        std::int32_t m_lastX = 0;
+        std::int32_t m_lastY = 0;
+        int m_strokeButton = 0;
+        int m_strokeRadius = 0;
+        int m_strokeRadiusSq = 0;
+        // The spacing of the dabs along the pointer's path.
+        int m_strokeStep = 1;
+        bool m_lastPointOutside = false;
+        // The stroke restarts at the next point on the image.
+        bool m_strokeBroken = false;
+    };
+    StrokeState m_stroke;
+    // A hand drag: the image point it started at stays under the pointer.
+    struct PanState {
+        bool m_panning = false;
+        double m_panOriginX = 0;
+        double m_panOriginY = 0;
+    };
+    PanState m_pan;
 
     ColorImage* m_sourceImage = nullptr;
     Raster* m_labelImage = nullptr;
@@ -411,7 +413,19 @@ private:
     bool m_resetStarting = false;
     bool m_shiftDown = false;
 
-    static constexpr int kListenerCount = 9;
+    // The listeners by what they listen to, in the order they are made.
+    enum ListenerSlot {
+        kLeftDownListener,
+        kRightDownListener,
+        kLeftUpListener,
+        kRightUpListener,
+        kMoveListener,
+        kPaintListener,
+        kLabelListener,
+        kHoverListener,
+        kWheelListener,
+        kListenerCount
+    };
     std::array<ViewListener*, kListenerCount> m_listeners{};
 
     double m_minTrackWidth = 0;

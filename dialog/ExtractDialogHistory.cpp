@@ -29,9 +29,9 @@ void ExtractDialog::attachJournals() {
 // A stroke's dab changes at most its bounding square.
 void ExtractDialog::touchDab(ColorImage& image, std::int32_t x, std::int32_t y) {
     ImageJournal& journal = m_journals[&image == &m_extractedImage ? kExtractedJournal : kMarkedJournal];
-    journal.touchRect(y - m_strokeRadius, x - m_strokeRadius, y + m_strokeRadius, x + m_strokeRadius);
-    m_journals[kMarkMapJournal].touchRect(y - m_strokeRadius, x - m_strokeRadius, y + m_strokeRadius,
-                                          x + m_strokeRadius);
+    journal.touchRect(y - m_stroke.m_strokeRadius, x - m_stroke.m_strokeRadius, y + m_stroke.m_strokeRadius, x + m_stroke.m_strokeRadius);
+    m_journals[kMarkMapJournal].touchRect(y - m_stroke.m_strokeRadius, x - m_stroke.m_strokeRadius, y + m_stroke.m_strokeRadius,
+                                          x + m_stroke.m_strokeRadius);
 }
 
 void ExtractDialog::beginAction() {
@@ -45,7 +45,7 @@ void ExtractDialog::redo() { stepHistory(true); }
 // A Shift preview held through the key is taken back first and shown again after, so that its
 // release returns to the view that the restored state shows.
 void ExtractDialog::stepHistory(bool forward) {
-    if (m_stroking || !(forward ? m_history.canRedo() : m_history.canUndo()))
+    if (m_stroke.m_stroking || !(forward ? m_history.canRedo() : m_history.canUndo()))
         return;
     const bool preview = m_shiftPreview;
     if (preview) {

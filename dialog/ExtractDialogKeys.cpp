@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ToolTip.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -16,8 +17,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFirstKey = 16;
-constexpr int kLastKey = 90;
+// Presses of keys outside Shift to Z, the range the key table spans, do nothing.
+constexpr int kFirstKey = static_cast<int>(ui::VK_SHIFT);
+constexpr int kLastKey = 'Z';
 constexpr int kHighestPressure = 10;
 
 }  // namespace
@@ -115,24 +117,24 @@ void ExtractDialog::showAltOrCtrlState() {
 
 HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) {
     switch (kHints[hint].control) {
-    case 1062: return &m_highlighterButton;
-    case 1063: return &m_fillButton;
-    case 1064: return &m_eraserButton;
-    case 1065: return &m_hardBrushButton;
-    case 1066: return &m_softBrushButton;
-    case 1067: return &m_boundaryBrushButton;
-    case 1068: return &m_zoomButton;
-    case 1069: return &m_handButton;
-    case kBrushSizeCombo: return &m_brushSizeCombo;
-    case kHighlightColorCombo: return &m_highlightColorCombo;
-    case kFillColorCombo: return &m_fillColorCombo;
-    case kShowCombo: return &m_showCombo;
-    case kDisplayCombo: return &m_displayCombo;
-    case ui::IDOK: return &m_okButton;
-    case ui::IDCANCEL: return &m_cancelButton;
-    case kSegmentButton: return &m_segmentButton;
-    case kShowFillCheck: return &m_showFillCheck;
-    case kShowHighlightCheck: return &m_showHighlightCheck;
+    case res::kIdHighlighter: return &m_highlighterButton;
+    case res::kIdFill: return &m_fillButton;
+    case res::kIdEraser: return &m_eraserButton;
+    case res::kIdHardBrush: return &m_hardBrushButton;
+    case res::kIdSoftBrush: return &m_softBrushButton;
+    case res::kIdBoundaryBrush: return &m_boundaryBrushButton;
+    case res::kIdZoom: return &m_zoomButton;
+    case res::kIdHand: return &m_handButton;
+    case res::kIdBrushSize: return &m_brushSizeCombo;
+    case res::kIdHighlightColor: return &m_highlightColorCombo;
+    case res::kIdFillColor: return &m_fillColorCombo;
+    case res::kIdShow: return &m_showCombo;
+    case res::kIdDisplay: return &m_displayCombo;
+    case res::kIdOk: return &m_okButton;
+    case res::kIdCancel: return &m_cancelButton;
+    case res::kIdSegment: return &m_segmentButton;
+    case res::kIdShowFill: return &m_showFillCheck;
+    case res::kIdShowHighlight: return &m_showHighlightCheck;
     default: return nullptr;
     }
 }
@@ -176,13 +178,13 @@ void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
         setHoverTool(ToolNone);
         setHint(HintWorkflow);
     }
-    m_panning = false;
-    if (m_stroking)
-        m_strokeBroken = true;
+    m_pan.m_panning = false;
+    if (m_stroke.m_stroking)
+        m_stroke.m_strokeBroken = true;
     if (flags == 0)
-        m_stroking = false;
-    if (!m_cursorOutsideView) {
-        m_cursorOutsideView = true;
+        m_stroke.m_stroking = false;
+    if (!m_cursor.m_cursorOutsideView) {
+        m_cursor.m_cursorOutsideView = true;
         m_view.invalidate(false);
     }
     defaultProc();

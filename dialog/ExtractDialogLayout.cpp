@@ -6,6 +6,7 @@
 #include "platform/gdi/Fill.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/Messages.h"
+#include "resources/ControlIds.h"
 
 namespace velmora {
 
@@ -24,17 +25,38 @@ struct Anchoring {
 
 // In registration order. The brush buttons are left out: they keep their template places.
 constexpr Anchoring kAnchoring[] = {
-    {1062, kTopLeft},  {1063, kTopLeft},  {1064, kTopLeft},
-    {1068, kTopLeft},  {1069, kTopLeft},  {1, kTopRight},
-    {2, kTopRight},    {3, kTopRight},    {1081, AnchorPaintThrough | kTopRight},
-    {1020, kTopRight}, {1070, kTopRight}, {1082, kTopRight},
-    {1071, kTopRight}, {1083, kTopRight}, {1072, kTopRight},
-    {1084, AnchorPaintThrough | kTopRight}, {1085, kTopRight}, {1075, kTopRight},
-    {1086, kTopRight}, {1076, kTopRight}, {1077, kTopRight},
-    {1078, kTopRight}, {1092, kTopRight}, {1087, kAllSides},
-    {1088, kTopWide},  {1079, kTopLeft},  {1080, kTopLeft},
-    {1089, kBottomRight}, {1090, kBottomRight}, {1091, AnchorPaintThrough | kBottomRight},
-    {1095, AnchorPaintThrough | kTopRight}, {1093, kTopRight},
+    {res::kIdHighlighter, kTopLeft},
+    {res::kIdFill, kTopLeft},
+    {res::kIdEraser, kTopLeft},
+    {res::kIdZoom, kTopLeft},
+    {res::kIdHand, kTopLeft},
+    {res::kIdOk, kTopRight},
+    {res::kIdCancel, kTopRight},
+    {res::kIdSegment, kTopRight},
+    {res::kIdToolOptions, AnchorPaintThrough | kTopRight},
+    {res::kIdBrushSizeLabel, kTopRight},
+    {res::kIdBrushSize, kTopRight},
+    {res::kIdHighlightLabel, kTopRight},
+    {res::kIdHighlightColor, kTopRight},
+    {res::kIdFillLabel, kTopRight},
+    {res::kIdFillColor, kTopRight},
+    {res::kIdPreview, AnchorPaintThrough | kTopRight},
+    {res::kIdShowLabel, kTopRight},
+    {res::kIdShow, kTopRight},
+    {res::kIdDisplayLabel, kTopRight},
+    {res::kIdDisplay, kTopRight},
+    {res::kIdShowHighlight, kTopRight},
+    {res::kIdShowFill, kTopRight},
+    {res::kIdInvertMask, kTopRight},
+    {res::kIdViewFrame, kAllSides},
+    {res::kIdHintLine, kTopWide},
+    {res::kIdUpperSeparator, kTopLeft},
+    {res::kIdLowerSeparator, kTopLeft},
+    {res::kIdLogo, kBottomRight},
+    {res::kIdMakerName, kBottomRight},
+    {res::kIdMakerLink, AnchorPaintThrough | kBottomRight},
+    {res::kIdSettings, AnchorPaintThrough | kTopRight},
+    {res::kIdWithSmoothing, kTopRight},
 };
 
 // The view keeps a small border inside its frame when choosing the opening zoom.
@@ -77,7 +99,7 @@ void ExtractDialog::firstSizeStep() {
 
 void ExtractDialog::normalSizeStep() {
     m_layout.layout(getWindowRect());
-    ui::Rect frame = getDlgItem(kViewFrame)->getWindowRect();
+    ui::Rect frame = getDlgItem(res::kIdViewFrame)->getWindowRect();
     screenToClient(frame);
     m_view.moveWindow(frame, true);
     m_view.resizeBuffer();

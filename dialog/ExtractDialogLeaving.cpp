@@ -30,7 +30,7 @@ void ExtractDialog::reset() {
     m_tool = ToolHighlighter;
     m_hoverTool = ToolNone;
     rebuildImages();
-    m_workflowStep = 0;
+    m_workflowStep = StepUnmarked;
     setHint(HintWorkflow);
     enableTool(ToolFill, false);
     enableTool(ToolEraser, false);

@@ -6,6 +6,7 @@
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Messages.h"
+#include "resources/ControlIds.h"
 #include "segment/Segmenter.h"
 
 namespace velmora {
@@ -147,7 +148,7 @@ void ExtractDialog::focusToolButton() {
 // Sets the box as code does, then has its click handled after the current handler, as the
 // user's click would be.
 void ExtractDialog::setShowOverlayCheck(int id, bool checked) {
-    HoverButton& box = id == kShowHighlightCheck ? m_showHighlightCheck : m_showFillCheck;
+    HoverButton& box = id == res::kIdShowHighlight ? m_showHighlightCheck : m_showFillCheck;
     box.setCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
     postMessage(ui::WM_COMMAND, ui::makeWParam(static_cast<std::uint32_t>(id), ui::BN_CLICKED), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "dialog/DisplayTables.h"
 #include "platform/ui/Cursor.h"
+#include "resources/ControlIds.h"
 #include "segment/Marks.h"
 #include "segment/Segmenter.h"
 
@@ -15,7 +16,6 @@ constexpr std::uint32_t kFastPeriod = 3;
 constexpr std::uint32_t kSlowPeriod = 100;
 // The period is chosen again on every third tick.
 constexpr int kRateCheckTicks = 2;
-constexpr int kSegmentedStep = 3;
 
 }  // namespace
 
@@ -28,20 +28,20 @@ void ExtractDialog::onSegment() {
     m_segmentButton.enableWindow(false);
     m_showCombo.setCurSel(kShowExtracted);
     onShowMode();
-    setShowOverlayCheck(kShowHighlightCheck, false);
-    setShowOverlayCheck(kShowFillCheck, false);
+    setShowOverlayCheck(res::kIdShowHighlight, false);
+    setShowOverlayCheck(res::kIdShowFill, false);
     setTimer(kGenerationTimer, kFastPeriod);
     m_timerStarted = true;
     m_engine->setSmoothing(m_withSmoothing != 0);
     evolveOnce();
     m_running = true;
-    m_workflowStep = kSegmentedStep;
+    m_workflowStep = StepSegmented;
     setHint(HintWorkflow);
     // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.
-    setShowOverlayCheck(kShowFillCheck, false);
-    setShowOverlayCheck(kShowHighlightCheck, false);
+    setShowOverlayCheck(res::kIdShowFill, false);
+    setShowOverlayCheck(res::kIdShowHighlight, false);
     m_okButton.enableWindow(true);
-    m_restoreCursorPending = true;
+    m_cursor.m_restoreCursorPending = true;
     publishRunState();
 }
 
@@ -57,7 +57,7 @@ void ExtractDialog::seedEngine() {
     m_engine->setChangeListener(nullptr);
     m_engine->applySeeds(m_seedMap);
     m_journals[kLabelJournal].forgetUnchanged();
-    m_engine->setChangeListener(m_listeners[6]);
+    m_engine->setChangeListener(m_listeners[kLabelListener]);
     m_engineSeeded = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "HintTable.h"
 
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <array>
@@ -45,26 +46,25 @@ struct ToolRow {
 
 // Indexed by ToolId.
 inline constexpr std::array<ToolRow, ToolNone> kTools = {{
-    {ToolHighlighter, 1062, res::kHighlighterIcon, res::kHighlighterSelectedIcon, res::kHighlighterHoverIcon,
-     kNoResource, kNoResource, 'B', HintHighlighter, "Edge highlighter Tool (B)"},
-    {ToolFill, 1063, res::kFillIcon, res::kFillSelectedIcon, res::kFillHoverIcon, res::kFillDisabledIcon,
+    {ToolHighlighter, res::kIdHighlighter, res::kHighlighterIcon, res::kHighlighterSelectedIcon,
+     res::kHighlighterHoverIcon, kNoResource, kNoResource, 'B', HintHighlighter, "Edge highlighter Tool (B)"},
+    {ToolFill, res::kIdFill, res::kFillIcon, res::kFillSelectedIcon, res::kFillHoverIcon, res::kFillDisabledIcon,
      res::kFillCursor, 'G', HintFill, "Fill Tool (G)"},
-    {ToolEraser, 1064, res::kEraserIcon, res::kEraserSelectedIcon, res::kEraserHoverIcon, res::kEraserDisabledIcon,
-     kNoResource, 'E', HintEraser, "Eraser Tool (E)"},
-    {ToolZoom, 1068, res::kZoomIcon, res::kZoomSelectedIcon, res::kZoomHoverIcon, kNoResource, res::kZoomInCursor,
-     'Z', HintZoom, "Zoom Tool (Z)"},
-    {ToolHand, 1069, res::kHandIcon, res::kHandSelectedIcon, res::kHandHoverIcon, kNoResource, res::kHandCursor,
+    {ToolEraser, res::kIdEraser, res::kEraserIcon, res::kEraserSelectedIcon, res::kEraserHoverIcon,
+     res::kEraserDisabledIcon, kNoResource, 'E', HintEraser, "Eraser Tool (E)"},
+    {ToolZoom, res::kIdZoom, res::kZoomIcon, res::kZoomSelectedIcon, res::kZoomHoverIcon, kNoResource,
+     res::kZoomInCursor, 'Z', HintZoom, "Zoom Tool (Z)"},
+    {ToolHand, res::kIdHand, res::kHandIcon, res::kHandSelectedIcon, res::kHandHoverIcon, kNoResource, res::kHandCursor,
      'H', HintHand, "Hand Tool (H)"},
-    {ToolHardBrush, 1065, res::kHardBrushIcon, res::kHardBrushSelectedIcon, res::kHardBrushHoverIcon,
+    {ToolHardBrush, res::kIdHardBrush, res::kHardBrushIcon, res::kHardBrushSelectedIcon, res::kHardBrushHoverIcon,
      res::kHardBrushDisabledIcon, kNoResource, 'C', HintHardBrush, "Hard Brush Tool (C)"},
-    {ToolSoftBrush, 1066, res::kSoftBrushIcon, res::kSoftBrushSelectedIcon, res::kSoftBrushHoverIcon,
+    {ToolSoftBrush, res::kIdSoftBrush, res::kSoftBrushIcon, res::kSoftBrushSelectedIcon, res::kSoftBrushHoverIcon,
      res::kSoftBrushDisabledIcon, kNoResource, 'S', HintSoftBrush, "Soft Brush Tool (S)"},
-    {ToolBoundaryBrush, 1067, res::kBoundaryBrushIcon, res::kBoundaryBrushSelectedIcon,
+    {ToolBoundaryBrush, res::kIdBoundaryBrush, res::kBoundaryBrushIcon, res::kBoundaryBrushSelectedIcon,
      res::kBoundaryBrushHoverIcon, res::kBoundaryBrushDisabledIcon, kNoResource, 'T', HintBoundaryBrush,
      "Boundary Brush Tool (T)"},
 }};
 
-inline constexpr int kCancelButton = 2;
 // Cancel's is the only tooltip besides the tool buttons'.
 inline constexpr std::string_view kCancelTooltip = "Hold down Alt to change to Reset";
 
@@ -85,7 +85,7 @@ constexpr ToolId toolOfKey(int virtualKey) {
 
 // Empty for every control without a tooltip, so that none is shown.
 constexpr std::string_view tooltipOfControl(int controlId) {
-    if (controlId == kCancelButton)
+    if (controlId == res::kIdCancel)
         return kCancelTooltip;
     const ToolId tool = toolOfControl(controlId);
     return tool == ToolNone ? std::string_view() : kTools[static_cast<std::size_t>(tool)].tooltip;

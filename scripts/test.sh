@@ -14,7 +14,10 @@ ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 # that a program moved or broken for the README's first command fails the run.
 env -u DISPLAY -u WAYLAND_DISPLAY sh "$root/scripts/demo.sh"
 
-cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON
+# At -O1 with line tables only (-g1), the level the sanitizers are made for: every check stays and the
+# reports keep their files and lines, and the build takes about half the time of -O2 -g.
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVELMORA_SANITIZE=ON
 cmake --build "$root/build-sanitize" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan-suppressions.txt:print_suppressions=0" \

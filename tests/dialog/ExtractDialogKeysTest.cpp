@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/Cursor.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
@@ -203,7 +204,7 @@ TEST_F(ExtractDialogKeysTest, BracketsStepTheBrushSizeWithinTheList) {
                      {"[\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [", 0}};
         for (const auto& step : steps) {
             session.play(std::string("key ") + step.keys);
-            EXPECT_EQ(session.selection(1070), step.selection) << step.keys;
+            EXPECT_EQ(session.selection(res::kIdBrushSize), step.selection) << step.keys;
         }
         // The stroke takes the picked size: a dab of "1" marks one pixel.
         session.play("stroke 20,20");

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Resources.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
@@ -115,7 +116,7 @@ TEST_F(ExtractDialogPreviewTest, InvertMaskSwapsWhatIsShownAsTheObject) {
 TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsTheLastChoice) {
     runSegmented([&](DialogSession& session) {
         session.play("select 1075 0\npicker 40,80,120\nselect 1071 3\ncheck 1077");
-        EXPECT_EQ(session.selection(1071), 3);
+        EXPECT_EQ(session.selection(res::kIdHighlightColor), 3);
         const ColorImage& marked = session.dialog().markedImage();
         const ColorImage& marks = session.dialog().markMap();
         for (std::int32_t x = 0; x < kWidth; ++x)
@@ -128,7 +129,7 @@ TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsThe
             }
         for (int attempt = 0; attempt < 2; ++attempt) {
             session.play("picker cancel\nselect 1072 3");
-            EXPECT_EQ(session.selection(1072), 2);
+            EXPECT_EQ(session.selection(res::kIdFillColor), 2);
         }
     });
 }
@@ -137,13 +138,13 @@ TEST_F(ExtractDialogPreviewTest, ShowingTheOriginalTakesTheBrushesAwayButShiftOn
     runSegmented([&](DialogSession& session) {
         session.play("click 1066\nkeydown Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage());
-        EXPECT_TRUE(session.enabled(1066));
+        EXPECT_TRUE(session.enabled(res::kIdSoftBrush));
         EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
         session.play("keyup Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().extractedImage());
         session.play("select 1075 0");
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        for (int brush : {1065, 1066, 1067})
+        for (int brush : {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush})
             EXPECT_FALSE(session.enabled(brush)) << brush;
     });
 }
@@ -165,9 +166,9 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
         for (const Way& way : ways) {
             session.play("click 1066\n" + way.script);
             ASSERT_EQ(session.dialog().tool(), ToolSoftBrush) << way.name;
-            EXPECT_EQ(icon(1066), ui::loadIcon(res::kSoftBrushSelectedIcon)) << way.name;
-            EXPECT_EQ(icon(1065), ui::loadIcon(res::kHardBrushIcon)) << way.name;
-            EXPECT_EQ(icon(1067), ui::loadIcon(res::kBoundaryBrushIcon)) << way.name;
+            EXPECT_EQ(icon(res::kIdSoftBrush), ui::loadIcon(res::kSoftBrushSelectedIcon)) << way.name;
+            EXPECT_EQ(icon(res::kIdHardBrush), ui::loadIcon(res::kHardBrushIcon)) << way.name;
+            EXPECT_EQ(icon(res::kIdBoundaryBrush), ui::loadIcon(res::kBoundaryBrushIcon)) << way.name;
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "DialogSession.h"
 #include "UiTestSupport.h"
 
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,16 @@ constexpr std::int32_t kHeight = 48;
 constexpr int kActions = 3000;
 
 // Every control a user can click without leaving the dialog (Cancel only with Alt held).
-constexpr std::array<int, 16> kButtons = {1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069,
-                                          3,    1077, 1078, 1092, 1093, 1091, 1088, 1087};
-constexpr std::array<std::pair<int, int>, 5> kCombos = {{{1070, 10}, {1071, 4}, {1072, 4}, {1075, 2}, {1076, 5}}};
+constexpr std::array<int, 16> kButtons = {
+    res::kIdHighlighter,   res::kIdFill,          res::kIdEraser,   res::kIdHardBrush,
+    res::kIdSoftBrush,     res::kIdBoundaryBrush, res::kIdZoom,     res::kIdHand,
+    res::kIdSegment,       res::kIdShowHighlight, res::kIdShowFill, res::kIdInvertMask,
+    res::kIdWithSmoothing, res::kIdMakerLink,     res::kIdHintLine, res::kIdViewFrame};
+constexpr std::array<std::pair<int, int>, 5> kCombos = {{{res::kIdBrushSize, 10},
+                                                         {res::kIdHighlightColor, 4},
+                                                         {res::kIdFillColor, 4},
+                                                         {res::kIdShow, 2},
+                                                         {res::kIdDisplay, 5}}};
 constexpr std::array<const char*, 14> kKeys = {"B", "G", "E", "Z", "H", "C", "S", "T", "0", "5", "9", "Enter", "Escape", "Tab"};
 
 class RandomSession {

@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "dialog/HintTable.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,11 @@ constexpr std::int32_t kWidth = 64;
 constexpr std::int32_t kHeight = 48;
 constexpr std::int32_t kRadius = 14;
 // Every control whose enabled state or selection an action may change.
-constexpr int kControls[] = {1, 2, 3, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1075, 1076, 1085};
+constexpr int kControls[] = {
+    res::kIdOk,      res::kIdCancel,    res::kIdSegment,        res::kIdHighlighter,   res::kIdFill,
+    res::kIdEraser,  res::kIdHardBrush, res::kIdSoftBrush,      res::kIdBoundaryBrush, res::kIdZoom,
+    res::kIdHand,    res::kIdBrushSize, res::kIdHighlightColor, res::kIdFillColor,     res::kIdShow,
+    res::kIdDisplay, res::kIdShowLabel};
 
 std::vector<std::uint8_t> bytesOf(const Raster& raster) {
     std::vector<std::uint8_t> bytes;
@@ -59,7 +64,10 @@ std::string difference(const Seen& a, const Seen& b) {
         return "running";
     for (std::size_t i = 0; i < a.controls.size(); ++i)
         if (a.controls[i] != b.controls[i])
-            return "control " + std::to_string(i < std::size(kControls) ? kControls[i] : 1077 + static_cast<int>(i - std::size(kControls)));
+            return "control " +
+                   std::to_string(i < std::size(kControls)
+                                      ? kControls[i]
+                                      : res::kIdShowHighlight + static_cast<int>(i - std::size(kControls)));
     return {};
 }
 
@@ -69,7 +77,7 @@ Seen see(DialogSession& session) {
               dialog.view().image(), dialog.workflowStep(), dialog.running(), {}};
     for (int id : kControls)
         seen.controls.push_back((session.enabled(id) ? 1 : 0) + 2 * session.selection(id));
-    for (int id : {1077, 1078})
+    for (int id : {res::kIdShowHighlight, res::kIdShowFill})
         seen.controls.push_back(session.checked(id) ? 1 : 0);
     return seen;
 }

@@ -5,6 +5,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Resources.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 
@@ -123,7 +124,7 @@ TEST_F(ExtractDialogWheelTest, ZoomAndScrollKeepThePointersPixelAndTheBrushOutli
         EXPECT_EQ(view.scrollY() - top, std::lround(60 / view.scale())) << "a notch down";
         EXPECT_EQ(view.windowToImage(at).y, before.y + view.scrollY() - top);
         outlineAroundPointer("after scrolling");
-        EXPECT_EQ(session.selection(ExtractDialog::kBrushSizeCombo), 3);
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
     });
 }
 
@@ -147,8 +148,8 @@ TEST_F(ExtractDialogWheelTest, TheZoomToolsCursorFollowsAWheelZoom) {
 // Over a drop-down list the wheel changes nothing, with or without Ctrl.
 TEST_F(ExtractDialogWheelTest, TheWheelOverTheListsChangesNoItem) {
     runDialog(app, image, [&](DialogSession& session) {
-        for (const int id : {ExtractDialog::kBrushSizeCombo, ExtractDialog::kHighlightColorCombo,
-                             ExtractDialog::kFillColorCombo, ExtractDialog::kDisplayCombo}) {
+        for (const int id : {res::kIdBrushSize, res::kIdHighlightColor,
+                             res::kIdFillColor, res::kIdDisplay}) {
             const int before = session.selection(id);
             const ui::Window& list = *session.dialog().getDlgItem(id);
             const ui::Rect rect = list.getClientRect();

@@ -4,6 +4,7 @@
 #include "dialog/HintTable.h"
 #include "image/HeapRaster.h"
 #include "image/PixelLayout.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 #include "segment/Marks.h"
 #include "segment/Segmenter.h"
@@ -26,13 +27,7 @@ using test::runDialog;
 constexpr std::int32_t kWidth = 64;
 constexpr std::int32_t kHeight = 48;
 constexpr std::int32_t kRadius = 14;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kSegment = 3;
-constexpr int kFillTool = 1063;
-constexpr int kEraserTool = 1064;
-constexpr int kBrushes[] = {1065, 1066, 1067};
-constexpr int kHintLine = 1088;
+constexpr int kBrushes[] = {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush};
 
 std::string workflowHint(int step) { return std::string(hintText(HintWorkflow, step)); }
 
@@ -84,19 +79,22 @@ protected:
 
 TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
     runDialog(app, image, [](DialogSession& session) {
-        for (int id : {1062, 1068, 1069, kCancel, 1070, 1071, 1072, 1076, 1077, 1078, 1092, 1093})
+        for (int id : {res::kIdHighlighter, res::kIdZoom, res::kIdHand, res::kIdCancel, res::kIdBrushSize,
+                       res::kIdHighlightColor, res::kIdFillColor, res::kIdDisplay, res::kIdShowHighlight,
+                       res::kIdShowFill, res::kIdInvertMask, res::kIdWithSmoothing})
             EXPECT_TRUE(session.enabled(id)) << id;
-        for (int id : {kFillTool, kEraserTool, 1065, 1066, 1067, kSegment, kOk, 1075, 1085})
+        for (int id : {res::kIdFill, res::kIdEraser, res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush,
+                       res::kIdSegment, res::kIdOk, res::kIdShow, res::kIdShowLabel})
             EXPECT_FALSE(session.enabled(id)) << id;
-        EXPECT_EQ(session.selection(1070), 3);
-        EXPECT_EQ(session.selection(1071), 1);
-        EXPECT_EQ(session.selection(1072), 2);
-        EXPECT_EQ(session.selection(1075), 0);
-        EXPECT_EQ(session.selection(1076), 0);
-        EXPECT_TRUE(session.checked(1077));
-        EXPECT_TRUE(session.checked(1078));
-        EXPECT_EQ(session.text(kCancel), "Cancel");
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
+        EXPECT_EQ(session.selection(res::kIdHighlightColor), 1);
+        EXPECT_EQ(session.selection(res::kIdFillColor), 2);
+        EXPECT_EQ(session.selection(res::kIdShow), 0);
+        EXPECT_EQ(session.selection(res::kIdDisplay), 0);
+        EXPECT_TRUE(session.checked(res::kIdShowHighlight));
+        EXPECT_TRUE(session.checked(res::kIdShowFill));
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
     });
 }
@@ -105,26 +103,26 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
     std::vector<std::uint8_t> expected;
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
-        EXPECT_TRUE(session.enabled(kFillTool));
-        EXPECT_TRUE(session.enabled(kEraserTool));
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_EQ(session.text(kHintLine), workflowHint(1));
+        EXPECT_TRUE(session.enabled(res::kIdFill));
+        EXPECT_TRUE(session.enabled(res::kIdEraser));
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(1));
 
         session.play("click 1063\npress 17,9\nrelease 17,9");
-        EXPECT_TRUE(session.enabled(kSegment));
-        EXPECT_TRUE(session.enabled(kOk));
-        EXPECT_EQ(session.text(kHintLine), workflowHint(2));
+        EXPECT_TRUE(session.enabled(res::kIdSegment));
+        EXPECT_TRUE(session.enabled(res::kIdOk));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(2));
         expected = segmentationOf(source, session.dialog().markMap());
 
         session.play("click 3\nwait rest");
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_TRUE(session.enabled(1075));
-        EXPECT_EQ(session.selection(1075), 1);
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_TRUE(session.enabled(res::kIdShow));
+        EXPECT_EQ(session.selection(res::kIdShow), 1);
         for (int brush : kBrushes)
             EXPECT_TRUE(session.enabled(brush)) << brush;
-        EXPECT_FALSE(session.checked(1077));
-        EXPECT_FALSE(session.checked(1078));
-        EXPECT_EQ(session.text(kHintLine), workflowHint(3));
+        EXPECT_FALSE(session.checked(res::kIdShowHighlight));
+        EXPECT_FALSE(session.checked(res::kIdShowFill));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(3));
         session.play("click 1");
     });
     ASSERT_TRUE(ok);
@@ -139,9 +137,9 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
         session.play("stroke" + arc + "\nclick 1063\npress 17,9\nrelease 17,9");
-        EXPECT_EQ(session.text(kHintLine), workflowHint(4));
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_FALSE(session.enabled(kOk));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(4));
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkNone));
     });
 }
@@ -149,12 +147,12 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
 TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRelease) {
     runDialog(app, image, [&](DialogSession& session) {
         session.play("stroke 30,20 34,20\nclick 1064\nselect 1070 9\npress 32,20\nmove 33,20");
-        EXPECT_TRUE(session.enabled(kEraserTool)) << "not during the stroke";
+        EXPECT_TRUE(session.enabled(res::kIdEraser)) << "not during the stroke";
         session.play("release 33,20");
-        EXPECT_FALSE(session.enabled(kFillTool));
-        EXPECT_FALSE(session.enabled(kEraserTool));
+        EXPECT_FALSE(session.enabled(res::kIdFill));
+        EXPECT_FALSE(session.enabled(res::kIdEraser));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
     });
 }
 
@@ -166,23 +164,24 @@ TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
         session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown " + modifier);
-        EXPECT_EQ(session.text(kCancel), "Reset");
+        EXPECT_EQ(session.text(res::kIdCancel), "Reset");
         session.play("click 2");
         ASSERT_TRUE(session.dialog().isModalRunning());
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkHighlight));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkFill));
-        for (int id : {kFillTool, kEraserTool, 1065, 1066, 1067, kSegment, kOk, 1075, 1085})
+        for (int id : {res::kIdFill, res::kIdEraser, res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush,
+                       res::kIdSegment, res::kIdOk, res::kIdShow, res::kIdShowLabel})
             EXPECT_FALSE(session.enabled(id)) << id;
-        EXPECT_EQ(session.selection(1071), 1);
-        EXPECT_EQ(session.selection(1076), 0);
-        EXPECT_EQ(session.selection(1075), 0);
-        EXPECT_TRUE(session.checked(1093)) << "the check boxes keep their state";
+        EXPECT_EQ(session.selection(res::kIdHighlightColor), 1);
+        EXPECT_EQ(session.selection(res::kIdDisplay), 0);
+        EXPECT_EQ(session.selection(res::kIdShow), 0);
+        EXPECT_TRUE(session.checked(res::kIdWithSmoothing)) << "the check boxes keep their state";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
         EXPECT_FALSE(session.dialog().running());
         EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
         session.play("keyup " + modifier);
-        EXPECT_EQ(session.text(kCancel), "Cancel");
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         session.play("click 2");
     });
     EXPECT_FALSE(ok);
@@ -196,7 +195,7 @@ TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
         expected = segmentationOf(source, session.dialog().markMap());
-        ASSERT_TRUE(session.enabled(kOk)) << "a fill ready for Segment offers OK";
+        ASSERT_TRUE(session.enabled(res::kIdOk)) << "a fill ready for Segment offers OK";
         session.play("click 1");
     });
     ASSERT_TRUE(ok);
@@ -225,18 +224,18 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
     });
     test::makeDiscScene(image, kWidth, kHeight, kRadius);
     runDialog(app, image, [&](DialogSession& session) {
-        EXPECT_FALSE(session.checked(1077));
-        EXPECT_FALSE(session.checked(1078));
-        EXPECT_TRUE(session.checked(1092));
+        EXPECT_FALSE(session.checked(res::kIdShowHighlight));
+        EXPECT_FALSE(session.checked(res::kIdShowFill));
+        EXPECT_TRUE(session.checked(res::kIdInvertMask));
         EXPECT_EQ(session.dialog().pressure(), 7);
-        EXPECT_FALSE(session.enabled(kFillTool));
-        EXPECT_FALSE(session.enabled(kOk));
-        EXPECT_EQ(session.selection(1070), 3);
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
-        EXPECT_EQ(session.text(kCancel), "Cancel");
+        EXPECT_FALSE(session.enabled(res::kIdFill));
+        EXPECT_FALSE(session.enabled(res::kIdOk));
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         EXPECT_FALSE(session.dialog().view().image() == nullptr);
         session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
-        EXPECT_TRUE(session.enabled(kFillTool)) << "the first highlight enables Fill again";
+        EXPECT_TRUE(session.enabled(res::kIdFill)) << "the first highlight enables Fill again";
     });
 }
 
@@ -298,12 +297,12 @@ TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
         if (*c.beforeMarking != 0)
             session.play(discMarks() + "\n" + c.beforeMarking);
         markTheDisc(session);
-        ASSERT_TRUE(session.enabled(kOk)) << "a fill ready for Segment offers OK";
+        ASSERT_TRUE(session.enabled(res::kIdOk)) << "a fill ready for Segment offers OK";
         if (*c.afterMarking != 0)
             session.play(c.afterMarking);
         session.play(c.secondFill);
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_EQ(session.enabled(kOk), c.okStays);
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_EQ(session.enabled(res::kIdOk), c.okStays);
         session.play("click 1");
     });
     EXPECT_EQ(ok, c.okStays);
