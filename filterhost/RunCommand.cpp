@@ -44,26 +44,26 @@ int refuseScript(std::ostream& errors, const std::string& path, const std::strin
     return process::kExitRefused;
 }
 
-// The script's player, with the files its shots write in `shots`.
-std::optional<automation::ModalScript> scriptFor(const RunOptions& options, std::ostream& errors, bool& refused,
-                                                 std::vector<std::string>& shots) {
-    refused = false;
+// The player of --script into `script` (none without it), with the files its shots write in
+// `shots`. False, with the line that refuses the run, when the script cannot be read or there is
+// none and nobody could close the dialog.
+bool openScript(const RunOptions& options, std::optional<automation::ModalScript>& script,
+                std::vector<std::string>& shots, std::string& problem) {
     if (options.script.empty()) {
-        if (!automation::hasDisplay()) {
-            refused = true;
-            refuse(errors, options.plugin, "no display to show the dialog on: give --script FILE");
-        }
-        return std::nullopt;
+        if (automation::hasDisplay())
+            return true;
+        problem = text::printable(options.plugin) + ": no display to show the dialog on: give --script FILE";
+        return false;
     }
-    std::string problem;
-    std::optional<std::vector<automation::Action>> actions = automation::readScriptFile(options.script, problem);
+    std::string reason;
+    std::optional<std::vector<automation::Action>> actions = automation::readScriptFile(options.script, reason);
     if (!actions) {
-        refused = true;
-        refuseScript(errors, options.script, problem);
-        return std::nullopt;
+        problem = automation::scriptProblemText(options.script, reason);
+        return false;
     }
     shots = automation::shotFiles(*actions);
-    return host::filterDialogScript(std::move(*actions));
+    script.emplace(host::filterDialogScript(std::move(*actions)));
+    return true;
 }
 
 // Milliseconds of the steps of a run, printed with --timing.
@@ -132,12 +132,9 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (!options.cutout.empty() &&
         (files::sameFile(options.input, options.cutout) || files::sameFile(options.output, options.cutout)))
         return refuse(errors, options.cutout, "the cut-out must go to a file of its own");
-    bool refused = false;
+    std::optional<automation::ModalScript> script;
     std::vector<std::string> shots;
-    std::optional<automation::ModalScript> script = scriptFor(options, errors, refused, shots);
-    if (refused)
-        return process::kExitRefused;
-    if (!checkOutputs(options, shots, problem))
+    if (!openScript(options, script, shots, problem) || !checkOutputs(options, shots, problem))
         return refuseLine(errors, problem);
     // Both outputs are opened before the dialog, so that a place that takes no file is refused
     // before the user's work, and written together after it.
