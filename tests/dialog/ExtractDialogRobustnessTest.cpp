@@ -60,7 +60,8 @@ public:
         case 6: return std::string("key ") + kKeys[static_cast<std::size_t>(pick(kKeys.size()))];
         case 7: return "keydown Space\nstroke" + points(3) + "\nkeyup Space";
         case 8: return "keydown Shift\nwait 2\nkeyup Shift";
-        case 9: return pick(20) == 0 ? "keydown Alt\nclick 2\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
+        case 9:
+            return pick(20) == 0 ? "keydown Alt\nclick cancel\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
         case 10: return pick(10) == 0 ? "wait rest" : "wait 1";
         default: return "move" + points(1);
         }

@@ -106,7 +106,7 @@ protected:
         const bool ok = runDialog(app, image, [&](DialogSession& session) {
             session.play(undoCase.before + "\n" + undoCase.action + "\nwait rest" + after + "\nwait rest");
             marks = bytesOf(session.dialog().markMap());
-            session.play("click 1");
+            session.play("click ok");
         });
         return ok ? maskBytes(image) : marks;
     }
@@ -142,17 +142,17 @@ TEST_P(ExtractDialogUndoTest, SessionsWithUndoEndInTheSameMask) {
 
 const UndoCase kUndoCases[] = {
     {"HighlightStroke", "", ring()},
-    {"EraserStroke", ring(), "click 1064\nstroke 20,24 44,24"},
-    {"Fill", ring(), "click 1063\npress 17,9\nrelease 17,9"},
-    {"LeakingFill", "stroke 18,24 32,10 46,24", "click 1063\npress 17,9\nrelease 17,9"},
-    {"HighlighterClearsTheFillAfterSegment", discSegmented(), "click 1062\nstroke 5,5 9,5"},
-    {"Segment", discMarks(), "click 3"},
-    {"HardBrushLeft", discSegmented(), "click 1065\nstroke 5,5 12,5"},
-    {"HardBrushRight", discSegmented(), "click 1065\nrstroke 30,20 34,28"},
-    {"SoftBrushLeft", discSegmented(), "click 1066\nstroke 14,24 50,24 14,24 50,24", false},
-    {"SoftBrushRight", discSegmented(), "click 1066\nrstroke 14,24 50,24 14,24 50,24", false},
+    {"EraserStroke", ring(), "click eraser\nstroke 20,24 44,24"},
+    {"Fill", ring(), "click fill\npress 17,9\nrelease 17,9"},
+    {"LeakingFill", "stroke 18,24 32,10 46,24", "click fill\npress 17,9\nrelease 17,9"},
+    {"HighlighterClearsTheFillAfterSegment", discSegmented(), "click highlighter\nstroke 5,5 9,5"},
+    {"Segment", discMarks(), "click segment"},
+    {"HardBrushLeft", discSegmented(), "click hard-brush\nstroke 5,5 12,5"},
+    {"HardBrushRight", discSegmented(), "click hard-brush\nrstroke 30,20 34,28"},
+    {"SoftBrushLeft", discSegmented(), "click soft-brush\nstroke 14,24 50,24 14,24 50,24", false},
+    {"SoftBrushRight", discSegmented(), "click soft-brush\nrstroke 14,24 50,24 14,24 50,24", false},
     {"BoundaryBrush", discSegmented() + "\nclick 1065\nstroke 44,24 52,24\nwait rest",
-     "click 1067\nstroke 42,22 52,26"},
+     "click boundary-brush\nstroke 42,22 52,26"},
     {"Reset", discSegmented(), "keydown Ctrl\nclick 2\nkeyup Ctrl"},
 };
 
@@ -175,8 +175,8 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
         EXPECT_EQ(bytesOf(session.dialog().markMap()), third);
         session.play("undo\nundo");
         EXPECT_FALSE(session.dialog().canUndo());
-        EXPECT_EQ(session.dialog().workflowStep(), 0);
-        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, 0));
+        EXPECT_EQ(session.dialog().workflowStep(), StepUnmarked);
+        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, StepUnmarked));
     });
 }
 

@@ -29,7 +29,7 @@ using testing::ringPoints;
 
 constexpr int kBrushes[] = {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush};
 
-std::string workflowHint(int step) { return std::string(hintText(HintWorkflow, step)); }
+std::string workflowHint(WorkflowStep step) { return std::string(hintText(HintWorkflow, step)); }
 
 // The segmentation of the marks, computed apart from the dialog: seeds from the marks, the
 // engine run to rest, its mask.
@@ -83,7 +83,7 @@ TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
         EXPECT_TRUE(session.checked(res::kIdShowHighlight));
         EXPECT_TRUE(session.checked(res::kIdShowFill));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
     });
 }
@@ -95,15 +95,15 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
         EXPECT_TRUE(session.enabled(res::kIdFill));
         EXPECT_TRUE(session.enabled(res::kIdEraser));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(1));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepHighlighted));
 
-        session.play("click 1063\npress 17,9\nrelease 17,9");
+        session.play("click fill\npress 17,9\nrelease 17,9");
         EXPECT_TRUE(session.enabled(res::kIdSegment));
         EXPECT_TRUE(session.enabled(res::kIdOk));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(2));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillReady));
         expected = segmentationOf(source, session.dialog().markMap());
 
-        session.play("click 3\nwait rest");
+        session.play("click segment\nwait rest");
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_TRUE(session.enabled(res::kIdShow));
         EXPECT_EQ(session.selection(res::kIdShow), 1);
@@ -111,8 +111,8 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
             EXPECT_TRUE(session.enabled(brush)) << brush;
         EXPECT_FALSE(session.checked(res::kIdShowHighlight));
         EXPECT_FALSE(session.checked(res::kIdShowFill));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(3));
-        session.play("click 1");
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepSegmented));
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
@@ -125,8 +125,8 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
         std::string arc = ringPoints(kDiscWidth, kDiscHeight, kDiscRadius);
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
-        session.play("stroke" + arc + "\nclick 1063\npress 17,9\nrelease 17,9");
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(4));
+        session.play("stroke" + arc + "\nclick fill\npress 17,9\nrelease 17,9");
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillLeaked));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkNone));
@@ -135,13 +135,13 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
 
 TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRelease) {
     runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke 30,20 34,20\nclick 1064\nselect 1070 9\npress 32,20\nmove 33,20");
+        session.play("stroke 30,20 34,20\nclick eraser\nselect brush-size 9\npress 32,20\nmove 33,20");
         EXPECT_TRUE(session.enabled(res::kIdEraser)) << "not during the stroke";
         session.play("release 33,20");
         EXPECT_FALSE(session.enabled(res::kIdFill));
         EXPECT_FALSE(session.enabled(res::kIdEraser));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
     });
 }
 
@@ -152,9 +152,11 @@ TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
     const std::string modifier = GetParam();
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown " + modifier);
+        session.play(
+            "click segment\nwait rest\nselect highlight-color 0\nselect display 1\ncheck with-smoothing\nkeydown " +
+            modifier);
         EXPECT_EQ(session.text(res::kIdCancel), "Reset");
-        session.play("click 2");
+        session.play("click cancel");
         ASSERT_TRUE(session.dialog().isModalRunning());
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkHighlight));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkFill));
@@ -166,12 +168,12 @@ TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
         EXPECT_EQ(session.selection(res::kIdShow), 0);
         EXPECT_TRUE(session.checked(res::kIdWithSmoothing)) << "the check boxes keep their state";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_FALSE(session.dialog().running());
         EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
         session.play("keyup " + modifier);
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
-        session.play("click 2");
+        session.play("click cancel");
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(maskBytes(image), maskBytes(source)) << "Cancel leaves the image as it was";
@@ -185,7 +187,7 @@ TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
         markTheDisc(session);
         expected = segmentationOf(source, session.dialog().markMap());
         ASSERT_TRUE(session.enabled(res::kIdOk)) << "a fill ready for Segment offers OK";
-        session.play("click 1");
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
@@ -195,10 +197,11 @@ TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
 TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nclick 1065\nselect 1070 2\nrstroke 30,24 34,24\nwait rest\n"
-                     "click 1066\nstroke 5,5 6,5\nwait rest");
+        session.play(
+            "click segment\nwait rest\nclick hard-brush\nselect brush-size 2\nrstroke 30,24 34,24\nwait rest\n"
+            "click soft-brush\nstroke 5,5 6,5\nwait rest");
         EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
-        session.play("click 1");
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     // The hard brush's right button made a background hole in the object for good.
@@ -209,7 +212,7 @@ TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
 TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure) {
     runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\ncheck 1092\nkey 7\nclick 2");
+        session.play("click segment\nwait rest\ncheck invert-mask\nkey 7\nclick cancel");
     });
     test::makeDiscScene(image, kDiscWidth, kDiscHeight, kDiscRadius);
     runDialog(app, image, [&](DialogSession& session) {
@@ -220,7 +223,7 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
         EXPECT_FALSE(session.enabled(res::kIdFill));
         EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         EXPECT_FALSE(session.dialog().view().image() == nullptr);
         session.play("stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius));
@@ -242,7 +245,7 @@ TEST_F(ExtractDialogTest, ASecondRunShowsTheImageInTheSameWindowAtTheSameScale) 
         runDialog(app, image, [&](DialogSession& session) {
             seen = {session.dialog().getWindowRect(), session.dialog().view().getWindowRect(),
                     session.dialog().view().fitScale(), session.dialog().view().scale()};
-            session.play("click 2");
+            session.play("click cancel");
         });
         return seen;
     };
@@ -270,7 +273,7 @@ struct OkAfterAFillCase {
 
 void PrintTo(const OkAfterAFillCase& c, std::ostream* out) { *out << c.name; }
 
-constexpr const char* kSegmentAndReset = "click 3\nwait rest\nkeydown Alt\nclick 2\nkeyup Alt";
+constexpr const char* kSegmentAndReset = "click segment\nwait rest\nkeydown Alt\nclick cancel\nkeyup Alt";
 constexpr const char* kLeak = "press 40,30\nrelease 40,30";
 constexpr const char* kEmptyTheFill = "press 17,9\nrelease 17,9";
 
@@ -279,7 +282,7 @@ class OkAfterAFillTest : public ExtractDialogTest, public ::testing::WithParamIn
 TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
     const OkAfterAFillCase& c = GetParam();
     if (c.segmentedInAnEarlierRun) {
-        runDialog(app, image, [](DialogSession& session) { session.play(discMarks() + "\nclick 3\nwait rest"); });
+        runDialog(app, image, [](DialogSession& session) { session.play(discMarks() + "\nclick segment\nwait rest"); });
         ASSERT_EQ(maskBytes(image), maskBytes(source)) << "the earlier run was cancelled";
     }
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
@@ -292,7 +295,7 @@ TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
         session.play(c.secondFill);
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_EQ(session.enabled(res::kIdOk), c.okStays);
-        session.play("click 1");
+        session.play("click ok");
     });
     EXPECT_EQ(ok, c.okStays);
     if (c.okStays)
@@ -307,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OkAfterAFillCase{"EmptiedAfterReset", false, kSegmentAndReset, "", kEmptyTheFill, false},
                       OkAfterAFillCase{"LeakInASecondRun", true, "", "", kLeak, false},
                       OkAfterAFillCase{"EmptiedInASecondRun", true, "", "", kEmptyTheFill, false},
-                      OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click 3\nwait rest", kLeak, true}),
+                      OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click segment\nwait rest", kLeak, true}),
     [](const ::testing::TestParamInfo<OkAfterAFillCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

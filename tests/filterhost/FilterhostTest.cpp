@@ -95,12 +95,13 @@ TEST_F(FilterhostTest, TheAboutBoxClosesOnAClickAndOnNoKey) {
                                           file("keys.txt", "key Escape\nkey Enter\nkeydown Alt\nkey F4\nkeyup Alt\nwait 50")));
     EXPECT_EQ(keys.code, 2);
     EXPECT_NE(keys.errors.find(":6: the script ended with the dialog still open"), std::string::npos) << keys.errors;
-    const Outcome click = filterhost(words("about", plugin, "--script", file("click.txt", "key Escape\nclick 1029")));
+    const Outcome click =
+        filterhost(words("about", plugin, "--script", file("click.txt", "key Escape\nclick product-name")));
     EXPECT_EQ(click.code, 0) << click.errors;
 }
 
 TEST_F(FilterhostTest, RefusedDocumentsAndPlugInsAreOneLineAndWriteNothing) {
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     const std::string rgb = image("rgb.png", discScene(QImage::Format_RGB888));
     QImage grey = discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_Grayscale8);
     QImage deep = discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_RGBX64);
@@ -152,14 +153,15 @@ TEST_F(FilterhostTest, RefusedDocumentsAndPlugInsAreOneLineAndWriteNothing) {
 
 TEST_F(FilterhostTest, ALossyOutputIsSaidToBeReencoded) {
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
-    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("same.jpg"), "--script", file("s.txt", "click 2")));
+    const Outcome outcome =
+        filterhost(words("run", plugin, input, "-o", output("same.jpg"), "--script", file("s.txt", "click cancel")));
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_NE(outcome.out.find("re-encodes"), std::string::npos) << outcome.out;
 }
 
 TEST_F(FilterhostTest, ADocumentTooLargeForTheMemoryIsRefusedFromItsHeader) {
     const std::string huge = file("huge.png", headerOnlyPng(30000, 30000));
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     const Outcome refused = filterhost(words("run", plugin, huge, "-o", output("x.png"), "--script", script));
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.errors.find("a 30000 x 30000 image needs about 50.4 GB, more than the"), std::string::npos)
@@ -180,7 +182,8 @@ TEST_F(FilterhostTest, ADocumentTooLargeForTheMemoryIsRefusedFromItsHeader) {
 TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePreviousOutput) {
     const QImage scene = discScene(QImage::Format_RGB888);
     const std::string input = image("scene.png", scene);
-    const Outcome refused = filterhost(words("run", plugin, input, "-o", input, "--script", file("s.txt", "click 2")));
+    const Outcome refused =
+        filterhost(words("run", plugin, input, "-o", input, "--script", file("s.txt", "click cancel")));
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.errors.find("give --in-place"), std::string::npos) << refused.errors;
     const Outcome inPlace = filterhost(words("run", plugin, input, "-o", input, "--in-place", "--script",
@@ -190,14 +193,14 @@ TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePrevio
 
     writeFile(dir.file("previous.png"), "the previous output");
     const std::string fresh = image("fresh.png", scene);
-    for (const std::string& script : {std::string("click 2\nfrobnicate"), discSegmented() + "\nwait 1\n"}) {
+    for (const std::string& script : {std::string("click cancel\nfrobnicate"), discSegmented() + "\nwait 1\n"}) {
         const Outcome failed = filterhost(words("run", plugin, fresh, "-o", output("previous.png"), "--script", file("s.txt", script)));
         EXPECT_EQ(failed.code, 2) << script;
         std::ifstream previous(dir.file("previous.png"));
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "the previous output");
     }
-    const Outcome unwritable =
-        filterhost(words("run", plugin, fresh, "-o", quoted(dir.file("no-such-folder/out.png")), "--script", file("s.txt", "click 2")));
+    const Outcome unwritable = filterhost(words("run", plugin, fresh, "-o", quoted(dir.file("no-such-folder/out.png")),
+                                                "--script", file("s.txt", "click cancel")));
     EXPECT_EQ(unwritable.code, 2);
     EXPECT_EQ(unwritable.errors.rfind("filterhost: " + dir.file("no-such-folder/out.png") + ": ", 0), 0u) << unwritable.errors;
 }
@@ -272,7 +275,7 @@ void expectRefused(const Outcome& outcome, const std::string& subject, const std
 
 TEST_F(FilterhostTest, ImagesCutShortOrLyingAboutTheirPixelsAreRefusedAndWholeOnesTaken) {
     const QImage scene = discScene(QImage::Format_RGB888);
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     const std::string jpeg = encoded(scene, "jpg");
     const std::string deepPixels(static_cast<std::size_t>(kDiscWidth) * kDiscHeight * 6, '\x7F');
     struct Case {
@@ -312,7 +315,7 @@ TEST_F(FilterhostTest, TheMemoryCheckHonoursTheAddressSpaceLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under an address-space limit";
 #endif
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     // 2 GB of address space, of which the program's own mappings take some.
     const std::string limits = "ulimit -v 2000000;";
     const std::string tall = file("tall.jpg", resizedJpegHeader(encoded(discScene(QImage::Format_RGB888), "jpg"), 20000, 20000));
@@ -368,15 +371,16 @@ TEST_F(FilterhostTest, TheMemoryCheckHonoursTheControlGroupsLimit) {
     if (group.folder().empty())
         GTEST_SKIP() << "no memory control group can be made here";
     const std::string wide = file("wide.png", headerOnlyPng(6000, 6000));
-    const Outcome outcome = filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", file("s.txt", "click 2")),
-                                       "echo $$ >" + quoted(group.folder() + "/cgroup.procs") + ";");
+    const Outcome outcome =
+        filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", file("s.txt", "click cancel")),
+                   "echo $$ >" + quoted(group.folder() + "/cgroup.procs") + ";");
     expectRefused(outcome, dir.file("wide.png"), "the memory limit of this process's control group allows",
                   std::filesystem::exists(dir.file("x.png")));
 }
 
 TEST_F(FilterhostTest, InputsThatAreNoRegularFilesAreRefusedWithoutWaitingOnThem) {
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
     const std::string fifo = quoted(dir.file("fifo"));
     std::ofstream(dir.file("large.txt")).close();

@@ -97,7 +97,7 @@ protected:
         writeFile(path("rect.txt"), discSegmented(kRect[0], kRect[1]) + "\nclick 1\n");
         writeFile(path("cancel.txt"), discSegmented() + "\nclick 2\n");
         writeFile(path("open.txt"), discSegmented() + "\n");
-        writeFile(path("bad.txt"), "select 1070 6\nstroke 20,20 30,30\nwobble 3\n");
+        writeFile(path("bad.txt"), "select brush-size 6\nstroke 20,20 30,30\nwobble 3\n");
         const std::string rect = std::to_string(kRect[0]) + ',' + std::to_string(kRect[1]) + ',' +
                                  std::to_string(kRect[2]) + ',' + std::to_string(kRect[3]);
         filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-disc.png")), "--cutout",

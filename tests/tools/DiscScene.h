@@ -4,8 +4,6 @@
 // lines that mark it as a user does (the highlighter's ring over its outline, the bucket poured
 // onto its inside) and segment it.
 
-#include "resources/ControlIds.h"
-
 #include <QColor>
 #include <QImage>
 
@@ -47,13 +45,13 @@ inline std::string ringPoints(int width, int height, int radius, int dx = 0, int
 // and below the pointer.
 inline std::string discMarks(int dx = 0, int dy = 0) {
     const std::string fill = std::to_string(17 - dx) + ',' + std::to_string(9 - dy);
-    return "stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius, dx, dy) + "\nclick " +
-           std::to_string(res::kIdFill) + "\npress " + fill + "\nrelease " + fill;
+    return "stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius, dx, dy) + "\nclick fill\npress " + fill +
+           "\nrelease " + fill;
 }
 
 // The marks, Segment, and the wait until the run rests.
 inline std::string discSegmented(int dx = 0, int dy = 0) {
-    return discMarks(dx, dy) + "\nclick " + std::to_string(res::kIdSegment) + "\nwait rest";
+    return discMarks(dx, dy) + "\nclick segment\nwait rest";
 }
 
 // The scene as an image file holds it, in `format`: the disc, partly transparent, over a textured
