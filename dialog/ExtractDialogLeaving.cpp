@@ -49,9 +49,9 @@ void ExtractDialog::reset() {
     m_displayCombo.setCurSel(kOpeningDisplay);
     onDisplay();
     m_haveHighlight = false;
-    m_running = false;
+    m_run.m_running = false;
     // The segmentation on show is gone; an OK from here on seeds the engine from the new marks.
-    m_engineSeeded = false;
+    m_run.m_engineSeeded = false;
     chooseOpeningZoom(false);
     publishRunState();
 }

@@ -20,7 +20,7 @@ void ExtractDialog::beginStroke(double x, double y, int button) {
     m_stroke.m_strokeRadius = brushRadius();
     const double bound = (m_stroke.m_strokeRadius + 0.5) * (m_stroke.m_strokeRadius + 0.5);
     m_stroke.m_strokeRadiusSq = static_cast<int>(bound);
-    m_labelChangeBox = {};
+    m_preview.m_labelChangeBox = {};
     paintDab(m_stroke.m_lastX, m_stroke.m_lastY, m_stroke.m_strokeButton);
     invalidateStrokeBox(dabBox(m_stroke.m_lastX, m_stroke.m_lastY));
 }
@@ -95,7 +95,7 @@ void ExtractDialog::forEachDabPixel(std::int32_t x, std::int32_t y, PixelAction 
 }
 
 void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
-    ColorImage& shown = m_showMode == kShowExtracted ? m_extractedImage : m_markedImage;
+    ColorImage& shown = m_preview.m_showMode == kShowExtracted ? m_extractedImage : m_markedImage;
     touchDab(shown, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         m_composer.highlightPixel(*m_sourceImage, row, column, shown);
@@ -103,10 +103,10 @@ void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
     });
     // The extracted image's background is not the source, and a hidden highlight was not drawn
     // elsewhere: the image is no longer what a composition gives.
-    if (m_showMode == kShowExtracted || !m_shownComposition.highlight)
-        m_shownComposition.valid = false;
-    if (!m_showHighlight) {
-        m_showHighlight = 1;
+    if (m_preview.m_showMode == kShowExtracted || !m_preview.m_shownComposition.highlight)
+        m_preview.m_shownComposition.valid = false;
+    if (!m_preview.m_showHighlight) {
+        m_preview.m_showHighlight = 1;
         m_composer.setShowHighlight(true);
     }
     if (!m_haveHighlight) {
@@ -131,8 +131,8 @@ void ExtractDialog::restorePixel(std::int32_t row, std::int32_t column, ColorIma
 
 void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
     // The extracted image keeps the erased highlight until it is composed again.
-    if (m_showMode == kShowExtracted)
-        m_shownComposition.valid = false;
+    if (m_preview.m_showMode == kShowExtracted)
+        m_preview.m_shownComposition.valid = false;
     touchDab(m_markedImage, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         restorePixel(row, column, m_markedImage);
@@ -145,8 +145,8 @@ void ExtractDialog::clearFill() {
     if (!m_fillMarked)
         return;
     m_fillMarked = false;
-    if (m_showMode == kShowExtracted)
-        m_shownComposition.valid = false;
+    if (m_preview.m_showMode == kShowExtracted)
+        m_preview.m_shownComposition.valid = false;
     m_view.invalidate(false);
     for (std::int32_t row = 0; row < m_markMap.height; ++row) {
         std::uint8_t* marks = m_markMap.rows[row];
@@ -181,7 +181,7 @@ void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
 // unless a Segment since the run opened or since Reset left a segmentation for it.
 void ExtractDialog::afterFill(bool filled) {
     if (filled) {
-        m_showFill = 1;
+        m_preview.m_showFill = 1;
         m_composer.setShowFill(true);
     }
     const bool ready = filled ? markContains(MarkNone) : markContains(MarkFill);
@@ -193,7 +193,7 @@ void ExtractDialog::afterFill(bool filled) {
         m_workflowStep = StepFillReady;
     } else {
         m_segmentButton.enableWindow(false);
-        if (!m_engineSeeded)
+        if (!m_run.m_engineSeeded)
             m_okButton.enableWindow(false);
         m_workflowStep = filled ? StepFillLeaked : StepHighlighted;
     }
