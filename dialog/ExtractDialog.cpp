@@ -148,7 +148,7 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
 }
 
 bool ExtractDialog::onInitDialog() {
-    m_sizing = {};
+    m_windowState = {};
     m_handOverride = false;
     m_altDown = false;
     m_ctrlDown = false;
@@ -159,7 +159,6 @@ bool ExtractDialog::onInitDialog() {
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
-    m_run.m_timerStarted = false;
 
     Dialog::onInitDialog();
 
@@ -198,7 +197,7 @@ bool ExtractDialog::onInitDialog() {
     initLayout(AnchorLayout::kSizeGripOption);
     publishRunState();
 
-    m_sizing.m_initialised = true;
+    m_windowState.m_initialised = true;
     postMessage(ui::WM_SIZE, 0, 0);
     return true;
 }
@@ -207,8 +206,7 @@ bool ExtractDialog::onInitDialog() {
 // initialisation, and no timer until its own Segment.
 void ExtractDialog::onDestroy() {
     m_history.clear();
-    m_sizing.m_initialised = false;
-    m_run.m_timerStarted = false;
+    m_windowState = {};
     m_layout.clear();
     defaultProc();
 }
@@ -280,7 +278,7 @@ void ExtractDialog::enableTool(ToolId tool, bool enable) {
 }
 
 void ExtractDialog::publishRunState() {
-    publish("runActive", m_run.m_running && m_run.m_timerStarted);
+    publish("runActive", m_run.m_running && m_windowState.m_timerStarted);
     publish("generations", m_run.m_generations);
     publish("pendingCount", std::int64_t{m_engine != nullptr ? m_engine->pendingCount() : 0});
 }

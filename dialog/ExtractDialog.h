@@ -339,10 +339,10 @@ private:
         int m_displaySel = 0;
         int m_showMode = 0;
         ShownComposition m_shownComposition;
-        // Image pixels whose labels changed since the box was last taken.
-        ui::Rect m_labelChangeBox;
     };
     PreviewState m_preview;
+    // Image pixels whose labels changed since the box was last taken.
+    ui::Rect m_labelChangeBox;
     // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
     bool m_fillMarked = false;
 
@@ -401,8 +401,6 @@ private:
     // The segmentation: Segment seeds the engine and the generation timer evolves it.
     struct SegmentRun {
         bool m_running = false;
-        // The generation timer runs for this run's window (a new window has none until Segment).
-        bool m_timerStarted = false;
         int m_tickCount = 0;
         std::int64_t m_generations = 0;
         // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a
@@ -444,14 +442,16 @@ private:
         ui::Rect m_startRect;
     };
     WindowBounds m_bounds;
-    // The layout's progress through one run; each run's dialog starts from these values.
-    struct SizingState {
+    // What this run's window has been through; each window starts from these values.
+    struct WindowState {
         // Size messages, and the undo history, wait until the run's initialisation has ended.
         bool m_initialised = false;
         bool m_firstSizePending = true;
         bool m_viewFitted = false;
+        // The generation timer runs for this window (a new window has none until Segment).
+        bool m_timerStarted = false;
     };
-    SizingState m_sizing;
+    WindowState m_windowState;
 };
 
 }  // namespace velmora

@@ -35,7 +35,7 @@ void ExtractDialog::touchDab(ColorImage& image, std::int32_t x, std::int32_t y) 
 }
 
 void ExtractDialog::beginAction() {
-    if (m_sizing.m_initialised)
+    if (m_windowState.m_initialised)
         m_history.beginAction();
 }
 
@@ -159,7 +159,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
         m_view.setZoom(values.zoom);
     m_view.invalidate(false);
     // A run that was live goes on at the fast rate; the rate check settles it within three ticks.
-    if (m_run.m_running && m_run.m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
+    if (m_run.m_running && m_windowState.m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
         setTimer(kGenerationTimer, kResumedPeriod);
     publishRunState();
 }

@@ -31,7 +31,7 @@ void ExtractDialog::onSegment() {
     setShowOverlayCheck(res::kIdShowHighlight, false);
     setShowOverlayCheck(res::kIdShowFill, false);
     setTimer(kGenerationTimer, kFastPeriod);
-    m_run.m_timerStarted = true;
+    m_windowState.m_timerStarted = true;
     m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     evolveOnce();
     m_run.m_running = true;
@@ -72,7 +72,7 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
     if (id == kGenerationTimer) {
         evolveOnce();
         // The whole view is repainted for a generation on show, and labels are not on show otherwise.
-        m_preview.m_labelChangeBox = {};
+        m_labelChangeBox = {};
         if (++m_run.m_tickCount > kRateCheckTicks) {
             m_run.m_tickCount = 0;
             setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);
