@@ -1,6 +1,7 @@
 #include "automation/KeyNames.h"
 #include "automation/Script.h"
 #include "platform/text/Printable.h"
+#include "resources/ControlIds.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,12 @@ std::optional<int> number(std::string_view text, int maximum = INT_MAX) {
     if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > maximum)
         return std::nullopt;
     return value;
+}
+
+// A control by its id or by its name.
+std::optional<int> controlId(std::string_view word) {
+    const std::optional<int> id = number(word);
+    return id ? id : res::controlIdOfName(word);
 }
 
 // Two or three non-negative numbers separated by commas.
@@ -101,7 +108,7 @@ std::string readArguments(const Verb& verb, const std::vector<std::string_view>&
         return {};
     case Arguments::Id:
     case Arguments::IdIndex: {
-        const std::optional<int> id = number(arguments[0]);
+        const std::optional<int> id = controlId(arguments[0]);
         if (!id)
             return "bad control id " + text::cited(arguments[0], '\'');
         action.id = *id;

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 #include <new>
-#include <tuple>
+#include <type_traits>
 
 namespace velmora {
 
@@ -107,35 +107,58 @@ void ExtractDialog::rebuildImages() {
     m_preview.m_shownComposition.valid = false;
 }
 
-namespace {
+template <typename Control>
+ExtractDialog::ControlRow ExtractDialog::controlRow(int id, Control& control) {
+    ControlRow row{id, &control};
+    if constexpr (std::is_base_of_v<HoverReporter, Control>)
+        row.hover = &control;
+    if constexpr (std::is_same_v<HoverButton, Control>)
+        row.button = &control;
+    return row;
+}
 
-// The controls that the data exchange binds, by id, in the order of dataControls.
-constexpr int kDataControlIds[] = {
-    res::kIdMakerLink,      res::kIdShowLabel,      res::kIdHighlightLabel, res::kIdFillLabel, res::kIdDisplayLabel,
-    res::kIdBrushSizeLabel, res::kIdBoundaryBrush,  res::kIdHardBrush,      res::kIdSoftBrush, res::kIdShowHighlight,
-    res::kIdShowFill,       res::kIdShow,           res::kIdHighlightColor, res::kIdFillColor, res::kIdDisplay,
-    res::kIdBrushSize,      res::kIdLowerSeparator, res::kIdUpperSeparator, res::kIdOk,        res::kIdCancel,
-    res::kIdZoom,           res::kIdSegment,        res::kIdHand,           res::kIdFill,      res::kIdEraser,
-    res::kIdHighlighter};
-
-}  // namespace
-
-std::array<ui::Window*, 26> ExtractDialog::dataControls() {
+// In declaration order, which is the order the data exchange binds them in.
+std::array<ExtractDialog::ControlRow, ExtractDialog::kControlCount> ExtractDialog::controlRows() {
     return {
-        &m_linkLabel,          &m_showLabel,         &m_highlightLabel,      &m_fillLabel,       &m_displayLabel,
-        &m_brushSizeLabel,     &m_boundaryBrushButton, &m_hardBrushButton,   &m_softBrushButton, &m_showHighlightCheck,
-        &m_showFillCheck,      &m_showCombo,         &m_highlightColorCombo, &m_fillColorCombo,  &m_displayCombo,
-        &m_brushSizeCombo,     &m_lowerSeparator,    &m_upperSeparator,      &m_okButton,        &m_cancelButton,
-        &m_zoomButton,         &m_segmentButton,     &m_handButton,          &m_fillButton,      &m_eraserButton,
-        &m_highlighterButton,
+        controlRow(res::kIdMakerLink, m_linkLabel),
+        controlRow(res::kIdShowLabel, m_showLabel),
+        controlRow(res::kIdHighlightLabel, m_highlightLabel),
+        controlRow(res::kIdFillLabel, m_fillLabel),
+        controlRow(res::kIdDisplayLabel, m_displayLabel),
+        controlRow(res::kIdBrushSizeLabel, m_brushSizeLabel),
+        controlRow(res::kIdBoundaryBrush, m_boundaryBrushButton),
+        controlRow(res::kIdHardBrush, m_hardBrushButton),
+        controlRow(res::kIdSoftBrush, m_softBrushButton),
+        controlRow(res::kIdShowHighlight, m_showHighlightCheck),
+        controlRow(res::kIdShowFill, m_showFillCheck),
+        controlRow(res::kIdShow, m_showCombo),
+        controlRow(res::kIdHighlightColor, m_highlightColorCombo),
+        controlRow(res::kIdFillColor, m_fillColorCombo),
+        controlRow(res::kIdDisplay, m_displayCombo),
+        controlRow(res::kIdBrushSize, m_brushSizeCombo),
+        controlRow(res::kIdLowerSeparator, m_lowerSeparator),
+        controlRow(res::kIdUpperSeparator, m_upperSeparator),
+        controlRow(res::kIdOk, m_okButton),
+        controlRow(res::kIdCancel, m_cancelButton),
+        controlRow(res::kIdZoom, m_zoomButton),
+        controlRow(res::kIdSegment, m_segmentButton),
+        controlRow(res::kIdHand, m_handButton),
+        controlRow(res::kIdFill, m_fillButton),
+        controlRow(res::kIdEraser, m_eraserButton),
+        controlRow(res::kIdHighlighter, m_highlighterButton),
     };
 }
 
+ExtractDialog::ControlRow ExtractDialog::controlOf(int id) {
+    for (const ControlRow& row : controlRows())
+        if (row.id == id)
+            return row;
+    return {};
+}
+
 void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
-    const std::array<ui::Window*, 26> controls = dataControls();
-    static_assert(std::size(kDataControlIds) == std::tuple_size_v<decltype(controls)>);
-    for (std::size_t i = 0; i < std::size(kDataControlIds); ++i)
-        ui::ddxControl(exchange, kDataControlIds[i], *controls[i]);
+    for (const ControlRow& row : controlRows())
+        ui::ddxControl(exchange, row.id, *row.window);
     ui::ddxCheck(exchange, res::kIdShowHighlight, m_preview.m_showHighlight);
     ui::ddxCheck(exchange, res::kIdShowFill, m_preview.m_showFill);
     ui::ddxText(exchange, res::kIdHintLine, m_hintText);
@@ -185,10 +208,13 @@ bool ExtractDialog::onInitDialog() {
     enableToolTips(true);
     armHoverControls();
 
-    for (ToolId tool : {ToolFill, ToolEraser, ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
-        toolButton(tool).enableWindow(false);
-    for (ToolId tool : {ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
-        setButtonIcon(toolButton(tool), kTools[tool].disabledIcon);
+    // Every tool that can be disabled opens so.
+    for (const ToolRow& row : kTools)
+        if (row.disabledIcon != kNoResource)
+            toolButton(row.tool).enableWindow(false);
+    for (const ToolRow& row : kTools)
+        if (row.isBrush)
+            setButtonIcon(toolButton(row.tool), row.disabledIcon);
     m_segmentButton.enableWindow(false);
     m_okButton.enableWindow(false);
 
@@ -237,16 +263,9 @@ void ExtractDialog::fillCombos() {
 }
 
 void ExtractDialog::armHoverControls() {
-    ViewListener* hover = m_listeners[kHoverListener];
-    HoverReporter* const controls[] = {
-        &m_highlighterButton, &m_fillButton,      &m_eraserButton,        &m_hardBrushButton, &m_softBrushButton,
-        &m_boundaryBrushButton, &m_zoomButton,    &m_handButton,          &m_okButton,        &m_cancelButton,
-        &m_segmentButton,     &m_showHighlightCheck, &m_showFillCheck,    &m_brushSizeCombo,  &m_highlightColorCombo,
-        &m_fillColorCombo,    &m_showCombo,       &m_displayCombo,        &m_brushSizeLabel,  &m_highlightLabel,
-        &m_fillLabel,         &m_showLabel,       &m_displayLabel,
-    };
-    for (HoverReporter* control : controls)
-        control->setListener(hover);
+    for (const ControlRow& row : controlRows())
+        if (row.hover != nullptr)
+            row.hover->setListener(m_listeners[kHoverListener]);
 }
 
 void ExtractDialog::configureLinkLabel() {
@@ -260,12 +279,7 @@ void ExtractDialog::configureLinkLabel() {
     m_linkLabel.setVisitedColour(0x000D00);
 }
 
-HoverButton& ExtractDialog::toolButton(ToolId tool) {
-    HoverButton* const buttons[] = {&m_highlighterButton, &m_fillButton,      &m_eraserButton,
-                                    &m_zoomButton,        &m_handButton,      &m_hardBrushButton,
-                                    &m_softBrushButton,   &m_boundaryBrushButton};
-    return *buttons[tool];
-}
+HoverButton& ExtractDialog::toolButton(ToolId tool) { return *controlOf(kTools[tool].button).button; }
 
 void ExtractDialog::setButtonIcon(ui::Button& button, int iconId) { button.setIcon(ui::loadIcon(iconId)); }
 

@@ -72,7 +72,7 @@ public:
     const std::string& hintText() const { return m_hintText; }
     ToolId tool() const { return m_tool; }
     int pressure() const { return m_pressure; }
-    int workflowStep() const { return m_workflowStep; }
+    WorkflowStep workflowStep() const { return m_workflowStep; }
     bool running() const { return m_run.m_running; }
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
@@ -219,6 +219,16 @@ private:
     void reset();
     void rebuildImages();
 
+    // A control member with its template id: the member as a window, as a hover control and as a
+    // hover button, each null where the member is none.
+    struct ControlRow {
+        int id = 0;
+        ui::Window* window = nullptr;
+        HoverReporter* hover = nullptr;
+        HoverButton* button = nullptr;
+    };
+    static constexpr std::size_t kControlCount = 26;
+
     // What the dialog shows and remembers besides its images, as undo puts it back.
     struct DialogValues {
         int showHighlight = 0;
@@ -226,7 +236,7 @@ private:
         int invertMask = 0;
         int withSmoothing = 0;
         ToolId tool = ToolHighlighter;
-        int workflowStep = 0;
+        WorkflowStep workflowStep = StepUnmarked;
         bool haveHighlight = false;
         bool engineSeeded = false;
         bool fillMarked = false;
@@ -245,7 +255,7 @@ private:
         int tickCount = 0;
         std::int64_t generations = 0;
         PreviewComposer composer;
-        std::array<bool, 26> enabled{};
+        std::array<bool, kControlCount> enabled{};
         std::array<const ui::Icon*, 8> icons{};
         std::array<int, 5> selections{};
         // Reset also picks the tool, the brush size and the zoom, which no other action does; other
@@ -276,7 +286,11 @@ private:
     DialogValues currentValues();
     void restoreValues(const DialogValues& values);
     void restoreTool(const DialogValues& values);
-    std::array<ui::Window*, 26> dataControls();
+    template <typename Control>
+    static ControlRow controlRow(int id, Control& control);
+    std::array<ControlRow, kControlCount> controlRows();
+    // The row of the control with the id; a row of nulls for an id no member has.
+    ControlRow controlOf(int id);
     std::array<ui::ComboBox*, 5> combos();
 
     // Controls, in declaration order.
@@ -356,7 +370,7 @@ private:
     int m_hoverTool = ToolNone;
     HintId m_hintIndex = HintWorkflow;
     bool m_hoverHintShown = false;
-    int m_workflowStep = 0;
+    WorkflowStep m_workflowStep = StepUnmarked;
     bool m_haveHighlight = false;
     // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
     // stands in for the cursor.

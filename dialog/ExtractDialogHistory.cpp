@@ -106,9 +106,9 @@ ExtractDialog::DialogValues ExtractDialog::currentValues() {
     values.tickCount = m_run.m_tickCount;
     values.generations = m_run.m_generations;
     values.composer = m_composer;
-    const std::array<ui::Window*, 26> controls = dataControls();
+    const std::array<ControlRow, kControlCount> controls = controlRows();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        values.enabled[i] = controls[i]->isWindowEnabled();
+        values.enabled[i] = controls[i].window->isWindowEnabled();
     for (std::size_t tool = 0; tool < values.icons.size(); ++tool)
         values.icons[tool] = toolButton(static_cast<ToolId>(tool)).getIcon();
     const std::array<ui::ComboBox*, 5> lists = combos();
@@ -140,9 +140,9 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     m_run.m_tickCount = values.tickCount;
     m_run.m_generations = values.generations;
     m_composer = values.composer;
-    const std::array<ui::Window*, 26> controls = dataControls();
+    const std::array<ControlRow, kControlCount> controls = controlRows();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i]->enableWindow(values.enabled[i]);
+        controls[i].window->enableWindow(values.enabled[i]);
     const std::array<ui::ComboBox*, 5> lists = combos();
     for (std::size_t i = values.fromReset ? 0 : 1; i < lists.size(); ++i)
         lists[i]->setCurSel(values.selections[i]);

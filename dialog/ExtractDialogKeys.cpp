@@ -115,29 +115,7 @@ void ExtractDialog::showAltOrCtrlState() {
     m_cancelButton.setWindowText(held ? "Reset" : "Cancel");
 }
 
-HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) {
-    switch (kHints[hint].control) {
-    case res::kIdHighlighter: return &m_highlighterButton;
-    case res::kIdFill: return &m_fillButton;
-    case res::kIdEraser: return &m_eraserButton;
-    case res::kIdHardBrush: return &m_hardBrushButton;
-    case res::kIdSoftBrush: return &m_softBrushButton;
-    case res::kIdBoundaryBrush: return &m_boundaryBrushButton;
-    case res::kIdZoom: return &m_zoomButton;
-    case res::kIdHand: return &m_handButton;
-    case res::kIdBrushSize: return &m_brushSizeCombo;
-    case res::kIdHighlightColor: return &m_highlightColorCombo;
-    case res::kIdFillColor: return &m_fillColorCombo;
-    case res::kIdShow: return &m_showCombo;
-    case res::kIdDisplay: return &m_displayCombo;
-    case res::kIdOk: return &m_okButton;
-    case res::kIdCancel: return &m_cancelButton;
-    case res::kIdSegment: return &m_segmentButton;
-    case res::kIdShowFill: return &m_showFillCheck;
-    case res::kIdShowHighlight: return &m_showHighlightCheck;
-    default: return nullptr;
-    }
-}
+HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) { return controlOf(kHints[hint].control).hover; }
 
 // A control's hint leaves the hint line and re-arms its control together.
 void ExtractDialog::setHint(HintId index) {

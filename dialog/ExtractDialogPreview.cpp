@@ -64,7 +64,7 @@ void ExtractDialog::onShowMode() {
     if (!m_shiftPreview) {
         const bool extracted = m_preview.m_showMode == kShowExtracted;
         enableBrushTools(extracted);
-        if (!extracted && (m_tool == ToolHardBrush || m_tool == ToolSoftBrush || m_tool == ToolBoundaryBrush))
+        if (!extracted && isBrush(m_tool))
             onHighlighterTool();
     }
     focusToolButton();
@@ -72,8 +72,9 @@ void ExtractDialog::onShowMode() {
 }
 
 void ExtractDialog::enableBrushTools(bool enable) {
-    for (ToolId tool : {ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
-        enableTool(tool, enable);
+    for (const ToolRow& row : kTools)
+        if (row.isBrush)
+            enableTool(row.tool, enable);
 }
 
 void ExtractDialog::onShowOverlay() {

@@ -23,13 +23,6 @@ constexpr int kRightButtonStroke = 0;
 // XOR with white inverts what lies under the outline, so that it shows on any image.
 constexpr gdi::ColorRef kOutlinePenColour = gdi::rgb(255, 255, 255);
 
-bool paintsStrokes(ToolId tool) {
-    return tool == ToolHighlighter || tool == ToolEraser || tool == ToolHardBrush || tool == ToolSoftBrush ||
-           tool == ToolBoundaryBrush;
-}
-
-bool isBrush(ToolId tool) { return tool == ToolHardBrush || tool == ToolSoftBrush || tool == ToolBoundaryBrush; }
-
 }  // namespace
 
 void ExtractDialog::onHighlighterTool() { clickTool(ToolHighlighter); }

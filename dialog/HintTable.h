@@ -93,9 +93,8 @@ constexpr HintId hintOfControl(int controlId) {
 }
 
 // The hint line's text: the control's hint, or for HintWorkflow the hint of the workflow step.
-constexpr std::string_view hintText(HintId hint, int workflowStep) {
-    return hint == HintWorkflow ? kWorkflowHints[static_cast<std::size_t>(workflowStep)]
-                                : kHints[static_cast<std::size_t>(hint)].text;
+constexpr std::string_view hintText(HintId hint, WorkflowStep workflowStep) {
+    return hint == HintWorkflow ? kWorkflowHints[workflowStep] : kHints[static_cast<std::size_t>(hint)].text;
 }
 
 }  // namespace velmora

@@ -1,9 +1,13 @@
 #pragma once
 
-// Control ids of the dialog templates: the templates, the dialog and the session player name a
-// control only through these.
+// Control ids of the dialog templates and the names session scripts give them: the templates, the
+// dialog, the session player, the tests and the benchmarks name a control only through these.
 
 #include "platform/ui/Messages.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
 
 namespace velmora::res {
 
@@ -50,5 +54,58 @@ inline constexpr int kIdMakerLink = 1091;
 inline constexpr int kIdInvertMask = 1092;
 inline constexpr int kIdWithSmoothing = 1093;
 inline constexpr int kIdSettings = 1095;
+
+// The names session scripts give the controls, one for each id above: the id's name in lower case
+// with hyphens.
+struct ControlName {
+    std::string_view name;
+    int id;
+};
+
+inline constexpr std::array<ControlName, 36> kControlNames = {{
+    {"product-name", kIdProductName},
+    {"cancel", kIdCancel},
+    {"segment", kIdSegment},
+    {"view-frame", kIdViewFrame},
+    {"hint-line", kIdHintLine},
+    {"highlighter", kIdHighlighter},
+    {"fill", kIdFill},
+    {"eraser", kIdEraser},
+    {"hard-brush", kIdHardBrush},
+    {"soft-brush", kIdSoftBrush},
+    {"boundary-brush", kIdBoundaryBrush},
+    {"zoom", kIdZoom},
+    {"hand", kIdHand},
+    {"tool-options", kIdToolOptions},
+    {"highlight-label", kIdHighlightLabel},
+    {"brush-size-label", kIdBrushSizeLabel},
+    {"fill-label", kIdFillLabel},
+    {"brush-size", kIdBrushSize},
+    {"fill-color", kIdFillColor},
+    {"preview", kIdPreview},
+    {"show-label", kIdShowLabel},
+    {"display-label", kIdDisplayLabel},
+    {"show", kIdShow},
+    {"display", kIdDisplay},
+    {"show-highlight", kIdShowHighlight},
+    {"show-fill", kIdShowFill},
+    {"upper-separator", kIdUpperSeparator},
+    {"lower-separator", kIdLowerSeparator},
+    {"ok", kIdOk},
+    {"highlight-color", kIdHighlightColor},
+    {"logo", kIdLogo},
+    {"maker-name", kIdMakerName},
+    {"maker-link", kIdMakerLink},
+    {"invert-mask", kIdInvertMask},
+    {"with-smoothing", kIdWithSmoothing},
+    {"settings", kIdSettings},
+}};
+
+constexpr std::optional<int> controlIdOfName(std::string_view name) {
+    for (const ControlName& control : kControlNames)
+        if (control.name == name)
+            return control.id;
+    return std::nullopt;
+}
 
 }  // namespace velmora::res

@@ -42,7 +42,7 @@ ui::Point viewPointOf(const DialogDriver& driver, Pixel pixel) {
 }
 
 void fillInside(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("click " + std::to_string(res::kIdFill));
+    driver.play("click fill");
     // The bucket pours the fill cursor's offset right of and below the pointer.
     ui::Point client = viewPointOf(driver, scene.centre);
     client.x -= res::kFillCursorOffset;
@@ -58,7 +58,7 @@ void fillInside(DialogDriver& driver, const BenchScene& scene) {
 }
 
 void paintBand(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("select " + std::to_string(res::kIdBrushSize) + " " + std::to_string(kSize51));
+    driver.play("select brush-size " + std::to_string(kSize51));
     if (driver.dialog().getDlgItem(res::kIdBrushSize)->sendMessage(ui::CB_GETCURSEL) != kSize51)
         fail("the brush size is not 51");
     std::vector<ui::Point> stroke;
@@ -80,7 +80,7 @@ void markObject(DialogDriver& driver, const BenchScene& scene) {
 }
 
 void markAgain(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("click " + std::to_string(res::kIdHighlighter));
+    driver.play("click highlighter");
     const ui::Point client = viewPointOf(driver, scene.ring.front());
     driver.hoverView(client);
     driver.postViewClick(client);
@@ -88,8 +88,6 @@ void markAgain(DialogDriver& driver, const BenchScene& scene) {
     fillInside(driver, scene);
 }
 
-void segmentToRest(DialogDriver& driver) {
-    driver.play("click " + std::to_string(res::kIdSegment) + "\nwait rest");
-}
+void segmentToRest(DialogDriver& driver) { driver.play("click segment\nwait rest"); }
 
 }  // namespace velmora::bench

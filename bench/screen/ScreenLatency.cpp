@@ -66,7 +66,7 @@ public:
         : m_driver(app), m_scene(scene), m_name(std::move(name)) {}
 
     void measure() {
-        onDialogThread([this] { m_driver.play("select " + std::to_string(res::kIdBrushSize) + " 9"); });
+        onDialogThread([this] { m_driver.play("select brush-size 9"); });
         measureZoomLevel("fitted");
         onDialogThread([this] { markObject(m_driver, m_scene); });
         onDialogThread([this] { segmentToRest(m_driver); });

@@ -74,6 +74,40 @@ TEST(ScriptParserTest, GoodLinesGiveTheirActions) {
     }
 }
 
+// A control goes by its id or by its name; the numbers are those the README's table of names gives.
+TEST(ScriptParserTest, ControlsGoByIdOrByName) {
+    struct Case {
+        std::string line;
+        int id;
+        int index;
+    };
+    const std::vector<Case> cases{
+        {"click fill", 1063, 0},
+        {"click 1063", 1063, 0},
+        {"click ok", 1, 0},
+        {"click cancel", 2, 0},
+        {"click segment", 3, 0},
+        {"click highlighter", 1062, 0},
+        {"click boundary-brush", 1067, 0},
+        {"check show-highlight", 1077, 0},
+        {"check with-smoothing", 1093, 0},
+        {"select brush-size 3", 1070, 3},
+        {"select 1070 3", 1070, 3},
+        {"select highlight-color 1", 1071, 1},
+        {"click product-name", 1029, 0},
+        // A number that is no control's id is still taken: the player says what is not there.
+        {"click 5", 5, 0},
+    };
+    for (const Case& c : cases) {
+        const ParsedScript parsed = parseScript(c.line);
+        ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed))
+            << c.line << ": " << std::get<std::string>(parsed);
+        const Action& action = std::get<std::vector<Action>>(parsed).front();
+        EXPECT_EQ(action.id, c.id) << c.line;
+        EXPECT_EQ(action.index, c.index) << c.line;
+    }
+}
+
 TEST(ScriptParserTest, BlankAndCommentLinesAreSkippedButCounted) {
     const ParsedScript parsed = parseScript("# a session\n\n   \nclick 5\r\n  # indented note\nwait rest\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed));
@@ -98,6 +132,13 @@ TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
         {"click x5", "bad control id 'x5'"},
         {"click -5", "bad control id '-5'"},
         {"click 99999999999", "bad control id '99999999999'"},
+        {"click Fill", "bad control id 'Fill'"},
+        {"click fil", "bad control id 'fil'"},
+        {"click fill-", "bad control id 'fill-'"},
+        {"click hard_brush", "bad control id 'hard_brush'"},
+        {"check brush size", "too many arguments"},
+        {"select brushsize 3", "bad control id 'brushsize'"},
+        {"select brush-size three", "bad index 'three'"},
         {"select 5", "missing argument"},
         {"select 5 one", "bad index 'one'"},
         {"check", "missing argument"},

@@ -47,9 +47,7 @@ std::vector<Marked> newHighlights(const std::vector<std::uint8_t>& before, const
 
 class DesktopViewClickTest : public DesktopDialogTest {
 protected:
-    static void useBrushOfOnePixel(DialogSession& session) {
-        session.play("select 1070 0\nclick " + std::to_string(res::kIdHighlighter));
-    }
+    static void useBrushOfOnePixel(DialogSession& session) { session.play("select brush-size 0\nclick highlighter"); }
 
     // The pointer on the view's left column, which counts as outside: no brush outline on screen.
     static void park(const ImageView& view) { moveTo(view, {0, view.viewRect().bottom / 2}); }
@@ -125,11 +123,11 @@ protected:
 
     static void zoomInAt(DialogSession& session, ui::Point at) {
         const double scale = session.dialog().view().scale();
-        session.play("click " + std::to_string(res::kIdZoom));
+        session.play("click zoom");
         click(session.dialog().view(), at);
         ASSERT_TRUE(waitFor([&] { return session.dialog().view().scale() > scale; }));
         park(session.dialog().view());
-        session.play("click " + std::to_string(res::kIdHighlighter));
+        session.play("click highlighter");
     }
 
     // Points spread over where the image shows, its last column and row among them (the view's

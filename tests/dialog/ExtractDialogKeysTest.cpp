@@ -32,7 +32,7 @@ protected:
 
     static void segmentTheDisc(DialogSession& session) {
         session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                     "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest");
+                     "\nclick fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest");
     }
 
     ColorImage image;
@@ -136,7 +136,7 @@ TEST_F(ExtractDialogKeysTest, LettersUnderCtrlSelectNoToolAndDigitsStillSetThePr
         for (const ToolRow& row : kTools) {
             const bool hand = row.tool == ToolHand;
             const std::string letter(1, row.key);
-            session.play(std::string(hand ? "click 1068" : "click 1069") + "\nkeydown Ctrl\nkey " + letter +
+            session.play(std::string(hand ? "click zoom" : "click hand") + "\nkeydown Ctrl\nkey " + letter +
                          "\nkeyup Ctrl");
             EXPECT_EQ(session.dialog().tool(), hand ? ToolZoom : ToolHand) << "Ctrl+" << letter;
             // Ctrl+Z undid Segment, which took the brushes away; Ctrl+Y brings them back.
@@ -180,15 +180,15 @@ TEST_F(ExtractDialogKeysTest, SpaceHoldsTheHandForEveryToolAndGivesTheToolItsCur
     test::makeDiscScene(image, 200, 150, 40);
     runDialog(app, image, [](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("click 1068");
+        session.play("click zoom");
         while (!view.isAtMaxZoom())
             session.play("press 100,75\nrelease 100,75");
-        session.play("click 1062");
+        session.play("click highlighter");
         const double centreX = view.centreX();
         session.play("keydown Space\nstroke 100,75 98,75 96,75\nkeyup Space");
         EXPECT_NEAR(view.centreX(), centreX + 4, 0.5);
         EXPECT_FALSE(markContains(session.dialog().markMap(), MarkHighlight)) << "the hand paints nothing";
-        session.play("click 1068\nkeydown Space\nkeyup Space");
+        session.play("click zoom\nkeydown Space\nkeyup Space");
         EXPECT_EQ(session.dialog().view().toolCursor(), ui::loadCursor(res::kZoomLimitCursor));
     });
 }

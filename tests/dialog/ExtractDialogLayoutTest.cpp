@@ -111,23 +111,25 @@ TEST_F(ExtractDialogLayoutTest, HoveringAControlShowsItsHintAndLightsAToolButton
         auto& zoom = static_cast<ui::Button&>(*dialog.getDlgItem(res::kIdZoom));
         auto& hand = static_cast<ui::Button&>(*dialog.getDlgItem(res::kIdHand));
         moveOver(dialog, zoom);
-        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintZoom, 0));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintZoom, StepUnmarked));
         EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomHoverIcon));
         // Straight onto the next button: its hint, but the light goes out without moving over.
         moveOver(dialog, hand);
-        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintHand, 0));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintHand, StepUnmarked));
         EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomIcon));
         EXPECT_EQ(hand.getIcon(), ui::loadIcon(res::kHandIcon));
         moveOver(dialog, *dialog.getDlgItem(res::kIdBrushSizeLabel));
-        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, 0)) << "labels show the workflow hint";
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, StepUnmarked))
+            << "labels show the workflow hint";
         moveOver(dialog, zoom);
-        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintZoom, 0)) << "the button reports again";
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintZoom, StepUnmarked)) << "the button reports again";
         QTest::mouseMove(toolkitWindow(dialog), windowPoint(dialog, {5, 400}));
         settle();
-        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, 0));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, StepUnmarked));
         EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomIcon));
         moveOver(dialog, *dialog.getDlgItem(res::kIdFill));
-        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, 0)) << "a disabled control has no hint";
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, StepUnmarked))
+            << "a disabled control has no hint";
     });
 }
 

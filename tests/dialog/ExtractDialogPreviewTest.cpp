@@ -56,7 +56,7 @@ protected:
     void runSegmented(const std::function<void(DialogSession&)>& checks) {
         runDialog(app, image, [&](DialogSession& session) {
             session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                         "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest");
+                         "\nclick fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest");
             checks(session);
         });
     }
@@ -78,10 +78,10 @@ TEST_F(ExtractDialogPreviewTest, TheAdaptiveBackgroundIsTheImageAtHalfContrastCr
 
 TEST_F(ExtractDialogPreviewTest, ASolidMaskAndTheShownHighlightAddTheirTints) {
     runSegmented([&](DialogSession& session) {
-        session.play("select 1076 1");
+        session.play("select display 1");
         const ColorImage& shown = session.dialog().extractedImage();
         EXPECT_EQ(pixelAt(shown, 1, 2), (Bgr{0, 0, 191}));
-        session.play("check 1077");
+        session.play("check show-highlight");
         int highlightedBackground = 0;
         const ColorImage& marks = session.dialog().markMap();
         for (std::int32_t y = 0; y < kHeight; ++y)
@@ -103,19 +103,19 @@ TEST_F(ExtractDialogPreviewTest, ASolidMaskAndTheShownHighlightAddTheirTints) {
 
 TEST_F(ExtractDialogPreviewTest, InvertMaskSwapsWhatIsShownAsTheObject) {
     runSegmented([&](DialogSession& session) {
-        session.play("check 1092");
+        session.play("check invert-mask");
         const ColorImage& shown = session.dialog().extractedImage();
         EXPECT_EQ(pixelAt(shown, 1, 2), pixelAt(source, 1, 2));
         const Bgr centre = pixelAt(source, 32, 24);
         EXPECT_EQ(pixelAt(shown, 32, 24), (Bgr{centre[0] / 2 + 128, centre[1] / 2 + 128, centre[2] / 2 + 128}));
-        session.play("check 1092");
+        session.play("check invert-mask");
         EXPECT_EQ(pixelAt(shown, 32, 24), centre);
     });
 }
 
 TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsTheLastChoice) {
     runSegmented([&](DialogSession& session) {
-        session.play("select 1075 0\npicker 40,80,120\nselect 1071 3\ncheck 1077");
+        session.play("select show 0\npicker 40,80,120\nselect highlight-color 3\ncheck show-highlight");
         EXPECT_EQ(session.selection(res::kIdHighlightColor), 3);
         const ColorImage& marked = session.dialog().markedImage();
         const ColorImage& marks = session.dialog().markMap();
@@ -128,7 +128,7 @@ TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsThe
                 break;
             }
         for (int attempt = 0; attempt < 2; ++attempt) {
-            session.play("picker cancel\nselect 1072 3");
+            session.play("picker cancel\nselect fill-color 3");
             EXPECT_EQ(session.selection(res::kIdFillColor), 2);
         }
     });
@@ -136,13 +136,13 @@ TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsThe
 
 TEST_F(ExtractDialogPreviewTest, ShowingTheOriginalTakesTheBrushesAwayButShiftOnlyFlipsTheView) {
     runSegmented([&](DialogSession& session) {
-        session.play("click 1066\nkeydown Shift");
+        session.play("click soft-brush\nkeydown Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage());
         EXPECT_TRUE(session.enabled(res::kIdSoftBrush));
         EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
         session.play("keyup Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().extractedImage());
-        session.play("select 1075 0");
+        session.play("select show 0");
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
         for (int brush : {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush})
             EXPECT_FALSE(session.enabled(brush)) << brush;
@@ -158,13 +158,13 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
     };
     const Way ways[] = {
         {"Shift", "keydown Shift\nkeyup Shift"},
-        {"Segment", "click 1062\nstroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                        "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
+        {"Segment", "click highlighter\nstroke" + test::ringPoints(kWidth, kHeight, kRadius) +
+                        "\nclick fill\npress 17,9\nrelease 17,9\nclick soft-brush\nclick segment\nwait rest"},
     };
     runSegmented([&](DialogSession& session) {
         const auto icon = [&](int id) { return static_cast<ui::Button&>(*session.dialog().getDlgItem(id)).getIcon(); };
         for (const Way& way : ways) {
-            session.play("click 1066\n" + way.script);
+            session.play("click soft-brush\n" + way.script);
             ASSERT_EQ(session.dialog().tool(), ToolSoftBrush) << way.name;
             EXPECT_EQ(icon(res::kIdSoftBrush), ui::loadIcon(res::kSoftBrushSelectedIcon)) << way.name;
             EXPECT_EQ(icon(res::kIdHardBrush), ui::loadIcon(res::kHardBrushIcon)) << way.name;
@@ -175,12 +175,12 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
 
 TEST_F(ExtractDialogPreviewTest, UncheckingShowFillTakesTheFillColourOffTheMarkedImage) {
     runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9");
+        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick fill\npress 17,9\nrelease 17,9");
         const ColorImage& marked = session.dialog().markedImage();
         const Bgr s = pixelAt(source, 32, 24);
         EXPECT_EQ(pixelAt(marked, 32, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 63), static_cast<int>(s[1] * 0.75),
                                                static_cast<int>(s[2] * 0.75)}));
-        session.play("check 1078");
+        session.play("check show-fill");
         EXPECT_EQ(pixelAt(marked, 32, 24), s);
     });
 }

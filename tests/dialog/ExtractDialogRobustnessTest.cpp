@@ -60,7 +60,8 @@ public:
         case 6: return std::string("key ") + kKeys[static_cast<std::size_t>(pick(kKeys.size()))];
         case 7: return "keydown Space\nstroke" + points(3) + "\nkeyup Space";
         case 8: return "keydown Shift\nwait 2\nkeyup Shift";
-        case 9: return pick(20) == 0 ? "keydown Alt\nclick 2\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
+        case 9:
+            return pick(20) == 0 ? "keydown Alt\nclick cancel\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
         case 10: return pick(10) == 0 ? "wait rest" : "wait 1";
         default: return "move" + points(1);
         }
@@ -92,8 +93,10 @@ TEST(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWh
             ASSERT_TRUE(dialog.dialog().isModalRunning()) << "action " << action << ": " << line;
         }
         // Back to the start, then a segmentation and OK.
-        dialog.play("keydown Alt\nclick 2\nkeyup Alt\nselect 1075 0\nclick 1062\nselect 1070 3\nstroke" +
-                    test::ringPoints(kWidth, kHeight, 14) + "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest\nclick 1");
+        dialog.play(
+            "keydown Alt\nclick cancel\nkeyup Alt\nselect show 0\nclick highlighter\nselect brush-size 3\nstroke" +
+            test::ringPoints(kWidth, kHeight, 14) +
+            "\nclick fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest\nclick ok");
     });
     ASSERT_TRUE(ok);
     for (std::int32_t y = 0; y < kHeight; ++y)

@@ -83,8 +83,8 @@ Seen see(DialogSession& session) {
 }
 
 std::string ring() { return "stroke" + test::ringPoints(kWidth, kHeight, kRadius); }
-std::string discMarks() { return ring() + "\nclick 1063\npress 17,9\nrelease 17,9"; }
-std::string segmented() { return discMarks() + "\nclick 3\nwait rest"; }
+std::string discMarks() { return ring() + "\nclick fill\npress 17,9\nrelease 17,9"; }
+std::string segmented() { return discMarks() + "\nclick segment\nwait rest"; }
 
 struct UndoCase {
     const char* name;
@@ -113,7 +113,7 @@ protected:
         const bool ok = runDialog(app, image, [&](DialogSession& session) {
             session.play(undoCase.before + "\n" + undoCase.action + "\nwait rest" + after + "\nwait rest");
             marks = bytesOf(session.dialog().markMap());
-            session.play("click 1");
+            session.play("click ok");
         });
         return ok ? maskBytes(image) : marks;
     }
@@ -152,17 +152,18 @@ TEST_P(ExtractDialogUndoTest, SessionsWithUndoEndInTheSameMask) {
 
 const UndoCase kUndoCases[] = {
     {"HighlightStroke", "", ring()},
-    {"EraserStroke", ring(), "click 1064\nstroke 20,24 44,24"},
-    {"Fill", ring(), "click 1063\npress 17,9\nrelease 17,9"},
-    {"LeakingFill", "stroke 18,24 32,10 46,24", "click 1063\npress 17,9\nrelease 17,9"},
-    {"HighlighterClearsTheFillAfterSegment", segmented(), "click 1062\nstroke 5,5 9,5"},
-    {"Segment", discMarks(), "click 3"},
-    {"HardBrushLeft", segmented(), "click 1065\nstroke 5,5 12,5"},
-    {"HardBrushRight", segmented(), "click 1065\nrstroke 30,20 34,28"},
-    {"SoftBrushLeft", segmented(), "click 1066\nstroke 14,24 50,24 14,24 50,24", false},
-    {"SoftBrushRight", segmented(), "click 1066\nrstroke 14,24 50,24 14,24 50,24", false},
-    {"BoundaryBrush", segmented() + "\nclick 1065\nstroke 44,24 52,24\nwait rest", "click 1067\nstroke 42,22 52,26"},
-    {"Reset", segmented(), "keydown Ctrl\nclick 2\nkeyup Ctrl"},
+    {"EraserStroke", ring(), "click eraser\nstroke 20,24 44,24"},
+    {"Fill", ring(), "click fill\npress 17,9\nrelease 17,9"},
+    {"LeakingFill", "stroke 18,24 32,10 46,24", "click fill\npress 17,9\nrelease 17,9"},
+    {"HighlighterClearsTheFillAfterSegment", segmented(), "click highlighter\nstroke 5,5 9,5"},
+    {"Segment", discMarks(), "click segment"},
+    {"HardBrushLeft", segmented(), "click hard-brush\nstroke 5,5 12,5"},
+    {"HardBrushRight", segmented(), "click hard-brush\nrstroke 30,20 34,28"},
+    {"SoftBrushLeft", segmented(), "click soft-brush\nstroke 14,24 50,24 14,24 50,24", false},
+    {"SoftBrushRight", segmented(), "click soft-brush\nrstroke 14,24 50,24 14,24 50,24", false},
+    {"BoundaryBrush", segmented() + "\nclick hard-brush\nstroke 44,24 52,24\nwait rest",
+     "click boundary-brush\nstroke 42,22 52,26"},
+    {"Reset", segmented(), "keydown Ctrl\nclick cancel\nkeyup Ctrl"},
 };
 
 INSTANTIATE_TEST_SUITE_P(actions, ExtractDialogUndoTest, ::testing::ValuesIn(kUndoCases),
@@ -194,8 +195,8 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
         EXPECT_EQ(bytesOf(session.dialog().markMap()), third);
         session.play("undo\nundo");
         EXPECT_FALSE(session.dialog().canUndo());
-        EXPECT_EQ(session.dialog().workflowStep(), 0);
-        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, 0));
+        EXPECT_EQ(session.dialog().workflowStep(), StepUnmarked);
+        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, StepUnmarked));
     });
 }
 
@@ -204,7 +205,7 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
 TEST_F(ExtractDialogHistoryTest, CtrlShiftZRedoesUnderShiftsPreview) {
     runDialog(app, image, [&](DialogSession& session) {
         // The flip composes the image it shows: once here, so that the state to come back to has it.
-        session.play(segmented() + "\nclick 1065\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
+        session.play(segmented() + "\nclick hard-brush\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
         const Seen after = see(session);
         session.play("undo\nkeydown Ctrl\nkeydown Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage()) << "Shift shows the original";

@@ -132,7 +132,7 @@ TEST_F(ExtractDialogWheelTest, ZoomAndScrollKeepThePointersPixelAndTheBrushOutli
 TEST_F(ExtractDialogWheelTest, TheZoomToolsCursorFollowsAWheelZoom) {
     runDialog(app, image, [&](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("click 1068\nmove 150,100\nwait 20");
+        session.play("click zoom\nmove 150,100\nwait 20");
         const ui::Point at = pointer(view);
         const ui::Cursor* zoomIn = ui::loadCursor(res::kZoomInCursor);
         EXPECT_EQ(view.toolCursor(), zoomIn);

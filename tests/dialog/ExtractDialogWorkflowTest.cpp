@@ -29,7 +29,7 @@ constexpr std::int32_t kHeight = 48;
 constexpr std::int32_t kRadius = 14;
 constexpr int kBrushes[] = {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush};
 
-std::string workflowHint(int step) { return std::string(hintText(HintWorkflow, step)); }
+std::string workflowHint(WorkflowStep step) { return std::string(hintText(HintWorkflow, step)); }
 
 // The segmentation of the marks, computed apart from the dialog: seeds from the marks, the
 // engine run to rest, its mask.
@@ -68,7 +68,7 @@ protected:
     // Highlights the disc's outline and fills its inside. The bucket pours 15 window pixels right of
     // and below the pointer, which at actual size is the disc's centre, 32,24.
     static std::string discMarks() {
-        return "stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9";
+        return "stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick fill\npress 17,9\nrelease 17,9";
     }
     static void markTheDisc(DialogSession& session) { session.play(discMarks()); }
 
@@ -94,7 +94,7 @@ TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
         EXPECT_TRUE(session.checked(res::kIdShowHighlight));
         EXPECT_TRUE(session.checked(res::kIdShowFill));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
     });
 }
@@ -106,15 +106,15 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
         EXPECT_TRUE(session.enabled(res::kIdFill));
         EXPECT_TRUE(session.enabled(res::kIdEraser));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(1));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepHighlighted));
 
-        session.play("click 1063\npress 17,9\nrelease 17,9");
+        session.play("click fill\npress 17,9\nrelease 17,9");
         EXPECT_TRUE(session.enabled(res::kIdSegment));
         EXPECT_TRUE(session.enabled(res::kIdOk));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(2));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillReady));
         expected = segmentationOf(source, session.dialog().markMap());
 
-        session.play("click 3\nwait rest");
+        session.play("click segment\nwait rest");
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_TRUE(session.enabled(res::kIdShow));
         EXPECT_EQ(session.selection(res::kIdShow), 1);
@@ -122,8 +122,8 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
             EXPECT_TRUE(session.enabled(brush)) << brush;
         EXPECT_FALSE(session.checked(res::kIdShowHighlight));
         EXPECT_FALSE(session.checked(res::kIdShowFill));
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(3));
-        session.play("click 1");
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepSegmented));
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
@@ -136,8 +136,8 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
         std::string arc = test::ringPoints(kWidth, kHeight, kRadius);
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
-        session.play("stroke" + arc + "\nclick 1063\npress 17,9\nrelease 17,9");
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(4));
+        session.play("stroke" + arc + "\nclick fill\npress 17,9\nrelease 17,9");
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillLeaked));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkNone));
@@ -146,13 +146,13 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
 
 TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRelease) {
     runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke 30,20 34,20\nclick 1064\nselect 1070 9\npress 32,20\nmove 33,20");
+        session.play("stroke 30,20 34,20\nclick eraser\nselect brush-size 9\npress 32,20\nmove 33,20");
         EXPECT_TRUE(session.enabled(res::kIdEraser)) << "not during the stroke";
         session.play("release 33,20");
         EXPECT_FALSE(session.enabled(res::kIdFill));
         EXPECT_FALSE(session.enabled(res::kIdEraser));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
     });
 }
 
@@ -163,9 +163,11 @@ TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
     const std::string modifier = GetParam();
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown " + modifier);
+        session.play(
+            "click segment\nwait rest\nselect highlight-color 0\nselect display 1\ncheck with-smoothing\nkeydown " +
+            modifier);
         EXPECT_EQ(session.text(res::kIdCancel), "Reset");
-        session.play("click 2");
+        session.play("click cancel");
         ASSERT_TRUE(session.dialog().isModalRunning());
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkHighlight));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkFill));
@@ -177,12 +179,12 @@ TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
         EXPECT_EQ(session.selection(res::kIdShow), 0);
         EXPECT_TRUE(session.checked(res::kIdWithSmoothing)) << "the check boxes keep their state";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_FALSE(session.dialog().running());
         EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
         session.play("keyup " + modifier);
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
-        session.play("click 2");
+        session.play("click cancel");
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(maskBytes(image), maskBytes(source)) << "Cancel leaves the image as it was";
@@ -196,7 +198,7 @@ TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
         markTheDisc(session);
         expected = segmentationOf(source, session.dialog().markMap());
         ASSERT_TRUE(session.enabled(res::kIdOk)) << "a fill ready for Segment offers OK";
-        session.play("click 1");
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
@@ -206,10 +208,11 @@ TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
 TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nclick 1065\nselect 1070 2\nrstroke 30,24 34,24\nwait rest\n"
-                     "click 1066\nstroke 5,5 6,5\nwait rest");
+        session.play(
+            "click segment\nwait rest\nclick hard-brush\nselect brush-size 2\nrstroke 30,24 34,24\nwait rest\n"
+            "click soft-brush\nstroke 5,5 6,5\nwait rest");
         EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
-        session.play("click 1");
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     // The hard brush's right button made a background hole in the object for good.
@@ -220,7 +223,7 @@ TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
 TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure) {
     runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\ncheck 1092\nkey 7\nclick 2");
+        session.play("click segment\nwait rest\ncheck invert-mask\nkey 7\nclick cancel");
     });
     test::makeDiscScene(image, kWidth, kHeight, kRadius);
     runDialog(app, image, [&](DialogSession& session) {
@@ -231,7 +234,7 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
         EXPECT_FALSE(session.enabled(res::kIdFill));
         EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
-        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         EXPECT_FALSE(session.dialog().view().image() == nullptr);
         session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
@@ -253,7 +256,7 @@ TEST_F(ExtractDialogTest, ASecondRunShowsTheImageInTheSameWindowAtTheSameScale) 
         runDialog(app, image, [&](DialogSession& session) {
             seen = {session.dialog().getWindowRect(), session.dialog().view().getWindowRect(),
                     session.dialog().view().fitScale(), session.dialog().view().scale()};
-            session.play("click 2");
+            session.play("click cancel");
         });
         return seen;
     };
@@ -281,7 +284,7 @@ struct OkAfterAFillCase {
 
 void PrintTo(const OkAfterAFillCase& c, std::ostream* out) { *out << c.name; }
 
-constexpr const char* kSegmentAndReset = "click 3\nwait rest\nkeydown Alt\nclick 2\nkeyup Alt";
+constexpr const char* kSegmentAndReset = "click segment\nwait rest\nkeydown Alt\nclick cancel\nkeyup Alt";
 constexpr const char* kLeak = "press 40,30\nrelease 40,30";
 constexpr const char* kEmptyTheFill = "press 17,9\nrelease 17,9";
 
@@ -290,7 +293,7 @@ class OkAfterAFillTest : public ExtractDialogTest, public ::testing::WithParamIn
 TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
     const OkAfterAFillCase& c = GetParam();
     if (c.segmentedInAnEarlierRun) {
-        runDialog(app, image, [](DialogSession& session) { session.play(discMarks() + "\nclick 3\nwait rest"); });
+        runDialog(app, image, [](DialogSession& session) { session.play(discMarks() + "\nclick segment\nwait rest"); });
         ASSERT_EQ(maskBytes(image), maskBytes(source)) << "the earlier run was cancelled";
     }
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
@@ -303,7 +306,7 @@ TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
         session.play(c.secondFill);
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_EQ(session.enabled(res::kIdOk), c.okStays);
-        session.play("click 1");
+        session.play("click ok");
     });
     EXPECT_EQ(ok, c.okStays);
     if (c.okStays)
@@ -318,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OkAfterAFillCase{"EmptiedAfterReset", false, kSegmentAndReset, "", kEmptyTheFill, false},
                       OkAfterAFillCase{"LeakInASecondRun", true, "", "", kLeak, false},
                       OkAfterAFillCase{"EmptiedInASecondRun", true, "", "", kEmptyTheFill, false},
-                      OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click 3\nwait rest", kLeak, true}),
+                      OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click segment\nwait rest", kLeak, true}),
     [](const ::testing::TestParamInfo<OkAfterAFillCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(HintTable, EveryControlHintMatchesByteForByte) {
         EXPECT_EQ(kHints[i].control, kExpected[i].control) << i;
         EXPECT_EQ(kHints[i].text, kExpected[i].text) << i;
         EXPECT_EQ(hintOfControl(kExpected[i].control), hint) << i;
-        EXPECT_EQ(hintText(hint, 0), kExpected[i].text) << i;
+        EXPECT_EQ(hintText(hint, StepUnmarked), kExpected[i].text) << i;
     }
 }
 
@@ -62,7 +62,7 @@ TEST(HintTable, WorkflowHintFollowsTheStep) {
     ASSERT_EQ(kWorkflowHints.size(), std::size(kWorkflow));
     for (std::size_t step = 0; step < kWorkflowHints.size(); ++step) {
         EXPECT_EQ(kWorkflowHints[step], kWorkflow[step]) << step;
-        EXPECT_EQ(hintText(HintWorkflow, static_cast<int>(step)), kWorkflow[step]) << step;
+        EXPECT_EQ(hintText(HintWorkflow, static_cast<WorkflowStep>(step)), kWorkflow[step]) << step;
     }
 }
 

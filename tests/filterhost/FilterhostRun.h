@@ -45,8 +45,8 @@ inline std::string markAndSegment(int dx, int dy, const std::string& ending) {
         script << ' ' << static_cast<int>(kWidth / 2.0 + kRadius * std::cos(angle)) - dx << ','
                << static_cast<int>(kHeight / 2.0 + kRadius * std::sin(angle)) - dy;
     }
-    script << "\nclick 1063\npress " << 17 - dx << ',' << 9 - dy << "\nrelease " << 17 - dx << ',' << 9 - dy
-           << "\nclick 3\nwait rest\n"
+    script << "\nclick fill\npress " << 17 - dx << ',' << 9 - dy << "\nrelease " << 17 - dx << ',' << 9 - dy
+           << "\nclick segment\nwait rest\n"
            << ending << '\n';
     return script.str();
 }

@@ -46,7 +46,7 @@ protected:
 TEST_F(FilterhostSoftEdgeTest, TheCutoutsAlphaIsTheMatteOfTheInputAndTheMaskWhichStaysAsItWas) {
     const QImage scene = softDiscScene();
     const std::string input = image("scene.png", scene);
-    const std::string script = file("s.txt", markAndSegment(0, 0, "click 1"));
+    const std::string script = file("s.txt", markAndSegment(0, 0, "click ok"));
     const Outcome plain = filterhost(words("run", plugin, input, "-o", output("plain.png"), "--script", script, "--cutout", output("hard.png")));
     ASSERT_EQ(plain.code, 0) << plain.errors;
     struct Case {

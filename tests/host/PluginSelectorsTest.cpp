@@ -141,8 +141,9 @@ host::DocumentImage greyDocument() {
     return document;
 }
 automation::ModalScript cancellingScript() {
-    return automation::ModalScript([] { return automation::ModalScript::modalWindowPublishing("runActive"); },
-                                   std::get<std::vector<automation::Action>>(automation::parseScript("key 9\nclick 2")));
+    return automation::ModalScript(
+        [] { return automation::ModalScript::modalWindowPublishing("runActive"); },
+        std::get<std::vector<automation::Action>>(automation::parseScript("key 9\nclick cancel")));
 }
 
 TEST_F(PluginSelectorsTest, TwoRunsInOneProcessKeepTheDataSlotAndItsBlock) {

@@ -68,7 +68,7 @@ ui::ImageData softScene() {
 
 const std::string kMarkAndSegment =
     "stroke 46,24 44,31 39,36 32,38 25,36 20,31 18,24 20,17 25,12 32,10 39,12 44,17 46,24\n"
-    "click 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest\n";
+    "click fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest\n";
 
 struct Outcome {
     int code;
@@ -100,7 +100,7 @@ protected:
 TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
     for (const std::string name : {"mask.png", "mask.ppm"}) {
         const std::string mask = dir.file(name);
-        const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
+        const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click ok\n"), "-o", mask});
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         ui::ImageData written;
         ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
@@ -119,11 +119,24 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
     EXPECT_LT(std::filesystem::file_size(dir.file("mask.png")), std::uintmax_t{kWidth * kHeight * 3 / 10});
 }
 
+// The same session with the controls named by their ids.
+TEST_F(DialogToolTest, ASessionByControlNamesGivesTheMaskOfTheSameSessionByIds) {
+    const std::string byIds =
+        "stroke 46,24 44,31 39,36 32,38 25,36 20,31 18,24 20,17 25,12 32,10 39,12 44,17 46,24\n"
+        "click 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest\nclick 1\n";
+    const Outcome named =
+        runTool({scene, "--script", script(kMarkAndSegment + "click ok\n"), "-o", dir.file("named.png")});
+    ASSERT_EQ(named.code, 0) << named.errors;
+    const Outcome numbered = runTool({scene, "--script", script(byIds, "ids.txt"), "-o", dir.file("ids.png")});
+    ASSERT_EQ(numbered.code, 0) << numbered.errors;
+    EXPECT_EQ(readFile(dir.file("named.png")), readFile(dir.file("ids.png")));
+}
+
 TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandAsAlpha) {
     const ui::ImageData soft = softScene();
     const std::string image = dir.file("soft.png");
     ASSERT_EQ(ui::writeImageFile(image, soft), "");
-    const std::string session = script(kMarkAndSegment + "click 1\n");
+    const std::string session = script(kMarkAndSegment + "click ok\n");
     const auto cutout = [&](const std::string& name) {
         const QImage read = QImage(QString::fromStdString(dir.file(name))).convertToFormat(QImage::Format_ARGB32);
         return std::vector<std::uint32_t>(reinterpret_cast<const std::uint32_t*>(read.constBits()),
@@ -156,7 +169,7 @@ TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandA
 
 TEST_F(DialogToolTest, CancelSaysSoAndWritesNothing) {
     const std::string mask = dir.file("mask.png");
-    const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 2\n"), "-o", mask});
+    const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click cancel\n"), "-o", mask});
     EXPECT_EQ(outcome.code, 1);
     EXPECT_EQ(outcome.out, "cancelled\n");
     EXPECT_FALSE(std::filesystem::exists(mask));
@@ -184,25 +197,34 @@ TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
         {{dir.file("missing.png"), "-o", mask}, "velmora-dialog: " + dir.file("missing.png") + ": "},
         {{dir.file("broken.png"), "-o", mask}, "velmora-dialog: " + dir.file("broken.png") + ": "},
         {{scene, "-o", dir.file("mask.jpg")}, "velmora-dialog: " + dir.file("mask.jpg") + ": "},
-        {{scene, "--script", script("click 1\nsqueeze 3\n", "malformed.txt"), "-o", mask},
+        {{scene, "--script", script("click ok\nsqueeze 3\n", "malformed.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("malformed.txt") + ":2: "},
+        {{scene, "--script", script("click ok\nclick segmnet\n", "misspelt.txt"), "-o", mask},
+         "velmora-dialog: " + dir.file("misspelt.txt") + ":2: bad control id 'segmnet'\n"},
         {{scene, "--script", script(kMarkAndSegment, "open.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("open.txt") + ":6: the script ended with the dialog still open"},
-        {{scene, "--script", script("click 2\nclick 1\n", "closed.txt"), "-o", mask},
+        {{scene, "--script", script("click cancel\nclick ok\n", "closed.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("closed.txt") + ":2: the dialog has closed"},
         {{scene, "--script", dir.file("absent.txt")}, "velmora-dialog: " + dir.file("absent.txt") + ": "},
         {{scene, "-o", mask}, "velmora-dialog: no display to show the dialog on: give --script FILE"},
-        {{dir.file("cut.jpg"), "-o", mask}, refused(dir.file("cut.jpg"), "truncated: the file ends before its image does")},
-        {{dir.file("huge.png"), "-o", mask}, refused(dir.file("huge.png"), "a 30000 x 30000 image needs about 46.8 GB")},
-        {{dir.file("wide.png"), "-o", mask}, refused(dir.file("wide.png"), "40000 x 10 pixels: wider or higher than 32767")},
+        {{dir.file("cut.jpg"), "-o", mask},
+         refused(dir.file("cut.jpg"), "truncated: the file ends before its image does")},
+        {{dir.file("huge.png"), "-o", mask},
+         refused(dir.file("huge.png"), "a 30000 x 30000 image needs about 46.8 GB")},
+        {{dir.file("wide.png"), "-o", mask},
+         refused(dir.file("wide.png"), "40000 x 10 pixels: wider or higher than 32767")},
         {{dir.file("fifo"), "-o", mask}, refused(dir.file("fifo"), "not a regular file but a FIFO")},
-        {{scene, "--script", dir.file("fifo")}, refused(dir.file("fifo"), "cannot read the script: not a regular file")},
-        {{scene, "--script", "/dev/zero"}, refused("/dev/zero", "cannot read the script: not a regular file but a device")},
+        {{scene, "--script", dir.file("fifo")},
+         refused(dir.file("fifo"), "cannot read the script: not a regular file")},
+        {{scene, "--script", "/dev/zero"},
+         refused("/dev/zero", "cannot read the script: not a regular file but a device")},
         {{scene, "--frobnicate"}, "velmora-dialog: unknown option"},
         {{scene, "--cutout", dir.file("cut.jpg")}, refused(dir.file("cut.jpg"), "the cut-out is written as PNG")},
         {{scene, "-o", mask, "--soft-edge"}, "velmora-dialog: --soft-edge softens the cut-out: give --cutout FILE too"},
-        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "0"}, "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '0'"},
-        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "65"}, "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '65'"},
+        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "0"},
+         "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '0'"},
+        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "65"},
+         "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '65'"},
         {{}, "velmora-dialog: usage:"},
     };
     for (const Case& c : cases) {
@@ -233,11 +255,11 @@ TEST_F(DialogToolTest, AnOutputThatCannotBeWrittenAsNamedIsRefusedBeforeTheDialo
         {{scene, "--script", open, "-o", dir.file("link-to-scene.png")},
          dir.file("link-to-scene.png") + ": is the same file as the input"},
         {{scene, "--script", open, "-o", dir.file("missing/mask.png")}, dir.file("missing/mask.png") + ": folder '"},
-        {{scene, "--script", script("shot " + dir.file("link-to-scene.png") + "\nclick 2\n", "shot-input.txt")},
+        {{scene, "--script", script("shot " + dir.file("link-to-scene.png") + "\nclick cancel\n", "shot-input.txt")},
          dir.file("link-to-scene.png") + ": is the same file as the input"},
-        {{scene, "--script", script("shot " + dir.file("pipe.png") + "\nclick 2\n", "shot-pipe.txt")},
+        {{scene, "--script", script("shot " + dir.file("pipe.png") + "\nclick cancel\n", "shot-pipe.txt")},
          dir.file("pipe.png") + ": is not a regular file"},
-        {{scene, "--script", script("shot " + dir.file("shot.png") + "\nclick 1\n", "shot-mask.txt"), "-o",
+        {{scene, "--script", script("shot " + dir.file("shot.png") + "\nclick ok\n", "shot-mask.txt"), "-o",
           dir.file("shot.png")},
          dir.file("shot.png") + ": named by both -o and shot"},
     };
@@ -261,8 +283,8 @@ TEST_F(DialogToolTest, AFullDiskFailsTheRunAndLeavesThePreviousMask) {
     disk.fill(0);
     const auto before = snapshotOf(dir.path() / "full");
     for (const char* name : {"mask.png", "mask.ppm"}) {
-        const Outcome outcome =
-            runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", (dir.path() / "full" / name).string()});
+        const Outcome outcome = runTool(
+            {scene, "--script", script(kMarkAndSegment + "click ok\n"), "-o", (dir.path() / "full" / name).string()});
         EXPECT_EQ(outcome.code, 2) << name;
         EXPECT_NE(outcome.errors.find("No space left on device"), std::string::npos) << outcome.errors;
         EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
@@ -276,7 +298,7 @@ TEST_F(DialogToolTest, NamesAreBytesThatNeedNotBeUtf8) {
     std::filesystem::rename(scene, image);
     const std::string original = readFile(image);
     const std::string mask = dir.file("\xff.png");
-    const Outcome outcome = runTool({image, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
+    const Outcome outcome = runTool({image, "--script", script(kMarkAndSegment + "click ok\n"), "-o", mask});
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(image), original);
     ui::ImageData written;
