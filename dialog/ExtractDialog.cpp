@@ -77,7 +77,7 @@ ExtractDialog::~ExtractDialog() {
 
 void ExtractDialog::setEngine(Segmenter* engine) {
     m_engine = engine;
-    m_history.clear();
+    m_undo.m_history.clear();
     m_run.m_engineSeeded = false;
     if (m_engine != nullptr)
         m_engine->setChangeListener(m_listeners[kLabelListener]);
@@ -91,7 +91,7 @@ void ExtractDialog::attach(ColorImage* source, Raster* labels) {
 }
 
 void ExtractDialog::rebuildImages() {
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.touchAll();
     const ColorImage& source = *m_sourceImage;
     m_markedImage.copyFrom(source);
@@ -101,7 +101,7 @@ void ExtractDialog::rebuildImages() {
     m_seedMap.copyFrom(m_markMap);
     m_labelImage->create(source.width, source.height, FormatGray, Depth8, source.rowOrder);
     m_extractedImage.copyFrom(source);
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.forgetUnchanged();
     m_fillMarked = false;
     m_preview.m_shownComposition.valid = false;
@@ -231,7 +231,7 @@ bool ExtractDialog::onInitDialog() {
 // The run's windows are gone: the next run's window gets no layout work before its own
 // initialisation, and no timer until its own Segment.
 void ExtractDialog::onDestroy() {
-    m_history.clear();
+    m_undo.m_history.clear();
     m_windowState = {};
     m_layout.clear();
     defaultProc();

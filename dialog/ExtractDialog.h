@@ -74,10 +74,10 @@ public:
     int pressure() const { return m_pressure; }
     WorkflowStep workflowStep() const { return m_workflowStep; }
     bool running() const { return m_run.m_running; }
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
-    std::size_t historyBytes() const { return m_history.bytes(); }
-    std::size_t redoStepBytes() const { return m_history.redoStepBytes(); }
+    bool canUndo() const { return m_undo.m_history.canUndo(); }
+    bool canRedo() const { return m_undo.m_history.canRedo(); }
+    std::size_t historyBytes() const { return m_undo.m_history.bytes(); }
+    std::size_t redoStepBytes() const { return m_undo.m_history.redoStepBytes(); }
 
     bool onInitDialog() override;
     void onOK() override;
@@ -426,11 +426,17 @@ private:
     };
     SegmentRun m_run;
 
-    std::array<ImageJournal, kJournals> m_journals;
-    HistoryParts m_historyParts{*this};
-    EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
-    // The next values recorded are those before a Reset.
-    bool m_resetStarting = false;
+    // Undo and redo: what the images' journals and the engine recorded, and the history of it.
+    struct UndoState {
+        explicit UndoState(ExtractDialog& dialog) : m_historyParts{dialog} {}
+
+        std::array<ImageJournal, kJournals> m_journals;
+        HistoryParts m_historyParts;
+        EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
+        // The next values recorded are those before a Reset.
+        bool m_resetStarting = false;
+    };
+    UndoState m_undo{*this};
     bool m_shiftDown = false;
 
     // The listeners by what they listen to, in the order they are made.

@@ -47,16 +47,16 @@ void ExtractDialog::onSegment() {
 
 // The marks become seeds, and the engine starts afresh on them.
 void ExtractDialog::seedEngine() {
-    m_journals[kSeedMapJournal].touchAll();
-    m_journals[kLabelJournal].touchAll();
+    m_undo.m_journals[kSeedMapJournal].touchAll();
+    m_undo.m_journals[kLabelJournal].touchAll();
     deriveSeeds(m_markMap, m_seedMap);
-    m_journals[kSeedMapJournal].forgetUnchanged();
+    m_undo.m_journals[kSeedMapJournal].forgetUnchanged();
     m_engine->setLabelRaster(m_labelImage);
     m_engine->initialize(m_sourceImage);
     // NOTE: every seeded label would be drawn one by one; the composition that follows draws them all.
     m_engine->setChangeListener(nullptr);
     m_engine->applySeeds(m_seedMap);
-    m_journals[kLabelJournal].forgetUnchanged();
+    m_undo.m_journals[kLabelJournal].forgetUnchanged();
     m_engine->setChangeListener(m_listeners[kLabelListener]);
     m_run.m_engineSeeded = true;
 }
