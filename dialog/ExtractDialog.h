@@ -74,10 +74,10 @@ public:
     int pressure() const { return m_pressure; }
     WorkflowStep workflowStep() const { return m_workflowStep; }
     bool running() const { return m_run.m_running; }
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
-    std::size_t historyBytes() const { return m_history.bytes(); }
-    std::size_t redoStepBytes() const { return m_history.redoStepBytes(); }
+    bool canUndo() const { return m_undo.m_history.canUndo(); }
+    bool canRedo() const { return m_undo.m_history.canRedo(); }
+    std::size_t historyBytes() const { return m_undo.m_history.bytes(); }
+    std::size_t redoStepBytes() const { return m_undo.m_history.redoStepBytes(); }
 
     bool onInitDialog() override;
     void onOK() override;
@@ -353,10 +353,10 @@ private:
         int m_displaySel = 0;
         int m_showMode = 0;
         ShownComposition m_shownComposition;
-        // Image pixels whose labels changed since the box was last taken.
-        ui::Rect m_labelChangeBox;
     };
     PreviewState m_preview;
+    // Image pixels whose labels changed since the box was last taken.
+    ui::Rect m_labelChangeBox;
     // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
     bool m_fillMarked = false;
 
@@ -415,8 +415,6 @@ private:
     // The segmentation: Segment seeds the engine and the generation timer evolves it.
     struct SegmentRun {
         bool m_running = false;
-        // The generation timer runs for this run's window (a new window has none until Segment).
-        bool m_timerStarted = false;
         int m_tickCount = 0;
         std::int64_t m_generations = 0;
         // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a
@@ -428,11 +426,17 @@ private:
     };
     SegmentRun m_run;
 
-    std::array<ImageJournal, kJournals> m_journals;
-    HistoryParts m_historyParts{*this};
-    EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
-    // The next values recorded are those before a Reset.
-    bool m_resetStarting = false;
+    // Undo and redo: what the images' journals and the engine recorded, and the history of it.
+    struct UndoState {
+        explicit UndoState(ExtractDialog& dialog) : m_historyParts{dialog} {}
+
+        std::array<ImageJournal, kJournals> m_journals;
+        HistoryParts m_historyParts;
+        EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
+        // The next values recorded are those before a Reset.
+        bool m_resetStarting = false;
+    };
+    UndoState m_undo{*this};
     bool m_shiftDown = false;
 
     // The listeners by what they listen to, in the order they are made.
@@ -458,14 +462,16 @@ private:
         ui::Rect m_startRect;
     };
     WindowBounds m_bounds;
-    // The layout's progress through one run; each run's dialog starts from these values.
-    struct SizingState {
+    // What this run's window has been through; each window starts from these values.
+    struct WindowState {
         // Size messages, and the undo history, wait until the run's initialisation has ended.
         bool m_initialised = false;
         bool m_firstSizePending = true;
         bool m_viewFitted = false;
+        // The generation timer runs for this window (a new window has none until Segment).
+        bool m_timerStarted = false;
     };
-    SizingState m_sizing;
+    WindowState m_windowState;
 };
 
 }  // namespace velmora

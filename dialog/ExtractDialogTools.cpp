@@ -268,8 +268,8 @@ void ExtractDialog::invalidateOutline() {
 }
 
 void ExtractDialog::invalidateStrokeBox(const ui::Rect& imageBox) {
-    const ui::Rect changed = bounds(imageBox, m_preview.m_labelChangeBox);
-    m_preview.m_labelChangeBox = {};
+    const ui::Rect changed = bounds(imageBox, m_labelChangeBox);
+    m_labelChangeBox = {};
     if (!changed.isEmpty())
         m_view.invalidateImageRect(changed.left, changed.top, changed.right - 1, changed.bottom - 1);
     invalidateOutline();
