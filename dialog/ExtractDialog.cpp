@@ -77,7 +77,7 @@ ExtractDialog::~ExtractDialog() {
 
 void ExtractDialog::setEngine(Segmenter* engine) {
     m_engine = engine;
-    m_history.clear();
+    m_undo.m_history.clear();
     m_run.m_engineSeeded = false;
     if (m_engine != nullptr)
         m_engine->setChangeListener(m_listeners[kLabelListener]);
@@ -91,7 +91,7 @@ void ExtractDialog::attach(ColorImage* source, Raster* labels) {
 }
 
 void ExtractDialog::rebuildImages() {
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.touchAll();
     const ColorImage& source = *m_sourceImage;
     m_markedImage.copyFrom(source);
@@ -101,7 +101,7 @@ void ExtractDialog::rebuildImages() {
     m_seedMap.copyFrom(m_markMap);
     m_labelImage->create(source.width, source.height, FormatGray, Depth8, source.rowOrder);
     m_extractedImage.copyFrom(source);
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.forgetUnchanged();
     m_fillMarked = false;
     m_preview.m_shownComposition.valid = false;
@@ -171,18 +171,14 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
 }
 
 bool ExtractDialog::onInitDialog() {
-    m_sizing = {};
-    m_handOverride = false;
-    m_altDown = false;
-    m_ctrlDown = false;
-    m_shiftPreview = false;
+    m_windowState = {};
+    m_keys = {};
     m_haveHighlight = false;
     m_preview.m_showMode = kShowOriginal;
     m_workflowStep = StepUnmarked;
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
-    m_run.m_timerStarted = false;
 
     Dialog::onInitDialog();
 
@@ -224,7 +220,7 @@ bool ExtractDialog::onInitDialog() {
     initLayout(AnchorLayout::kSizeGripOption);
     publishRunState();
 
-    m_sizing.m_initialised = true;
+    m_windowState.m_initialised = true;
     postMessage(ui::WM_SIZE, 0, 0);
     return true;
 }
@@ -232,9 +228,8 @@ bool ExtractDialog::onInitDialog() {
 // The run's windows are gone: the next run's window gets no layout work before its own
 // initialisation, and no timer until its own Segment.
 void ExtractDialog::onDestroy() {
-    m_history.clear();
-    m_sizing.m_initialised = false;
-    m_run.m_timerStarted = false;
+    m_undo.m_history.clear();
+    m_windowState = {};
     m_layout.clear();
     defaultProc();
 }
@@ -294,7 +289,7 @@ void ExtractDialog::enableTool(ToolId tool, bool enable) {
 }
 
 void ExtractDialog::publishRunState() {
-    publish("runActive", m_run.m_running && m_run.m_timerStarted);
+    publish("runActive", m_run.m_running && m_windowState.m_timerStarted);
     publish("generations", m_run.m_generations);
     publish("pendingCount", std::int64_t{m_engine != nullptr ? m_engine->pendingCount() : 0});
 }

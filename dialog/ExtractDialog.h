@@ -74,10 +74,10 @@ public:
     int pressure() const { return m_pressure; }
     WorkflowStep workflowStep() const { return m_workflowStep; }
     bool running() const { return m_run.m_running; }
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
-    std::size_t historyBytes() const { return m_history.bytes(); }
-    std::size_t redoStepBytes() const { return m_history.redoStepBytes(); }
+    bool canUndo() const { return m_undo.m_history.canUndo(); }
+    bool canRedo() const { return m_undo.m_history.canRedo(); }
+    std::size_t historyBytes() const { return m_undo.m_history.bytes(); }
+    std::size_t redoStepBytes() const { return m_undo.m_history.redoStepBytes(); }
 
     bool onInitDialog() override;
     void onOK() override;
@@ -186,7 +186,7 @@ private:
     void restoreToolCursorAfterSpace();
     void onCtrlKey(bool down);
     void showAltOrCtrlState();
-    bool altOrCtrlHeld() const { return m_altDown || m_ctrlDown; }
+    bool altOrCtrlHeld() const { return m_keys.m_altDown || m_keys.m_ctrlDown; }
     HoverReporter* hoverControlOfHint(HintId hint);
 
     // --- Undo and redo
@@ -353,20 +353,26 @@ private:
         int m_displaySel = 0;
         int m_showMode = 0;
         ShownComposition m_shownComposition;
-        // Image pixels whose labels changed since the box was last taken.
-        ui::Rect m_labelChangeBox;
     };
     PreviewState m_preview;
+    // Image pixels whose labels changed since the box was last taken.
+    ui::Rect m_labelChangeBox;
     // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
     bool m_fillMarked = false;
 
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
-    bool m_handOverride = false;
-    bool m_altDown = false;
-    // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
-    bool m_ctrlDown = false;
-    bool m_shiftPreview = false;
+    // What keys held down have switched on; each run's dialog opens with none.
+    struct HeldKeys {
+        // Space: the left button pans.
+        bool m_handOverride = false;
+        bool m_altDown = false;
+        // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
+        bool m_ctrlDown = false;
+        // Shift has flipped the image on show.
+        bool m_shiftPreview = false;
+    };
+    HeldKeys m_keys;
     int m_hoverTool = ToolNone;
     HintId m_hintIndex = HintWorkflow;
     bool m_hoverHintShown = false;
@@ -415,8 +421,6 @@ private:
     // The segmentation: Segment seeds the engine and the generation timer evolves it.
     struct SegmentRun {
         bool m_running = false;
-        // The generation timer runs for this run's window (a new window has none until Segment).
-        bool m_timerStarted = false;
         int m_tickCount = 0;
         std::int64_t m_generations = 0;
         // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a
@@ -428,11 +432,19 @@ private:
     };
     SegmentRun m_run;
 
-    std::array<ImageJournal, kJournals> m_journals;
-    HistoryParts m_historyParts{*this};
-    EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
-    // The next values recorded are those before a Reset.
-    bool m_resetStarting = false;
+    // Undo and redo: what the images' journals and the engine recorded, and the history of it.
+    struct UndoState {
+        explicit UndoState(ExtractDialog& dialog) : m_historyParts{dialog} {}
+
+        std::array<ImageJournal, kJournals> m_journals;
+        HistoryParts m_historyParts;
+        EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
+        // The next values recorded are those before a Reset.
+        bool m_resetStarting = false;
+    };
+    UndoState m_undo{*this};
+    // Shift as its last key message left it, for Ctrl+Shift+Z; unlike the held keys' modes it
+    // carries over into the next run.
     bool m_shiftDown = false;
 
     // The listeners by what they listen to, in the order they are made.
@@ -458,14 +470,16 @@ private:
         ui::Rect m_startRect;
     };
     WindowBounds m_bounds;
-    // The layout's progress through one run; each run's dialog starts from these values.
-    struct SizingState {
+    // What this run's window has been through; each window starts from these values.
+    struct WindowState {
         // Size messages, and the undo history, wait until the run's initialisation has ended.
         bool m_initialised = false;
         bool m_firstSizePending = true;
         bool m_viewFitted = false;
+        // The generation timer runs for this window (a new window has none until Segment).
+        bool m_timerStarted = false;
     };
-    SizingState m_sizing;
+    WindowState m_windowState;
 };
 
 }  // namespace velmora

@@ -18,25 +18,25 @@ std::array<ui::ComboBox*, 5> ExtractDialog::combos() {
 }
 
 void ExtractDialog::attachJournals() {
-    m_history.clear();
-    m_journals[kMarkedJournal].attach(&m_markedImage);
-    m_journals[kMarkMapJournal].attach(&m_markMap);
-    m_journals[kSeedMapJournal].attach(&m_seedMap);
-    m_journals[kExtractedJournal].attach(&m_extractedImage);
-    m_journals[kLabelJournal].attach(m_labelImage);
+    m_undo.m_history.clear();
+    m_undo.m_journals[kMarkedJournal].attach(&m_markedImage);
+    m_undo.m_journals[kMarkMapJournal].attach(&m_markMap);
+    m_undo.m_journals[kSeedMapJournal].attach(&m_seedMap);
+    m_undo.m_journals[kExtractedJournal].attach(&m_extractedImage);
+    m_undo.m_journals[kLabelJournal].attach(m_labelImage);
 }
 
 // A stroke's dab changes at most its bounding square.
 void ExtractDialog::touchDab(ColorImage& image, std::int32_t x, std::int32_t y) {
     const int radius = m_stroke.m_strokeRadius;
-    ImageJournal& journal = m_journals[&image == &m_extractedImage ? kExtractedJournal : kMarkedJournal];
+    ImageJournal& journal = m_undo.m_journals[&image == &m_extractedImage ? kExtractedJournal : kMarkedJournal];
     journal.touchRect(y - radius, x - radius, y + radius, x + radius);
-    m_journals[kMarkMapJournal].touchRect(y - radius, x - radius, y + radius, x + radius);
+    m_undo.m_journals[kMarkMapJournal].touchRect(y - radius, x - radius, y + radius, x + radius);
 }
 
 void ExtractDialog::beginAction() {
-    if (m_sizing.m_initialised)
-        m_history.beginAction();
+    if (m_windowState.m_initialised)
+        m_undo.m_history.beginAction();
 }
 
 void ExtractDialog::undo() { stepHistory(false); }
@@ -45,20 +45,20 @@ void ExtractDialog::redo() { stepHistory(true); }
 // A Shift preview held through the key is taken back first and shown again after, so that its
 // release returns to the view that the restored state shows.
 void ExtractDialog::stepHistory(bool forward) {
-    if (m_stroke.m_stroking || !(forward ? m_history.canRedo() : m_history.canUndo()))
+    if (m_stroke.m_stroking || !(forward ? m_undo.m_history.canRedo() : m_undo.m_history.canUndo()))
         return;
-    const bool preview = m_shiftPreview;
+    const bool preview = m_keys.m_shiftPreview;
     if (preview) {
         // Flipped while the preview flag holds, so that the brushes stay as they are.
         flipShowPreview();
-        m_shiftPreview = false;
+        m_keys.m_shiftPreview = false;
     }
     if (forward)
-        m_history.redo();
+        m_undo.m_history.redo();
     else
-        m_history.undo();
+        m_undo.m_history.undo();
     if (preview && m_showCombo.isWindowEnabled()) {
-        m_shiftPreview = true;
+        m_keys.m_shiftPreview = true;
         flipShowPreview();
     }
 }
@@ -114,7 +114,7 @@ ExtractDialog::DialogValues ExtractDialog::currentValues() {
     const std::array<ui::ComboBox*, 5> lists = combos();
     for (std::size_t i = 0; i < lists.size(); ++i)
         values.selections[i] = lists[i]->getCurSel();
-    values.fromReset = m_resetStarting;
+    values.fromReset = m_undo.m_resetStarting;
     values.zoom = m_view.zoom();
     return values;
 }
@@ -159,7 +159,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
         m_view.setZoom(values.zoom);
     m_view.invalidate(false);
     // A run that was live goes on at the fast rate; the rate check settles it within three ticks.
-    if (m_run.m_running && m_run.m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
+    if (m_run.m_running && m_windowState.m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
         setTimer(kGenerationTimer, kResumedPeriod);
     publishRunState();
 }
@@ -172,7 +172,7 @@ void ExtractDialog::HistoryParts::record(HistoryRecord* record) {
     if (dialog.m_engine != nullptr)
         dialog.m_engine->recordInto(record != nullptr ? &record->engine : nullptr);
     for (std::size_t i = 0; i < kJournals; ++i)
-        dialog.m_journals[i].recordInto(record != nullptr ? &record->images[i] : nullptr);
+        dialog.m_undo.m_journals[i].recordInto(record != nullptr ? &record->images[i] : nullptr);
 }
 
 ExtractDialog::HistoryRecord ExtractDialog::HistoryParts::capture(const HistoryRecord& record) const {
@@ -183,7 +183,7 @@ ExtractDialog::HistoryRecord ExtractDialog::HistoryParts::capture(const HistoryR
     if (dialog.m_engine != nullptr)
         now.engine = dialog.m_engine->capture(record.engine);
     for (std::size_t i = 0; i < kJournals; ++i)
-        now.images[i] = dialog.m_journals[i].capture(record.images[i]);
+        now.images[i] = dialog.m_undo.m_journals[i].capture(record.images[i]);
     return now;
 }
 
@@ -194,7 +194,7 @@ void ExtractDialog::HistoryParts::restore(const HistoryRecord& record) {
     if (dialog.m_engine != nullptr)
         dialog.m_engine->restore(record.engine);
     for (std::size_t i = 0; i < kJournals; ++i)
-        dialog.m_journals[i].restore(record.images[i]);
+        dialog.m_undo.m_journals[i].restore(record.images[i]);
     dialog.restoreValues(record.values);
 }
 

@@ -74,16 +74,16 @@ void ExtractDialog::initLayout(int options) {
 
 void ExtractDialog::onSize(unsigned, int, int) {
     defaultProc();
-    if (!m_sizing.m_initialised)
+    if (!m_windowState.m_initialised)
         return;
-    if (m_sizing.m_firstSizePending)
+    if (m_windowState.m_firstSizePending)
         firstSizeStep();
     else
         normalSizeStep();
 }
 
 void ExtractDialog::firstSizeStep() {
-    m_sizing.m_firstSizePending = false;
+    m_windowState.m_firstSizePending = false;
     const ui::Rect window = getWindowRect();
     m_bounds.m_minTrackWidth = ui::width(window);
     m_bounds.m_minTrackHeight = ui::height(window);
@@ -103,8 +103,8 @@ void ExtractDialog::normalSizeStep() {
     screenToClient(frame);
     m_view.moveWindow(frame, true);
     m_view.resizeBuffer();
-    if (!m_sizing.m_viewFitted) {
-        m_sizing.m_viewFitted = true;
+    if (!m_windowState.m_viewFitted) {
+        m_windowState.m_viewFitted = true;
         chooseOpeningZoom(true);
     }
     invalidate(true);

@@ -16,9 +16,9 @@ void ExtractDialog::onOK() {
 
 void ExtractDialog::onCancel() {
     if (altOrCtrlHeld()) {
-        m_resetStarting = true;
+        m_undo.m_resetStarting = true;
         beginAction();
-        m_resetStarting = false;
+        m_undo.m_resetStarting = false;
         reset();
     }
     else

@@ -20,7 +20,7 @@ void ExtractDialog::beginStroke(double x, double y, int button) {
     m_stroke.m_strokeRadius = brushRadius();
     const double bound = (m_stroke.m_strokeRadius + 0.5) * (m_stroke.m_strokeRadius + 0.5);
     m_stroke.m_strokeRadiusSq = static_cast<int>(bound);
-    m_preview.m_labelChangeBox = {};
+    m_labelChangeBox = {};
     paintDab(m_stroke.m_lastX, m_stroke.m_lastY, m_stroke.m_strokeButton);
     invalidateStrokeBox(dabBox(m_stroke.m_lastX, m_stroke.m_lastY));
 }
@@ -152,8 +152,8 @@ void ExtractDialog::clearFill() {
         std::uint8_t* marks = m_markMap.rows[row];
         for (std::int32_t column = 0; column < m_markMap.width; ++column) {
             if (marks[column] == MarkFill) {
-                m_journals[kMarkMapJournal].touch(row, column);
-                m_journals[kMarkedJournal].touch(row, column);
+                m_undo.m_journals[kMarkMapJournal].touch(row, column);
+                m_undo.m_journals[kMarkedJournal].touch(row, column);
                 marks[column] = MarkNone;
                 restorePixel(row, column, m_markedImage);
             }
@@ -165,9 +165,9 @@ bool ExtractDialog::markContains(std::uint8_t value) const { return velmora::mar
 
 void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
     // The region can be any part of the map; what it did not change leaves the record again.
-    m_journals[kMarkMapJournal].touchAll();
+    m_undo.m_journals[kMarkMapJournal].touchAll();
     const FillResult result = fillMarkRegion(m_markMap, row, column);
-    m_journals[kMarkMapJournal].forgetUnchanged();
+    m_undo.m_journals[kMarkMapJournal].forgetUnchanged();
     if (result == FillResult::Nothing)
         return;
     if (result == FillResult::Filled)

@@ -61,7 +61,7 @@ void ExtractDialog::onShowMode() {
     m_preview.m_showMode = static_cast<int>(m_showCombo.getItemData(m_showCombo.getCurSel()));
     m_view.setImage(m_preview.m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
     // Shift's temporary flip leaves the brushes as they are.
-    if (!m_shiftPreview) {
+    if (!m_keys.m_shiftPreview) {
         const bool extracted = m_preview.m_showMode == kShowExtracted;
         enableBrushTools(extracted);
         if (!extracted && isBrush(m_tool))
@@ -102,17 +102,17 @@ void ExtractDialog::onWithSmoothing() {
 void ExtractDialog::onBrushSize() { focusToolButton(); }
 
 void ExtractDialog::composeMarked() {
-    m_journals[kMarkedJournal].touchAll();
+    m_undo.m_journals[kMarkedJournal].touchAll();
     m_composer.composeMarked(*m_sourceImage, m_markMap, m_markedImage);
-    m_journals[kMarkedJournal].forgetUnchanged();
+    m_undo.m_journals[kMarkedJournal].forgetUnchanged();
     m_view.invalidate(false);
     recordShownComposition(kShowOriginal);
 }
 
 void ExtractDialog::composeExtracted() {
-    m_journals[kExtractedJournal].touchAll();
+    m_undo.m_journals[kExtractedJournal].touchAll();
     m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage);
-    m_journals[kExtractedJournal].forgetUnchanged();
+    m_undo.m_journals[kExtractedJournal].forgetUnchanged();
     recordShownComposition(kShowExtracted);
 }
 
@@ -135,10 +135,10 @@ void ExtractDialog::composeShown() {
 void ExtractDialog::onLabelChanged(int row, int column, int label) {
     if (row < 0 || column < 0 || row >= m_extractedImage.height || column >= m_extractedImage.width)
         return;
-    m_journals[kExtractedJournal].touch(row, column);
+    m_undo.m_journals[kExtractedJournal].touch(row, column);
     m_composer.updateExtractedPixel(*m_sourceImage, m_markMap, row, column, static_cast<std::uint8_t>(label),
                                     m_extractedImage);
-    m_preview.m_labelChangeBox = bounds(m_preview.m_labelChangeBox, {column, row, column + 1, row + 1});
+    m_labelChangeBox = bounds(m_labelChangeBox, {column, row, column + 1, row + 1});
 }
 
 void ExtractDialog::focusToolButton() {

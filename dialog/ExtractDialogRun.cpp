@@ -31,7 +31,7 @@ void ExtractDialog::onSegment() {
     setShowOverlayCheck(res::kIdShowHighlight, false);
     setShowOverlayCheck(res::kIdShowFill, false);
     setTimer(kGenerationTimer, kFastPeriod);
-    m_run.m_timerStarted = true;
+    m_windowState.m_timerStarted = true;
     m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     evolveOnce();
     m_run.m_running = true;
@@ -47,16 +47,16 @@ void ExtractDialog::onSegment() {
 
 // The marks become seeds, and the engine starts afresh on them.
 void ExtractDialog::seedEngine() {
-    m_journals[kSeedMapJournal].touchAll();
-    m_journals[kLabelJournal].touchAll();
+    m_undo.m_journals[kSeedMapJournal].touchAll();
+    m_undo.m_journals[kLabelJournal].touchAll();
     deriveSeeds(m_markMap, m_seedMap);
-    m_journals[kSeedMapJournal].forgetUnchanged();
+    m_undo.m_journals[kSeedMapJournal].forgetUnchanged();
     m_engine->setLabelRaster(m_labelImage);
     m_engine->initialize(m_sourceImage);
     // NOTE: every seeded label would be drawn one by one; the composition that follows draws them all.
     m_engine->setChangeListener(nullptr);
     m_engine->applySeeds(m_seedMap);
-    m_journals[kLabelJournal].forgetUnchanged();
+    m_undo.m_journals[kLabelJournal].forgetUnchanged();
     m_engine->setChangeListener(m_listeners[kLabelListener]);
     m_run.m_engineSeeded = true;
 }
@@ -72,7 +72,7 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
     if (id == kGenerationTimer) {
         evolveOnce();
         // The whole view is repainted for a generation on show, and labels are not on show otherwise.
-        m_preview.m_labelChangeBox = {};
+        m_labelChangeBox = {};
         if (++m_run.m_tickCount > kRateCheckTicks) {
             m_run.m_tickCount = 0;
             setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);

@@ -91,7 +91,8 @@ void Segmenter::evolve() {
         takeSnapshots(processed, count);
     clearQueuedMarks(processed, count);
 
-    std::uint8_t* const* labelRows = labelsMatch() ? m_labels->rows.get() : nullptr;
+    // Checked only when there is work: an idle generation is every timer tick of an engine at rest.
+    std::uint8_t* const* labelRows = count > 0 && labelsMatch() ? m_labels->rows.get() : nullptr;
     // The positions of the entries from i on, found as they are hinted: one division each.
     static_assert((kPrefetchAhead & (kPrefetchAhead - 1)) == 0);
     CellPos ahead[kPrefetchAhead];

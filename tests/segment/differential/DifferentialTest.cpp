@@ -395,13 +395,13 @@ TEST_P(SegmenterAgainstReference, RandomSessionsMatchBitForBit) {
 }
 
 // Degenerate shapes where the frame covers everything, thin interiors where every cell touches
-// the frame, sizes large enough for fronts, smoothing and long strokes, and one whose maps span
-// many of the engine's blocks.
+// the frame, sizes large enough for fronts, smoothing and long strokes, one just over a tile of
+// the engine's maps each way (32 x 16), one of whole tiles, and one whose maps span many tiles.
 const SizeCase kSizes[] = {
-    {1, 1, 40},   {1, 9, 40},   {9, 1, 40},   {2, 2, 40},    {2, 11, 40},   {11, 2, 40},
-    {3, 3, 120},  {3, 14, 120}, {14, 3, 120}, {4, 4, 120},   {5, 5, 160},   {6, 4, 120},
-    {8, 8, 160},  {13, 7, 160}, {17, 19, 160}, {31, 23, 120}, {48, 33, 100}, {64, 48, 100},
-    {203, 151, 12},
+    {1, 1, 40},    {1, 9, 40},    {9, 1, 40},     {2, 2, 40},    {2, 11, 40},   {11, 2, 40},
+    {3, 3, 120},   {3, 14, 120},  {14, 3, 120},   {4, 4, 120},   {5, 5, 160},   {6, 4, 120},
+    {8, 8, 160},   {13, 7, 160},  {17, 19, 160},  {31, 23, 120}, {33, 17, 120}, {48, 33, 100},
+    {64, 48, 100}, {203, 151, 12},
 };
 
 INSTANTIATE_TEST_SUITE_P(differential, SegmenterAgainstReference, ::testing::ValuesIn(kSizes),
