@@ -7,6 +7,7 @@
 #include "bench/dialog/DialogMarking.h"
 #include "bench/dialog/ProbeApp.h"
 #include "bench/screen/XProbe.h"
+#include "resources/ControlIds.h"
 #include "view/ImageView.h"
 
 #include <QApplication>
@@ -28,13 +29,6 @@ constexpr int kRepetitions = 15;
 // Half the side of the square watched around the pointer: more than the outline of brush size 51
 // at 100 %.
 constexpr int kWatchHalf = 32;
-constexpr int kHighlighterTool = 1062;
-constexpr int kEraserTool = 1064;
-constexpr int kZoomTool = 1068;
-constexpr int kHandTool = 1069;
-constexpr int kHardBrushTool = 1065;
-constexpr int kSoftBrushTool = 1066;
-constexpr int kBoundaryBrushTool = 1067;
 
 // Runs `work` on the dialog's thread and waits for it.
 void onDialogThread(const std::function<void()>& work) {
@@ -72,7 +66,7 @@ public:
         : m_driver(app), m_scene(scene), m_name(std::move(name)) {}
 
     void measure() {
-        onDialogThread([this] { m_driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " 9"); });
+        onDialogThread([this] { m_driver.play("select brush-size 9"); });
         measureZoomLevel("fitted");
         onDialogThread([this] { markObject(m_driver, m_scene); });
         onDialogThread([this] { segmentToRest(m_driver); });
@@ -131,7 +125,7 @@ private:
     }
 
     void measureOutline(const std::string& zoom) {
-        selectTool(kHighlighterTool);
+        selectTool(res::kIdHighlighter);
         const ScreenRect view = viewRect();
         const ui::Point a{view.x + view.width / 2, view.y + view.height / 2};
         Figure figure{"brush outline", {}};
@@ -162,14 +156,14 @@ private:
 
     void measureZoomLevel(const std::string& zoom) {
         measureOutline(zoom);
-        measureDabs(zoom, "highlighter dab", kHighlighterTool);
-        measureDabs(zoom, "eraser dab", kEraserTool);
+        measureDabs(zoom, "highlighter dab", res::kIdHighlighter);
+        measureDabs(zoom, "eraser dab", res::kIdEraser);
     }
 
     void measureBrushes(const std::string& zoom) {
-        measureDabs(zoom, "hard brush dab", kHardBrushTool);
-        measureDabs(zoom, "soft brush dab", kSoftBrushTool);
-        measureDabs(zoom, "boundary brush dab", kBoundaryBrushTool);
+        measureDabs(zoom, "hard brush dab", res::kIdHardBrush);
+        measureDabs(zoom, "soft brush dab", res::kIdSoftBrush);
+        measureDabs(zoom, "boundary brush dab", res::kIdBoundaryBrush);
     }
 
     bool atActualSize() {
@@ -183,7 +177,7 @@ private:
 
     // Zoom tool clicks at the view's centre until 100 %, each a zoom step.
     void zoomToActualSize() {
-        selectTool(kZoomTool);
+        selectTool(res::kIdZoom);
         const ScreenRect view = viewRect();
         const ui::Point centre{view.x + view.width / 2, view.y + view.height / 2};
         m_probe.moveTo(centre.x, centre.y);
@@ -200,7 +194,7 @@ private:
     }
 
     void measurePan() {
-        selectTool(kHandTool);
+        selectTool(res::kIdHand);
         const ScreenRect view = viewRect();
         ui::Point at{view.x + view.width / 2, view.y + view.height / 2};
         m_probe.moveTo(at.x, at.y);
