@@ -57,7 +57,7 @@ ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
     res::registerResources();
     const int screenWidth = ui::getSystemMetrics(ui::SM_CXFULLSCREEN);
     const int screenHeight = ui::getSystemMetrics(ui::SM_CYFULLSCREEN);
-    m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
+    m_bounds.m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
     // One whose allocation fails stays null and its event does nothing.
     m_listeners[kLeftDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this);
     m_listeners[kRightDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this);
@@ -77,8 +77,8 @@ ExtractDialog::~ExtractDialog() {
 
 void ExtractDialog::setEngine(Segmenter* engine) {
     m_engine = engine;
-    m_history.clear();
-    m_engineSeeded = false;
+    m_undo.m_history.clear();
+    m_run.m_engineSeeded = false;
     if (m_engine != nullptr)
         m_engine->setChangeListener(m_listeners[kLabelListener]);
 }
@@ -91,7 +91,7 @@ void ExtractDialog::attach(ColorImage* source, Raster* labels) {
 }
 
 void ExtractDialog::rebuildImages() {
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.touchAll();
     const ColorImage& source = *m_sourceImage;
     m_markedImage.copyFrom(source);
@@ -101,10 +101,10 @@ void ExtractDialog::rebuildImages() {
     m_seedMap.copyFrom(m_markMap);
     m_labelImage->create(source.width, source.height, FormatGray, Depth8, source.rowOrder);
     m_extractedImage.copyFrom(source);
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.forgetUnchanged();
     m_fillMarked = false;
-    m_shownComposition.valid = false;
+    m_preview.m_shownComposition.valid = false;
 }
 
 template <typename Control>
@@ -159,32 +159,29 @@ ExtractDialog::ControlRow ExtractDialog::controlOf(int id) {
 void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
     for (const ControlRow& row : controlRows())
         ui::ddxControl(exchange, row.id, *row.window);
-    ui::ddxCheck(exchange, res::kIdShowHighlight, m_showHighlight);
-    ui::ddxCheck(exchange, res::kIdShowFill, m_showFill);
+    ui::ddxCheck(exchange, res::kIdShowHighlight, m_preview.m_showHighlight);
+    ui::ddxCheck(exchange, res::kIdShowFill, m_preview.m_showFill);
     ui::ddxText(exchange, res::kIdHintLine, m_hintText);
-    ui::ddxCheck(exchange, res::kIdInvertMask, m_invertMask);
-    ui::ddxCheck(exchange, res::kIdWithSmoothing, m_withSmoothing);
+    ui::ddxCheck(exchange, res::kIdInvertMask, m_preview.m_invertMask);
+    ui::ddxCheck(exchange, res::kIdWithSmoothing, m_run.m_withSmoothing);
     if (exchange.saving()) {
-        m_composer.setShowHighlight(m_showHighlight != 0);
-        m_composer.setShowFill(m_showFill != 0);
+        m_composer.setShowHighlight(m_preview.m_showHighlight != 0);
+        m_composer.setShowFill(m_preview.m_showFill != 0);
     }
 }
 
 bool ExtractDialog::onInitDialog() {
-    m_initialised = false;
-    m_firstSizePending = true;
-    m_viewFitted = false;
+    m_windowState = {};
     m_handOverride = false;
     m_altDown = false;
     m_ctrlDown = false;
     m_shiftPreview = false;
     m_haveHighlight = false;
-    m_showMode = kShowOriginal;
+    m_preview.m_showMode = kShowOriginal;
     m_workflowStep = StepUnmarked;
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
-    m_timerStarted = false;
 
     Dialog::onInitDialog();
 
@@ -226,7 +223,7 @@ bool ExtractDialog::onInitDialog() {
     initLayout(AnchorLayout::kSizeGripOption);
     publishRunState();
 
-    m_initialised = true;
+    m_windowState.m_initialised = true;
     postMessage(ui::WM_SIZE, 0, 0);
     return true;
 }
@@ -234,9 +231,8 @@ bool ExtractDialog::onInitDialog() {
 // The run's windows are gone: the next run's window gets no layout work before its own
 // initialisation, and no timer until its own Segment.
 void ExtractDialog::onDestroy() {
-    m_history.clear();
-    m_initialised = false;
-    m_timerStarted = false;
+    m_undo.m_history.clear();
+    m_windowState = {};
     m_layout.clear();
     defaultProc();
 }
@@ -296,8 +292,8 @@ void ExtractDialog::enableTool(ToolId tool, bool enable) {
 }
 
 void ExtractDialog::publishRunState() {
-    publish("runActive", m_running && m_timerStarted);
-    publish("generations", m_generations);
+    publish("runActive", m_run.m_running && m_windowState.m_timerStarted);
+    publish("generations", m_run.m_generations);
     publish("pendingCount", std::int64_t{m_engine != nullptr ? m_engine->pendingCount() : 0});
 }
 

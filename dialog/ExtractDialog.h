@@ -73,11 +73,11 @@ public:
     ToolId tool() const { return m_tool; }
     int pressure() const { return m_pressure; }
     WorkflowStep workflowStep() const { return m_workflowStep; }
-    bool running() const { return m_running; }
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
-    std::size_t historyBytes() const { return m_history.bytes(); }
-    std::size_t redoStepBytes() const { return m_history.redoStepBytes(); }
+    bool running() const { return m_run.m_running; }
+    bool canUndo() const { return m_undo.m_history.canUndo(); }
+    bool canRedo() const { return m_undo.m_history.canRedo(); }
+    std::size_t historyBytes() const { return m_undo.m_history.bytes(); }
+    std::size_t redoStepBytes() const { return m_undo.m_history.redoStepBytes(); }
 
     bool onInitDialog() override;
     void onOK() override;
@@ -338,15 +338,27 @@ private:
         bool highlight = false;
         bool fill = false;
     };
-    ShownComposition m_shownComposition;
+    // What the view shows and how it is drawn.
+    struct PreviewState {
+        // Exchanged with their check boxes and kept between runs.
+        int m_showHighlight = 1;
+        int m_showFill = 1;
+        int m_invertMask = 0;
+        gdi::ColorRef m_highlightColor = 0;
+        gdi::ColorRef m_fillColor = 0;
+        gdi::ColorRef m_backgroundColor = 0;
+        // The lists' last accepted selections, which a cancelled colour picker shows again.
+        int m_highlightColorSel = 1;
+        int m_fillColorSel = 2;
+        int m_displaySel = 0;
+        int m_showMode = 0;
+        ShownComposition m_shownComposition;
+    };
+    PreviewState m_preview;
+    // Image pixels whose labels changed since the box was last taken.
+    ui::Rect m_labelChangeBox;
     // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
     bool m_fillMarked = false;
-
-    // Exchanged with the check boxes and kept between runs.
-    int m_showHighlight = 1;
-    int m_showFill = 1;
-    int m_invertMask = 0;
-    int m_withSmoothing = 0;
 
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
@@ -360,10 +372,6 @@ private:
     bool m_hoverHintShown = false;
     WorkflowStep m_workflowStep = StepUnmarked;
     bool m_haveHighlight = false;
-    // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a new
-    // engine and by Reset, so that OK without it seeds the engine from the marks on show, and a
-    // fill that leaves nothing to segment takes OK away.
-    bool m_engineSeeded = false;
     // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
     // stands in for the cursor.
     struct CursorState {
@@ -375,8 +383,6 @@ private:
         bool m_cursorOutsideView = false;
     };
     CursorState m_cursor;
-    // Image pixels whose labels changed since the box was last taken.
-    ui::Rect m_labelChangeBox;
     // The stroke in progress, or the last one: a stroke's start sets only what it needs, so that
     // what the last one left of the pointer's path (off the image, broken) carries over.
     struct StrokeState {
@@ -406,25 +412,31 @@ private:
     Raster* m_labelImage = nullptr;
     Segmenter* m_engine = nullptr;
 
-    gdi::ColorRef m_highlightColor = 0;
-    gdi::ColorRef m_fillColor = 0;
-    gdi::ColorRef m_backgroundColor = 0;
-    int m_highlightColorSel = 1;
-    int m_fillColorSel = 2;
-    int m_displaySel = 0;
-    int m_showMode = 0;
+    // The segmentation: Segment seeds the engine and the generation timer evolves it.
+    struct SegmentRun {
+        bool m_running = false;
+        int m_tickCount = 0;
+        std::int64_t m_generations = 0;
+        // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a
+        // new engine and by Reset, so that OK without it seeds the engine from the marks on show, and
+        // a fill that leaves nothing to segment takes OK away.
+        bool m_engineSeeded = false;
+        // Exchanged with its check box and kept between runs.
+        int m_withSmoothing = 0;
+    };
+    SegmentRun m_run;
 
-    bool m_running = false;
-    // The generation timer runs for this run's window (a new window has none until Segment).
-    bool m_timerStarted = false;
-    int m_tickCount = 0;
-    std::int64_t m_generations = 0;
+    // Undo and redo: what the images' journals and the engine recorded, and the history of it.
+    struct UndoState {
+        explicit UndoState(ExtractDialog& dialog) : m_historyParts{dialog} {}
 
-    std::array<ImageJournal, kJournals> m_journals;
-    HistoryParts m_historyParts{*this};
-    EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
-    // The next values recorded are those before a Reset.
-    bool m_resetStarting = false;
+        std::array<ImageJournal, kJournals> m_journals;
+        HistoryParts m_historyParts;
+        EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
+        // The next values recorded are those before a Reset.
+        bool m_resetStarting = false;
+    };
+    UndoState m_undo{*this};
     bool m_shiftDown = false;
 
     // The listeners by what they listen to, in the order they are made.
@@ -442,12 +454,24 @@ private:
     };
     std::array<ViewListener*, kListenerCount> m_listeners{};
 
-    double m_minTrackWidth = 0;
-    double m_minTrackHeight = 0;
-    ui::Rect m_startRect;
-    bool m_firstSizePending = true;
-    bool m_viewFitted = false;
-    bool m_initialised = false;
+    // Kept between runs: the smallest size the window may be dragged to (the template's, taken at
+    // each run's first size step) and the place it opens at.
+    struct WindowBounds {
+        double m_minTrackWidth = 0;
+        double m_minTrackHeight = 0;
+        ui::Rect m_startRect;
+    };
+    WindowBounds m_bounds;
+    // What this run's window has been through; each window starts from these values.
+    struct WindowState {
+        // Size messages, and the undo history, wait until the run's initialisation has ended.
+        bool m_initialised = false;
+        bool m_firstSizePending = true;
+        bool m_viewFitted = false;
+        // The generation timer runs for this window (a new window has none until Segment).
+        bool m_timerStarted = false;
+    };
+    WindowState m_windowState;
 };
 
 }  // namespace velmora

@@ -77,7 +77,7 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
 
 // Shows the other of the two images without touching the brushes.
 void ExtractDialog::flipShowPreview() {
-    m_showCombo.setCurSel(m_showMode != kShowExtracted ? kShowExtracted : kShowOriginal);
+    m_showCombo.setCurSel(m_preview.m_showMode != kShowExtracted ? kShowExtracted : kShowOriginal);
     onShowMode();
 }
 

@@ -74,25 +74,25 @@ void ExtractDialog::initLayout(int options) {
 
 void ExtractDialog::onSize(unsigned, int, int) {
     defaultProc();
-    if (!m_initialised)
+    if (!m_windowState.m_initialised)
         return;
-    if (m_firstSizePending)
+    if (m_windowState.m_firstSizePending)
         firstSizeStep();
     else
         normalSizeStep();
 }
 
 void ExtractDialog::firstSizeStep() {
-    m_firstSizePending = false;
+    m_windowState.m_firstSizePending = false;
     const ui::Rect window = getWindowRect();
-    m_minTrackWidth = ui::width(window);
-    m_minTrackHeight = ui::height(window);
+    m_bounds.m_minTrackWidth = ui::width(window);
+    m_bounds.m_minTrackHeight = ui::height(window);
     for (EtchedLine* separator : {&m_upperSeparator, &m_lowerSeparator}) {
         ui::Rect line = separator->getWindowRect();
         screenToClient(line);
         separator->moveWindow(line.left, (line.top + line.bottom) / 2, ui::width(line), 1, true);
     }
-    moveWindow(m_startRect, true);
+    moveWindow(m_bounds.m_startRect, true);
     postMessage(ui::WM_SIZE, 0, 0);
     postMessage(ui::WM_MOVE, 0, 0);
 }
@@ -103,8 +103,8 @@ void ExtractDialog::normalSizeStep() {
     screenToClient(frame);
     m_view.moveWindow(frame, true);
     m_view.resizeBuffer();
-    if (!m_viewFitted) {
-        m_viewFitted = true;
+    if (!m_windowState.m_viewFitted) {
+        m_windowState.m_viewFitted = true;
         chooseOpeningZoom(true);
     }
     invalidate(true);
@@ -132,7 +132,8 @@ void ExtractDialog::fitToView() {
 }
 
 void ExtractDialog::onGetMinMaxInfo(ui::MinMaxInfo* info) {
-    info->minTrackSize = {static_cast<std::int32_t>(m_minTrackWidth), static_cast<std::int32_t>(m_minTrackHeight)};
+    info->minTrackSize = {static_cast<std::int32_t>(m_bounds.m_minTrackWidth),
+                          static_cast<std::int32_t>(m_bounds.m_minTrackHeight)};
 }
 
 // Paints the button face around the children, never under them, so that resizing does not flicker.

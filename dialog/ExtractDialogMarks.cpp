@@ -95,7 +95,7 @@ void ExtractDialog::forEachDabPixel(std::int32_t x, std::int32_t y, PixelAction 
 }
 
 void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
-    ColorImage& shown = m_showMode == kShowExtracted ? m_extractedImage : m_markedImage;
+    ColorImage& shown = m_preview.m_showMode == kShowExtracted ? m_extractedImage : m_markedImage;
     touchDab(shown, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         m_composer.highlightPixel(*m_sourceImage, row, column, shown);
@@ -103,10 +103,10 @@ void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
     });
     // The extracted image's background is not the source, and a hidden highlight was not drawn
     // elsewhere: the image is no longer what a composition gives.
-    if (m_showMode == kShowExtracted || !m_shownComposition.highlight)
-        m_shownComposition.valid = false;
-    if (!m_showHighlight) {
-        m_showHighlight = 1;
+    if (m_preview.m_showMode == kShowExtracted || !m_preview.m_shownComposition.highlight)
+        m_preview.m_shownComposition.valid = false;
+    if (!m_preview.m_showHighlight) {
+        m_preview.m_showHighlight = 1;
         m_composer.setShowHighlight(true);
     }
     if (!m_haveHighlight) {
@@ -131,8 +131,8 @@ void ExtractDialog::restorePixel(std::int32_t row, std::int32_t column, ColorIma
 
 void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
     // The extracted image keeps the erased highlight until it is composed again.
-    if (m_showMode == kShowExtracted)
-        m_shownComposition.valid = false;
+    if (m_preview.m_showMode == kShowExtracted)
+        m_preview.m_shownComposition.valid = false;
     touchDab(m_markedImage, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         restorePixel(row, column, m_markedImage);
@@ -145,15 +145,15 @@ void ExtractDialog::clearFill() {
     if (!m_fillMarked)
         return;
     m_fillMarked = false;
-    if (m_showMode == kShowExtracted)
-        m_shownComposition.valid = false;
+    if (m_preview.m_showMode == kShowExtracted)
+        m_preview.m_shownComposition.valid = false;
     m_view.invalidate(false);
     for (std::int32_t row = 0; row < m_markMap.height; ++row) {
         std::uint8_t* marks = m_markMap.rows[row];
         for (std::int32_t column = 0; column < m_markMap.width; ++column) {
             if (marks[column] == MarkFill) {
-                m_journals[kMarkMapJournal].touch(row, column);
-                m_journals[kMarkedJournal].touch(row, column);
+                m_undo.m_journals[kMarkMapJournal].touch(row, column);
+                m_undo.m_journals[kMarkedJournal].touch(row, column);
                 marks[column] = MarkNone;
                 restorePixel(row, column, m_markedImage);
             }
@@ -165,9 +165,9 @@ bool ExtractDialog::markContains(std::uint8_t value) const { return velmora::mar
 
 void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
     // The region can be any part of the map; what it did not change leaves the record again.
-    m_journals[kMarkMapJournal].touchAll();
+    m_undo.m_journals[kMarkMapJournal].touchAll();
     const FillResult result = fillMarkRegion(m_markMap, row, column);
-    m_journals[kMarkMapJournal].forgetUnchanged();
+    m_undo.m_journals[kMarkMapJournal].forgetUnchanged();
     if (result == FillResult::Nothing)
         return;
     if (result == FillResult::Filled)
@@ -181,7 +181,7 @@ void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
 // unless a Segment since the run opened or since Reset left a segmentation for it.
 void ExtractDialog::afterFill(bool filled) {
     if (filled) {
-        m_showFill = 1;
+        m_preview.m_showFill = 1;
         m_composer.setShowFill(true);
     }
     const bool ready = filled ? markContains(MarkNone) : markContains(MarkFill);
@@ -193,7 +193,7 @@ void ExtractDialog::afterFill(bool filled) {
         m_workflowStep = StepFillReady;
     } else {
         m_segmentButton.enableWindow(false);
-        if (!m_engineSeeded)
+        if (!m_run.m_engineSeeded)
             m_okButton.enableWindow(false);
         m_workflowStep = filled ? StepFillLeaked : StepHighlighted;
     }

@@ -31,10 +31,10 @@ void ExtractDialog::onSegment() {
     setShowOverlayCheck(res::kIdShowHighlight, false);
     setShowOverlayCheck(res::kIdShowFill, false);
     setTimer(kGenerationTimer, kFastPeriod);
-    m_timerStarted = true;
-    m_engine->setSmoothing(m_withSmoothing != 0);
+    m_windowState.m_timerStarted = true;
+    m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     evolveOnce();
-    m_running = true;
+    m_run.m_running = true;
     m_workflowStep = StepSegmented;
     setHint(HintWorkflow);
     // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.
@@ -47,37 +47,37 @@ void ExtractDialog::onSegment() {
 
 // The marks become seeds, and the engine starts afresh on them.
 void ExtractDialog::seedEngine() {
-    m_journals[kSeedMapJournal].touchAll();
-    m_journals[kLabelJournal].touchAll();
+    m_undo.m_journals[kSeedMapJournal].touchAll();
+    m_undo.m_journals[kLabelJournal].touchAll();
     deriveSeeds(m_markMap, m_seedMap);
-    m_journals[kSeedMapJournal].forgetUnchanged();
+    m_undo.m_journals[kSeedMapJournal].forgetUnchanged();
     m_engine->setLabelRaster(m_labelImage);
     m_engine->initialize(m_sourceImage);
     // NOTE: every seeded label would be drawn one by one; the composition that follows draws them all.
     m_engine->setChangeListener(nullptr);
     m_engine->applySeeds(m_seedMap);
-    m_journals[kLabelJournal].forgetUnchanged();
+    m_undo.m_journals[kLabelJournal].forgetUnchanged();
     m_engine->setChangeListener(m_listeners[kLabelListener]);
-    m_engineSeeded = true;
+    m_run.m_engineSeeded = true;
 }
 
 void ExtractDialog::evolveOnce() {
     m_engine->evolve();
-    ++m_generations;
+    ++m_run.m_generations;
 }
 
 void ExtractDialog::onTimer(std::uintptr_t id) {
-    if (!m_running)
+    if (!m_run.m_running)
         return;
     if (id == kGenerationTimer) {
         evolveOnce();
         // The whole view is repainted for a generation on show, and labels are not on show otherwise.
         m_labelChangeBox = {};
-        if (++m_tickCount > kRateCheckTicks) {
-            m_tickCount = 0;
+        if (++m_run.m_tickCount > kRateCheckTicks) {
+            m_run.m_tickCount = 0;
             setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);
         }
-        if (m_showMode == kShowExtracted)
+        if (m_preview.m_showMode == kShowExtracted)
             m_view.invalidate(false);
         publishRunState();
     }
@@ -86,10 +86,10 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
 
 // OK before any Segment of this engine: the mask is still the segmentation of the marks on show.
 void ExtractDialog::finishUnseededRun() {
-    if (m_engine == nullptr || m_engineSeeded)
+    if (m_engine == nullptr || m_run.m_engineSeeded)
         return;
     seedEngine();
-    m_engine->setSmoothing(m_withSmoothing != 0);
+    m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     for (int generation = 0; generation < kMaxGenerationsOnOk; ++generation) {
         evolveOnce();
         if (m_engine->pendingCount() == 0)

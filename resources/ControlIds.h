@@ -62,7 +62,7 @@ struct ControlName {
     int id;
 };
 
-inline constexpr std::array<ControlName, 36> kControlNames = {{
+inline constexpr auto kControlNames = std::to_array<ControlName>({
     {"product-name", kIdProductName},
     {"cancel", kIdCancel},
     {"segment", kIdSegment},
@@ -99,7 +99,7 @@ inline constexpr std::array<ControlName, 36> kControlNames = {{
     {"invert-mask", kIdInvertMask},
     {"with-smoothing", kIdWithSmoothing},
     {"settings", kIdSettings},
-}};
+});
 
 constexpr std::optional<int> controlIdOfName(std::string_view name) {
     for (const ControlName& control : kControlNames)

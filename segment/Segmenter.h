@@ -7,6 +7,7 @@
 #include "image/ViewListener.h"
 #include "segment/CellList.h"
 #include "segment/EngineRecord.h"
+#include "segment/RecordedFlags.h"
 #include "segment/SegmenterCells.h"
 
 #include <cstdint>
@@ -110,7 +111,7 @@ private:
     static constexpr unsigned kPieceShift = 6;
     static constexpr std::size_t kPieceCells = std::size_t{1} << kPieceShift;
     void noteChange(std::size_t index) {
-        if (m_record != nullptr && m_recorded[index >> kPieceShift] == 0)
+        if (m_record != nullptr && !m_recorded.holds(index >> kPieceShift))
             recordPiece(index >> kPieceShift);
     }
     void recordPiece(std::size_t piece);
@@ -244,8 +245,8 @@ private:
     std::int32_t m_pendingCount = 0;
     CellBox m_box;
     EngineRecord* m_record = nullptr;
-    // Per piece of cells: 1 when the record holds it.
-    std::vector<std::uint8_t> m_recorded;
+    // Per piece of cells: whether the record holds it.
+    RecordedFlags m_recorded;
 };
 
 }  // namespace velmora

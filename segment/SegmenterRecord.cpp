@@ -23,7 +23,7 @@ std::size_t EngineRecord::bytes() const {
     std::size_t total = values.queue.size() * sizeof(CellIndex);
     for (const EngineCells& block : blocks)
         total += block.bytes.size() + sizeof(EngineCells);
-    return total + pieces.size() * sizeof(std::uint32_t) + pieceBytes.size();
+    return total + pieces.size() * sizeof(std::uint32_t) + pieceBytes.bytes(kPieceSlot);
 }
 
 // A whole record holds every cell already, maybe of another geometry than the later one's; the
@@ -39,8 +39,7 @@ void EngineRecord::merge(EngineRecord&& later) {
             if (held.contains(later.pieces[i]))
                 continue;
             pieces.push_back(later.pieces[i]);
-            const auto slot = later.pieceBytes.begin() + static_cast<std::ptrdiff_t>(i * kPieceSlot);
-            pieceBytes.insert(pieceBytes.end(), slot, slot + static_cast<std::ptrdiff_t>(kPieceSlot));
+            std::copy_n(later.pieceBytes.slot(i, kPieceSlot), kPieceSlot, pieceBytes.add(kPieceSlot));
         }
         whole = later.whole;
         blocks = std::move(later.blocks);
@@ -49,7 +48,7 @@ void EngineRecord::merge(EngineRecord&& later) {
 }
 
 void Segmenter::recordInto(EngineRecord* record) {
-    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{0});
+    m_recorded.forgetAll();
     m_record = record;
     if (record == nullptr)
         return;
@@ -58,18 +57,16 @@ void Segmenter::recordInto(EngineRecord* record) {
         record->values = values();
     }
     if (record->whole)
-        std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+        m_recorded.holdAll();
     else
         for (const std::uint32_t piece : record->pieces)
-            m_recorded[piece] = 1;
+            m_recorded.hold(piece);
 }
 
 void Segmenter::recordPiece(std::size_t piece) {
-    m_recorded[piece] = 1;
+    m_recorded.hold(piece);
     m_record->pieces.push_back(static_cast<std::uint32_t>(piece));
-    std::vector<std::uint8_t>& bytes = m_record->pieceBytes;
-    bytes.resize(bytes.size() + kPieceSlot);
-    savePiece(piece, bytes.data() + bytes.size() - kPieceSlot);
+    savePiece(piece, m_record->pieceBytes.add(kPieceSlot));
 }
 
 void Segmenter::recordAllBlocks() {
@@ -79,7 +76,7 @@ void Segmenter::recordAllBlocks() {
         saveBlock(block, saved.bytes);
     }
     m_record->whole = true;
-    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+    m_recorded.holdAll();
 }
 
 EngineValues Segmenter::values() const {
@@ -215,9 +212,8 @@ EngineRecord Segmenter::capture(const EngineRecord& record) const {
         return now;
     }
     now.pieces = record.pieces;
-    now.pieceBytes.resize(record.pieceBytes.size());
-    for (std::size_t i = 0; i < now.pieces.size(); ++i)
-        savePiece(now.pieces[i], now.pieceBytes.data() + i * kPieceSlot);
+    for (const std::uint32_t piece : now.pieces)
+        savePiece(piece, now.pieceBytes.add(kPieceSlot));
     return now;
 }
 
@@ -239,7 +235,7 @@ void Segmenter::restore(const EngineRecord& record) {
     for (const EngineCells& block : record.blocks)
         loadBlock(block.index, block.bytes);
     for (std::size_t i = 0; i < record.pieces.size(); ++i)
-        loadPiece(record.pieces[i], record.pieceBytes.data() + i * kPieceSlot);
+        loadPiece(record.pieces[i], record.pieceBytes.slot(i, kPieceSlot));
 }
 
 }  // namespace velmora

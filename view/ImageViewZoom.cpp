@@ -13,7 +13,8 @@ constexpr double kFewestVisiblePixels = 3.0;
 
 void ImageView::zoomStep(bool zoomIn, std::int32_t x, std::int32_t y) {
     if (zoomIn) {
-        if (m_visibleWidth < kFewestVisiblePixels || m_visibleHeight < kFewestVisiblePixels || m_zoomIndex >= m_zoomCount - 1)
+        if (m_visibleWidth < kFewestVisiblePixels || m_visibleHeight < kFewestVisiblePixels ||
+            m_zoomIndex >= m_zoomCount - 1)
             return;
         if (m_atFit) {
             m_zoomIndex = m_fitIndex + 1;
@@ -48,7 +49,8 @@ void ImageView::zoomStep(bool zoomIn, std::int32_t x, std::int32_t y) {
 }
 
 bool ImageView::isAtMaxZoom() const {
-    return m_zoomIndex >= m_zoomCount - 1 || m_visibleWidth < kFewestVisiblePixels || m_visibleHeight < kFewestVisiblePixels;
+    return m_zoomIndex >= m_zoomCount - 1 || m_visibleWidth < kFewestVisiblePixels ||
+           m_visibleHeight < kFewestVisiblePixels;
 }
 
 bool ImageView::isAtMinZoom() const { return m_zoomIndex <= 0; }

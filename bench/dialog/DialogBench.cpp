@@ -160,9 +160,10 @@ void dab(benchmark::State& state, Tool tool, const std::string& pressureKey) {
                 state.SetIterationTime(times.idle / 1e3);
                 sum.idle += times.idle;
                 sum.handler += times.handler;
-                // The next brush dab lands on a resting engine again, not on the run this one began.
+                // The next brush dab lands on a resting engine again, not on the run this one began:
+                // one script, so that the rest waited for is one after this dab.
                 if (tool != Highlighter)
-                    driver.play("wait rest");
+                    driver.play("wait 0\nwait rest");
                 break;
             }
         }

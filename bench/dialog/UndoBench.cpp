@@ -53,9 +53,8 @@ void undoRedo(benchmark::State& state, int tool) {
             for (std::size_t i = 0; i < kStrokePoints; ++i, next += pointStep)
                 stroke.push_back(viewPointOf(driver, scene.ring[next]));
             driver.strokeView(stroke);
-            driver.play("wait 0");
-            if (tool != res::kIdHighlighter)
-                driver.play("wait rest");
+            // One script, so that the rest waited for is one after this stroke.
+            driver.play(tool != res::kIdHighlighter ? "wait 0\nwait rest" : "wait 0");
             const double undone = timedPlay(driver, "undo");
             if (!dialog.canRedo())
                 fail("undo had nothing to undo");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace velmora::automation {
@@ -66,11 +66,11 @@ void expectSame(const Action& got, const Action& expected, const std::string& te
 
 TEST(ScriptParserTest, GoodLinesGiveTheirActions) {
     for (const GoodLine& line : goodLines()) {
-        const ParsedScript parsed = parseScript(line.text);
-        ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed)) << line.text << ": " << std::get<std::string>(parsed);
-        const auto& actions = std::get<std::vector<Action>>(parsed);
-        ASSERT_EQ(actions.size(), 1u) << line.text;
-        expectSame(actions[0], line.expected, line.text);
+        std::string problem;
+        const std::optional<std::vector<Action>> actions = parseScript(line.text, problem);
+        ASSERT_TRUE(actions) << line.text << ": " << problem;
+        ASSERT_EQ(actions->size(), 1u) << line.text;
+        expectSame(actions->front(), line.expected, line.text);
     }
 }
 
@@ -99,19 +99,21 @@ TEST(ScriptParserTest, ControlsGoByIdOrByName) {
         {"click 5", 5, 0},
     };
     for (const Case& c : cases) {
-        const ParsedScript parsed = parseScript(c.line);
-        ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed))
-            << c.line << ": " << std::get<std::string>(parsed);
-        const Action& action = std::get<std::vector<Action>>(parsed).front();
+        std::string problem;
+        const std::optional<std::vector<Action>> actions = parseScript(c.line, problem);
+        ASSERT_TRUE(actions) << c.line << ": " << problem;
+        const Action& action = actions->front();
         EXPECT_EQ(action.id, c.id) << c.line;
         EXPECT_EQ(action.index, c.index) << c.line;
     }
 }
 
 TEST(ScriptParserTest, BlankAndCommentLinesAreSkippedButCounted) {
-    const ParsedScript parsed = parseScript("# a session\n\n   \nclick 5\r\n  # indented note\nwait rest\n");
-    ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed));
-    const auto& actions = std::get<std::vector<Action>>(parsed);
+    std::string problem;
+    const std::optional<std::vector<Action>> parsed =
+        parseScript("# a session\n\n   \nclick 5\r\n  # indented note\nwait rest\n", problem);
+    ASSERT_TRUE(parsed) << problem;
+    const std::vector<Action>& actions = *parsed;
     ASSERT_EQ(actions.size(), 2u);
     EXPECT_EQ(actions[0].line, 4);
     EXPECT_EQ(actions[0].kind, ActionKind::Click);
@@ -166,9 +168,9 @@ TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
         {"shot .png", "bad file '.png' (FILE.png)"},
     };
     for (const Bad& bad : cases) {
-        const ParsedScript parsed = parseScript("click 1\n# note\n" + bad.line + "\nclick 2\n");
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << bad.line;
-        EXPECT_EQ(std::get<std::string>(parsed), "3: " + bad.problem);
+        std::string problem;
+        ASSERT_FALSE(parseScript("click 1\n# note\n" + bad.line + "\nclick 2\n", problem)) << bad.line;
+        EXPECT_EQ(problem, "3: " + bad.problem);
     }
 }
 
@@ -187,9 +189,9 @@ TEST(ScriptParserTest, AProblemShowsTheScriptsBytesPrintably) {
         {std::string("wait 1\0", 7), "1: bad wait '1\\x00' (rest or milliseconds)"},
     };
     for (const Bad& bad : cases) {
-        const ParsedScript parsed = parseScript(bad.script);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << bad.problem;
-        EXPECT_EQ(std::get<std::string>(parsed), bad.problem);
+        std::string problem;
+        ASSERT_FALSE(parseScript(bad.script, problem)) << bad.problem;
+        EXPECT_EQ(problem, bad.problem);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "platform/ui/Cursor.h"
 #include "resources/ControlIds.h"
-#include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
@@ -17,26 +15,11 @@ namespace {
 
 using test::DialogSession;
 using test::runDialog;
+using testing::discSegmented;
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
-
-class ExtractDialogKeysTest : public ::testing::Test {
+class ExtractDialogKeysTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
-
-    static void segmentTheDisc(DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                     "\nclick fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest");
-    }
-
-    ColorImage image;
-    ExtractApp app;
+    static void segmentTheDisc(DialogSession& session) { session.play(discSegmented()); }
 };
 
 TEST_F(ExtractDialogKeysTest, ToolLettersSelectOnlyToolsThatAreAvailable) {

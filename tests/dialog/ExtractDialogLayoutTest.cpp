@@ -9,7 +9,6 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolTip.h"
 #include "resources/ControlIds.h"
-#include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +32,8 @@ using ui::test::settle;
 using ui::test::toolkitWindow;
 using ui::test::windowPoint;
 
-class ExtractDialogLayoutTest : public ::testing::Test {
+class ExtractDialogLayoutTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, 64, 48, 14); }
-
     static ui::Rect placeOf(ExtractDialog& dialog, int id) {
         ui::Rect rect = dialog.getDlgItem(id)->getWindowRect();
         dialog.screenToClient(rect);
@@ -52,9 +45,6 @@ protected:
         QTest::mouseMove(toolkitWindow(dialog), windowPoint(window, {client.right / 2, client.bottom / 2}));
         settle();
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogLayoutTest, OpensOnTheScreenLessAMarginAndCannotShrinkBelowItsTemplate) {

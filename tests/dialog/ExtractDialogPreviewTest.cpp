@@ -1,10 +1,8 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Resources.h"
 #include "resources/ControlIds.h"
-#include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
@@ -19,10 +17,12 @@ namespace {
 
 using test::DialogSession;
 using test::runDialog;
-
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
+using testing::discMarks;
+using testing::discSegmented;
+using testing::kDiscHeight;
+using testing::kDiscRadius;
+using testing::kDiscWidth;
+using testing::ringPoints;
 
 using Bgr = std::array<int, 3>;
 
@@ -38,14 +38,10 @@ void setPixel(ColorImage& image, std::int32_t x, std::int32_t y, Bgr bgr) {
 }
 
 // Segments the disc and waits for rest: the extracted image is on show, without overlays.
-class ExtractDialogPreviewTest : public ::testing::Test {
+class ExtractDialogPreviewTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
     void SetUp() override {
-        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        DiscDialogTest::SetUp();
         // Red 200, green 100, blue 50 on the background, where the lattice of the adaptive
         // background passes and where it does not.
         for (const auto& [x, y] : {std::pair{1, 2}, std::pair{3, 12}, std::pair{7, 7}})
@@ -55,15 +51,12 @@ protected:
 
     void runSegmented(const std::function<void(DialogSession&)>& checks) {
         runDialog(app, image, [&](DialogSession& session) {
-            session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                         "\nclick fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest");
+            session.play(discSegmented());
             checks(session);
         });
     }
 
-    ColorImage image;
     ColorImage source;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogPreviewTest, TheAdaptiveBackgroundIsTheImageAtHalfContrastCrossedByLines) {
@@ -84,8 +77,8 @@ TEST_F(ExtractDialogPreviewTest, ASolidMaskAndTheShownHighlightAddTheirTints) {
         session.play("check show-highlight");
         int highlightedBackground = 0;
         const ColorImage& marks = session.dialog().markMap();
-        for (std::int32_t y = 0; y < kHeight; ++y)
-            for (std::int32_t x = 0; x < kWidth; ++x) {
+        for (std::int32_t y = 0; y < kDiscHeight; ++y)
+            for (std::int32_t x = 0; x < kDiscWidth; ++x) {
                 if (marks.rows[y][x] != MarkHighlight)
                     continue;
                 const Bgr s = pixelAt(source, x, y);
@@ -119,7 +112,7 @@ TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsThe
         EXPECT_EQ(session.selection(res::kIdHighlightColor), 3);
         const ColorImage& marked = session.dialog().markedImage();
         const ColorImage& marks = session.dialog().markMap();
-        for (std::int32_t x = 0; x < kWidth; ++x)
+        for (std::int32_t x = 0; x < kDiscWidth; ++x)
             if (marks.rows[24][x] == MarkHighlight) {
                 const Bgr s = pixelAt(source, x, 24);
                 EXPECT_EQ(pixelAt(marked, x, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 30),
@@ -158,8 +151,8 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
     };
     const Way ways[] = {
         {"Shift", "keydown Shift\nkeyup Shift"},
-        {"Segment", "click highlighter\nstroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                        "\nclick fill\npress 17,9\nrelease 17,9\nclick soft-brush\nclick segment\nwait rest"},
+        {"Segment", "click highlighter\nstroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius) +
+                        "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
     };
     runSegmented([&](DialogSession& session) {
         const auto icon = [&](int id) { return static_cast<ui::Button&>(*session.dialog().getDlgItem(id)).getIcon(); };
@@ -175,7 +168,7 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
 
 TEST_F(ExtractDialogPreviewTest, UncheckingShowFillTakesTheFillColourOffTheMarkedImage) {
     runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick fill\npress 17,9\nrelease 17,9");
+        session.play(discMarks());
         const ColorImage& marked = session.dialog().markedImage();
         const Bgr s = pixelAt(source, 32, 24);
         EXPECT_EQ(pixelAt(marked, 32, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 63), static_cast<int>(s[1] * 0.75),

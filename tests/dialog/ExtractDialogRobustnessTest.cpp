@@ -2,10 +2,8 @@
 // the dialog still ends with OK and a mask of only 0 and 255.
 
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "resources/ControlIds.h"
-#include "resources/RegisterResources.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +15,10 @@
 namespace velmora {
 namespace {
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
+using testing::discSegmented;
+using testing::kDiscHeight;
+using testing::kDiscWidth;
+
 constexpr int kActions = 3000;
 
 // Every control a user can click without leaving the dialog (Cancel only with Alt held).
@@ -72,19 +72,16 @@ private:
     std::string points(int count) {
         std::ostringstream text;
         for (int i = 0; i < count; ++i)
-            text << ' ' << pick(kWidth) << ',' << pick(kHeight);
+            text << ' ' << pick(kDiscWidth) << ',' << pick(kDiscHeight);
         return text.str();
     }
 
     std::mt19937 m_random;
 };
 
-TEST(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWhite) {
-    ui::test::startGui();
-    res::registerResources();
-    ColorImage image;
-    test::makeDiscScene(image, kWidth, kHeight, 14);
-    ExtractApp app;
+class ExtractDialogRobustness : public test::DiscDialogTest<> {};
+
+TEST_F(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWhite) {
     RandomSession session(20261224);
     const bool ok = test::runDialog(app, image, [&](test::DialogSession& dialog) {
         for (int action = 0; action < kActions; ++action) {
@@ -93,14 +90,12 @@ TEST(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWh
             ASSERT_TRUE(dialog.dialog().isModalRunning()) << "action " << action << ": " << line;
         }
         // Back to the start, then a segmentation and OK.
-        dialog.play(
-            "keydown Alt\nclick cancel\nkeyup Alt\nselect show 0\nclick highlighter\nselect brush-size 3\nstroke" +
-            test::ringPoints(kWidth, kHeight, 14) +
-            "\nclick fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest\nclick ok");
+        dialog.play("keydown Alt\nclick 2\nkeyup Alt\nselect 1075 0\nclick 1062\nselect 1070 3\n" + discSegmented() +
+                    "\nclick 1");
     });
     ASSERT_TRUE(ok);
-    for (std::int32_t y = 0; y < kHeight; ++y)
-        for (std::int32_t x = 0; x < kWidth; ++x) {
+    for (std::int32_t y = 0; y < kDiscHeight; ++y)
+        for (std::int32_t x = 0; x < kDiscWidth; ++x) {
             const std::uint8_t* pixel = image.rows[y] + static_cast<std::size_t>(x) * 3;
             ASSERT_TRUE(pixel[0] == 0 || pixel[0] == 255) << x << "," << y;
             ASSERT_TRUE(pixel[0] == pixel[1] && pixel[1] == pixel[2]) << x << "," << y;

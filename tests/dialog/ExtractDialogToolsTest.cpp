@@ -1,10 +1,8 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Cursor.h"
-#include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +15,8 @@ namespace {
 using test::DialogSession;
 using test::runDialog;
 
-class ExtractDialogToolsTest : public ::testing::Test {
+class ExtractDialogToolsTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, 64, 48, 14); }
-
     // The view points around the pointer's pixel where the back buffer differs from the image on
     // show; each must be the image's pixel inverted, as the XOR pen leaves it.
     static int outlinePixels(DialogSession& session, ui::Point pixel, double minDistance, double maxDistance) {
@@ -49,9 +41,6 @@ protected:
             }
         return count;
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogToolsTest, TheBrushOutlineIsAnXorCircleOfTheRadiusPlusOne) {

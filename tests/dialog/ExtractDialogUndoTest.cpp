@@ -1,9 +1,7 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "dialog/HintTable.h"
 #include "resources/ControlIds.h"
-#include "resources/RegisterResources.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +15,13 @@ namespace {
 using test::DialogSession;
 using test::maskBytes;
 using test::runDialog;
+using testing::discMarks;
+using testing::discSegmented;
+using testing::kDiscHeight;
+using testing::kDiscRadius;
+using testing::kDiscWidth;
+using testing::ringPoints;
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
 // Every control whose enabled state or selection an action may change.
 constexpr int kControls[] = {
     res::kIdOk,      res::kIdCancel,    res::kIdSegment,        res::kIdHighlighter,   res::kIdFill,
@@ -82,9 +83,7 @@ Seen see(DialogSession& session) {
     return seen;
 }
 
-std::string ring() { return "stroke" + test::ringPoints(kWidth, kHeight, kRadius); }
-std::string discMarks() { return ring() + "\nclick fill\npress 17,9\nrelease 17,9"; }
-std::string segmented() { return discMarks() + "\nclick segment\nwait rest"; }
+std::string ring() { return "stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius); }
 
 struct UndoCase {
     const char* name;
@@ -96,18 +95,12 @@ struct UndoCase {
 
 void PrintTo(const UndoCase& undoCase, std::ostream* out) { *out << undoCase.name; }
 
-class ExtractDialogUndoTest : public ::testing::TestWithParam<UndoCase> {
+class ExtractDialogUndoTest : public test::DiscDialogTest<::testing::TestWithParam<UndoCase>> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
-
     // The case's session with `after` at its end, then OK: the mask, or the marks where the
     // session leaves OK disabled.
     std::vector<std::uint8_t> outcome(const std::string& after) {
-        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        test::makeDiscScene(image, kDiscWidth, kDiscHeight, kDiscRadius);
         const UndoCase& undoCase = GetParam();
         std::vector<std::uint8_t> marks;
         const bool ok = runDialog(app, image, [&](DialogSession& session) {
@@ -117,9 +110,6 @@ protected:
         });
         return ok ? maskBytes(image) : marks;
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 TEST_P(ExtractDialogUndoTest, UndoBringsBackTheStateBeforeAndRedoTheStateAfter) {
@@ -155,31 +145,21 @@ const UndoCase kUndoCases[] = {
     {"EraserStroke", ring(), "click eraser\nstroke 20,24 44,24"},
     {"Fill", ring(), "click fill\npress 17,9\nrelease 17,9"},
     {"LeakingFill", "stroke 18,24 32,10 46,24", "click fill\npress 17,9\nrelease 17,9"},
-    {"HighlighterClearsTheFillAfterSegment", segmented(), "click highlighter\nstroke 5,5 9,5"},
+    {"HighlighterClearsTheFillAfterSegment", discSegmented(), "click highlighter\nstroke 5,5 9,5"},
     {"Segment", discMarks(), "click segment"},
-    {"HardBrushLeft", segmented(), "click hard-brush\nstroke 5,5 12,5"},
-    {"HardBrushRight", segmented(), "click hard-brush\nrstroke 30,20 34,28"},
-    {"SoftBrushLeft", segmented(), "click soft-brush\nstroke 14,24 50,24 14,24 50,24", false},
-    {"SoftBrushRight", segmented(), "click soft-brush\nrstroke 14,24 50,24 14,24 50,24", false},
-    {"BoundaryBrush", segmented() + "\nclick hard-brush\nstroke 44,24 52,24\nwait rest",
+    {"HardBrushLeft", discSegmented(), "click hard-brush\nstroke 5,5 12,5"},
+    {"HardBrushRight", discSegmented(), "click hard-brush\nrstroke 30,20 34,28"},
+    {"SoftBrushLeft", discSegmented(), "click soft-brush\nstroke 14,24 50,24 14,24 50,24", false},
+    {"SoftBrushRight", discSegmented(), "click soft-brush\nrstroke 14,24 50,24 14,24 50,24", false},
+    {"BoundaryBrush", discSegmented() + "\nclick 1065\nstroke 44,24 52,24\nwait rest",
      "click boundary-brush\nstroke 42,22 52,26"},
-    {"Reset", segmented(), "keydown Ctrl\nclick cancel\nkeyup Ctrl"},
+    {"Reset", discSegmented(), "keydown Ctrl\nclick 2\nkeyup Ctrl"},
 };
 
 INSTANTIATE_TEST_SUITE_P(actions, ExtractDialogUndoTest, ::testing::ValuesIn(kUndoCases),
                          [](const ::testing::TestParamInfo<UndoCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
-class ExtractDialogHistoryTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
-
-    ColorImage image;
-    ExtractApp app;
-};
+class ExtractDialogHistoryTest : public test::DiscDialogTest<> {};
 
 TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
     runDialog(app, image, [&](DialogSession& session) {
@@ -205,7 +185,7 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
 TEST_F(ExtractDialogHistoryTest, CtrlShiftZRedoesUnderShiftsPreview) {
     runDialog(app, image, [&](DialogSession& session) {
         // The flip composes the image it shows: once here, so that the state to come back to has it.
-        session.play(segmented() + "\nclick hard-brush\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
+        session.play(discSegmented() + "\nclick 1065\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
         const Seen after = see(session);
         session.play("undo\nkeydown Ctrl\nkeydown Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage()) << "Shift shows the original";

@@ -6,7 +6,6 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Resources.h"
 #include "resources/ControlIds.h"
-#include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +20,8 @@ namespace {
 using test::DialogSession;
 using test::runDialog;
 
-class ExtractDialogWheelTest : public ::testing::Test {
+class ExtractDialogWheelTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
     void SetUp() override { test::makeDiscScene(image, 300, 200, 60); }
 
     // The pointer, in view pixels.
@@ -80,9 +75,6 @@ protected:
                             {0, angle}, modifiers);
         session.play("wait 20");
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 // Ctrl+wheel zooms a step at a time keeping the pointer's pixel where a scroll bar shows, the wheel

@@ -1,11 +1,9 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "dialog/HintTable.h"
 #include "image/HeapRaster.h"
 #include "image/PixelLayout.h"
 #include "resources/ControlIds.h"
-#include "resources/RegisterResources.h"
 #include "segment/Marks.h"
 #include "segment/Segmenter.h"
 
@@ -23,10 +21,12 @@ using test::DialogSession;
 using test::discOverlap;
 using test::maskBytes;
 using test::runDialog;
+using testing::discMarks;
+using testing::kDiscHeight;
+using testing::kDiscRadius;
+using testing::kDiscWidth;
+using testing::ringPoints;
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
 constexpr int kBrushes[] = {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush};
 
 std::string workflowHint(WorkflowStep step) { return std::string(hintText(HintWorkflow, step)); }
@@ -54,27 +54,16 @@ std::vector<std::uint8_t> segmentationOf(const ColorImage& source, const Raster&
 
 bool markContainsValue(const Raster& marks, std::uint8_t value) { return markContains(marks, value); }
 
-class ExtractDialogTest : public ::testing::Test {
+class ExtractDialogTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
     void SetUp() override {
-        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        DiscDialogTest::SetUp();
         source.copyFrom(image);
     }
 
-    // Highlights the disc's outline and fills its inside. The bucket pours 15 window pixels right of
-    // and below the pointer, which at actual size is the disc's centre, 32,24.
-    static std::string discMarks() {
-        return "stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick fill\npress 17,9\nrelease 17,9";
-    }
     static void markTheDisc(DialogSession& session) { session.play(discMarks()); }
 
-    ColorImage image;
     ColorImage source;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
@@ -102,7 +91,7 @@ TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
 TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks) {
     std::vector<std::uint8_t> expected;
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
+        session.play("stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius));
         EXPECT_TRUE(session.enabled(res::kIdFill));
         EXPECT_TRUE(session.enabled(res::kIdEraser));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
@@ -127,13 +116,13 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
-    EXPECT_GT(discOverlap(image, kRadius), 0.95);
+    EXPECT_GT(discOverlap(image, kDiscRadius), 0.95);
 }
 
 TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
     runDialog(app, image, [&](DialogSession& session) {
         // Three quarters of the ring: the fill runs round the open end to every unmarked pixel.
-        std::string arc = test::ringPoints(kWidth, kHeight, kRadius);
+        std::string arc = ringPoints(kDiscWidth, kDiscHeight, kDiscRadius);
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
         session.play("stroke" + arc + "\nclick fill\npress 17,9\nrelease 17,9");
@@ -202,7 +191,7 @@ TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
-    EXPECT_GT(discOverlap(image, kRadius), 0.95);
+    EXPECT_GT(discOverlap(image, kDiscRadius), 0.95);
 }
 
 TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
@@ -225,7 +214,7 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
         markTheDisc(session);
         session.play("click segment\nwait rest\ncheck invert-mask\nkey 7\nclick cancel");
     });
-    test::makeDiscScene(image, kWidth, kHeight, kRadius);
+    test::makeDiscScene(image, kDiscWidth, kDiscHeight, kDiscRadius);
     runDialog(app, image, [&](DialogSession& session) {
         EXPECT_FALSE(session.checked(res::kIdShowHighlight));
         EXPECT_FALSE(session.checked(res::kIdShowFill));
@@ -237,7 +226,7 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
         EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         EXPECT_FALSE(session.dialog().view().image() == nullptr);
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
+        session.play("stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius));
         EXPECT_TRUE(session.enabled(res::kIdFill)) << "the first highlight enables Fill again";
     });
 }
@@ -310,7 +299,7 @@ TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
     });
     EXPECT_EQ(ok, c.okStays);
     if (c.okStays)
-        EXPECT_GT(discOverlap(image, kRadius), 0.95) << "OK gives the segmentation on show";
+        EXPECT_GT(discOverlap(image, kDiscRadius), 0.95) << "OK gives the segmentation on show";
     else
         EXPECT_EQ(maskBytes(image), maskBytes(source));
 }

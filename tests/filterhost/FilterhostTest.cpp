@@ -27,14 +27,14 @@ TEST_F(FilterhostTest, OkReplacesTheAreaWithABlackAndWhiteMaskAndCutsTheObjectOu
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
     const Outcome outcome =
         filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
-                         file("s.txt", markAndSegment(0, 0, "click ok")), "--cutout", output("cut.png")));
+                         file("s.txt", discSegmented() + "\nclick 1\n"), "--cutout", output("cut.png")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage mask = read("mask.png").convertToFormat(QImage::Format_RGB888);
     const QImage cut = read("cut.png").convertToFormat(QImage::Format_RGBA8888);
     const QImage scene = discScene(QImage::Format_RGB888);
     int wrong = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
             const QColor c = mask.pixelColor(x, y);
             ASSERT_TRUE(c == QColor(0, 0, 0) || c == QColor(255, 255, 255)) << x << "," << y;
             wrong += (c.red() == 255) != inDisc(x, y);
@@ -50,15 +50,15 @@ TEST_F(FilterhostTest, ARectangleFiltersOnlyItsArea) {
     const QImage scene = discScene(QImage::Format_RGB888);
     const std::string input = image("scene.png", scene);
     const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--rect 2,3,60,44",
-                                             "--script", file("s.txt", markAndSegment(2, 3, "click ok"))));
+                                             "--script", file("s.txt", discSegmented(2, 3) + "\nclick 1\n")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage result = read("mask.png").convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
             const bool inArea = x >= 2 && x < 62 && y >= 3 && y < 47;
             if (!inArea) {
                 EXPECT_EQ(result.pixelColor(x, y), scene.pixelColor(x, y)) << x << "," << y;
-            } else if (testing::inCentredDisc(x, y, kWidth, kHeight, kRadius - 3)) {
+            } else if (testing::inCentredDisc(x, y, kDiscWidth, kDiscHeight, kDiscRadius - 3)) {
                 EXPECT_EQ(result.pixelColor(x, y), QColor(255, 255, 255)) << x << "," << y;
             }
         }
@@ -70,7 +70,7 @@ TEST_F(FilterhostTest, CancelWritesBackExactlyTheInputTransparencyIncluded) {
         const std::string input = image("scene.png", scene);
         const Outcome outcome =
             filterhost(words("run", plugin, input, "-o", output("same.png"), "--times 2", "--script",
-                             file("s.txt", markAndSegment(0, 0, "click cancel")), "--cutout", output("cut.png")));
+                             file("s.txt", discSegmented() + "\nclick 2\n"), "--cutout", output("cut.png")));
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         EXPECT_EQ(read("same.png").convertToFormat(format), scene);
         EXPECT_NE(outcome.out.find("no cut-out"), std::string::npos) << outcome.out;
@@ -82,11 +82,11 @@ TEST_F(FilterhostTest, OkLeavesTransparencyAlone) {
     const QImage scene = discScene(QImage::Format_RGBA8888);
     const std::string input = image("scene.png", scene);
     const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
-                                             file("s.txt", markAndSegment(0, 0, "click ok"))));
+                                             file("s.txt", discSegmented() + "\nclick 1\n")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage result = read("mask.png").convertToFormat(QImage::Format_RGBA8888);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x)
             EXPECT_EQ(result.pixelColor(x, y).alpha(), scene.pixelColor(x, y).alpha()) << x << "," << y;
 }
 
@@ -187,13 +187,13 @@ TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePrevio
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.errors.find("give --in-place"), std::string::npos) << refused.errors;
     const Outcome inPlace = filterhost(words("run", plugin, input, "-o", input, "--in-place", "--script",
-                                             file("s.txt", markAndSegment(0, 0, "click ok"))));
+                                             file("s.txt", discSegmented() + "\nclick 1\n")));
     EXPECT_EQ(inPlace.code, 0) << inPlace.errors;
     EXPECT_NE(read("scene.png"), scene) << "the mask replaced the input";
 
     writeFile(dir.file("previous.png"), "the previous output");
     const std::string fresh = image("fresh.png", scene);
-    for (const std::string& script : {std::string("click cancel\nfrobnicate"), markAndSegment(0, 0, "wait 1")}) {
+    for (const std::string& script : {std::string("click cancel\nfrobnicate"), discSegmented() + "\nwait 1\n"}) {
         const Outcome failed = filterhost(words("run", plugin, fresh, "-o", output("previous.png"), "--script", file("s.txt", script)));
         EXPECT_EQ(failed.code, 2) << script;
         std::ifstream previous(dir.file("previous.png"));
@@ -277,7 +277,7 @@ TEST_F(FilterhostTest, ImagesCutShortOrLyingAboutTheirPixelsAreRefusedAndWholeOn
     const QImage scene = discScene(QImage::Format_RGB888);
     const std::string script = file("s.txt", "click cancel");
     const std::string jpeg = encoded(scene, "jpg");
-    const std::string deepPixels(static_cast<std::size_t>(kWidth) * kHeight * 6, '\x7F');
+    const std::string deepPixels(static_cast<std::size_t>(kDiscWidth) * kDiscHeight * 6, '\x7F');
     struct Case {
         std::string name;
         std::string bytes;
@@ -287,14 +287,14 @@ TEST_F(FilterhostTest, ImagesCutShortOrLyingAboutTheirPixelsAreRefusedAndWholeOn
         {"whole.png", encoded(scene, "png"), ""},
         {"whole.jpg", jpeg, ""},
         {"whole.bmp", encoded(scene, "bmp"), ""},
-        {"whole.gif", greyGif(kWidth, kHeight), ""},
+        {"whole.gif", greyGif(kDiscWidth, kDiscHeight), ""},
         {"whole.tif", encoded(scene, "tif"), ""},
         {"cut.png", cutShort(encoded(scene, "png")), "truncated"},
         {"cut.jpg", cutShort(jpeg), "truncated: the file ends before its image does (Corrupt JPEG data"},
         {"cut.bmp", cutShort(encoded(scene, "bmp")), "truncated: the file ends before its image does"},
-        {"cut.gif", cutShort(greyGif(kWidth, kHeight)), "truncated: the file ends before its image does"},
+        {"cut.gif", cutShort(greyGif(kDiscWidth, kDiscHeight)), "truncated: the file ends before its image does"},
         {"cut.tif", cutShort(encoded(scene, "tif")), "cannot read its header"},
-        {"taller.jpg", resizedJpegHeader(jpeg, kWidth, kHeight * 100), "Corrupt JPEG data"},
+        {"taller.jpg", resizedJpegHeader(jpeg, kDiscWidth, kDiscHeight * 100), "Corrupt JPEG data"},
         {"deep.ppm", "P6\n64 48\n65535\n" + deepPixels, "16-bit RGBMode documents"},
     };
     for (const Case& c : cases) {

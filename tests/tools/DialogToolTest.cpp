@@ -30,35 +30,29 @@
 namespace velmora {
 namespace {
 
+using testing::discSegmented;
+using testing::inDisc;
+using testing::kDiscHeight;
+using testing::kDiscRadius;
+using testing::kDiscWidth;
 using testing::readFile;
 using testing::snapshotOf;
 using testing::TempDir;
 using testing::writeFile;
 
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
-constexpr int kRadius = 14;
-
-bool inDisc(int x, int y) { return testing::inCentredDisc(x, y, kWidth, kHeight, kRadius); }
-
-// An orange disc on a blue-grey ground, and the script that marks and segments it: the ring over
-// its outline, the bucket poured 15 pixels below and right of the pointer, onto the centre.
+// The disc scene as an opaque PNG.
 std::string writeScene(const TempDir& dir) {
-    ui::ImageData scene{kWidth, kHeight, {}};
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            scene.pixels.push_back(inDisc(x, y) ? 0xFFE08C32u : 0xFF466E96u + static_cast<std::uint32_t>((x * 3 + y) % 7));
     const std::string path = dir.file("scene.png");
-    EXPECT_EQ(ui::writeImageFile(path, scene), "");
+    EXPECT_TRUE(testing::discScene(QImage::Format_RGB888).save(QString::fromStdString(path)));
     return path;
 }
 
 // The same disc with its edge blended over 6 pixels, as a photograph's soft edge.
 ui::ImageData softScene() {
-    ui::ImageData scene{kWidth, kHeight, {}};
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const double distance = std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) - kRadius;
+    ui::ImageData scene{kDiscWidth, kDiscHeight, {}};
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
+            const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
             const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
             const auto mix = [alpha](int object, int ground) { return static_cast<std::uint32_t>(std::lround(alpha * object + (1 - alpha) * ground)); };
             scene.pixels.push_back(0xFF000000u | mix(0xE0, 0x46) << 16 | mix(0x8C, 0x6E) << 8 | mix(0x32, 0x96));
@@ -66,9 +60,7 @@ ui::ImageData softScene() {
     return scene;
 }
 
-const std::string kMarkAndSegment =
-    "stroke 46,24 44,31 39,36 32,38 25,36 20,31 18,24 20,17 25,12 32,10 39,12 44,17 46,24\n"
-    "click fill\npress 17,9\nrelease 17,9\nclick segment\nwait rest\n";
+const std::string kMarkAndSegment = discSegmented() + "\n";
 
 struct Outcome {
     int code;
@@ -103,20 +95,21 @@ TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
         const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click ok\n"), "-o", mask});
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         ui::ImageData written;
-        ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
-        ASSERT_EQ(written.width, kWidth);
-        ASSERT_EQ(written.height, kHeight);
+        std::string problem;
+        ASSERT_TRUE(ui::readImageFile(mask, written, 1, problem)) << problem;
+        ASSERT_EQ(written.width, kDiscWidth);
+        ASSERT_EQ(written.height, kDiscHeight);
         int wrong = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const std::uint32_t pixel = written.pixels[static_cast<std::size_t>(y * kWidth + x)] & 0xFFFFFF;
+        for (int y = 0; y < kDiscHeight; ++y)
+            for (int x = 0; x < kDiscWidth; ++x) {
+                const std::uint32_t pixel = written.pixels[static_cast<std::size_t>(y * kDiscWidth + x)] & 0xFFFFFF;
                 ASSERT_TRUE(pixel == 0 || pixel == 0xFFFFFF) << name << " " << x << "," << y;
                 wrong += (pixel != 0) != inDisc(x, y);
             }
         EXPECT_LT(wrong, 20) << name;
     }
     // Two-valued pixels compress to a small part of the raw bytes; stored, they would not.
-    EXPECT_LT(std::filesystem::file_size(dir.file("mask.png")), std::uintmax_t{kWidth * kHeight * 3 / 10});
+    EXPECT_LT(std::filesystem::file_size(dir.file("mask.png")), std::uintmax_t{kDiscWidth * kDiscHeight * 3 / 10});
 }
 
 // The same session with the controls named by their ids.
@@ -135,12 +128,14 @@ TEST_F(DialogToolTest, ASessionByControlNamesGivesTheMaskOfTheSameSessionByIds) 
 TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandAsAlpha) {
     const ui::ImageData soft = softScene();
     const std::string image = dir.file("soft.png");
-    ASSERT_EQ(ui::writeImageFile(image, soft), "");
+    std::string problem;
+    ASSERT_TRUE(ui::writeImageFile(image, soft, problem)) << problem;
     const std::string session = script(kMarkAndSegment + "click ok\n");
     const auto cutout = [&](const std::string& name) {
         const QImage read = QImage(QString::fromStdString(dir.file(name))).convertToFormat(QImage::Format_ARGB32);
-        return std::vector<std::uint32_t>(reinterpret_cast<const std::uint32_t*>(read.constBits()),
-                                          reinterpret_cast<const std::uint32_t*>(read.constBits()) + kWidth * kHeight);
+        return std::vector<std::uint32_t>(
+            reinterpret_cast<const std::uint32_t*>(read.constBits()),
+            reinterpret_cast<const std::uint32_t*>(read.constBits()) + kDiscWidth * kDiscHeight);
     };
     const Outcome plain = runTool({image, "--script", session, "-o", dir.file("mask.png"), "--cutout", dir.file("hard.png")});
     ASSERT_EQ(plain.code, 0) << plain.errors;
@@ -148,13 +143,14 @@ TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandA
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(dir.file("mask2.png")), readFile(dir.file("mask.png")));
     ui::ImageData mask;
-    ASSERT_EQ(ui::readImageFile(dir.file("mask.png"), mask, 1), "");
+    ASSERT_TRUE(ui::readImageFile(dir.file("mask.png"), mask, 1, problem)) << problem;
     std::vector<std::uint8_t> maskBytes;
     for (const std::uint32_t pixel : mask.pixels)
         maskBytes.push_back(static_cast<std::uint8_t>(pixel));
     // The painted band only says where the matte may differ from the mask.
     const std::vector<std::uint8_t> matte = host::softEdgeMatte(
-        {reinterpret_cast<const std::uint8_t*>(soft.pixels.data()), kWidth, kHeight, kWidth * 4, 4}, maskBytes, host::kDefaultSoftEdgeRadius);
+        {reinterpret_cast<const std::uint8_t*>(soft.pixels.data()), kDiscWidth, kDiscHeight, kDiscWidth * 4, 4},
+        maskBytes, host::kDefaultSoftEdgeRadius);
     const std::vector<std::uint32_t> hard = cutout("hard.png"), softened = cutout("cut.png");
     int differing = 0;
     for (std::size_t i = 0; i < maskBytes.size(); ++i) {
@@ -302,8 +298,9 @@ TEST_F(DialogToolTest, NamesAreBytesThatNeedNotBeUtf8) {
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(image), original);
     ui::ImageData written;
-    ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
-    EXPECT_EQ(written.width, kWidth);
+    std::string problem;
+    ASSERT_TRUE(ui::readImageFile(mask, written, 1, problem)) << problem;
+    EXPECT_EQ(written.width, kDiscWidth);
 }
 
 }  // namespace
