@@ -172,10 +172,7 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
 
 bool ExtractDialog::onInitDialog() {
     m_windowState = {};
-    m_handOverride = false;
-    m_altDown = false;
-    m_ctrlDown = false;
-    m_shiftPreview = false;
+    m_keys = {};
     m_haveHighlight = false;
     m_preview.m_showMode = kShowOriginal;
     m_workflowStep = StepUnmarked;

@@ -186,7 +186,7 @@ private:
     void restoreToolCursorAfterSpace();
     void onCtrlKey(bool down);
     void showAltOrCtrlState();
-    bool altOrCtrlHeld() const { return m_altDown || m_ctrlDown; }
+    bool altOrCtrlHeld() const { return m_keys.m_altDown || m_keys.m_ctrlDown; }
     HoverReporter* hoverControlOfHint(HintId hint);
 
     // --- Undo and redo
@@ -362,11 +362,17 @@ private:
 
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
-    bool m_handOverride = false;
-    bool m_altDown = false;
-    // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
-    bool m_ctrlDown = false;
-    bool m_shiftPreview = false;
+    // What keys held down have switched on; each run's dialog opens with none.
+    struct HeldKeys {
+        // Space: the left button pans.
+        bool m_handOverride = false;
+        bool m_altDown = false;
+        // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
+        bool m_ctrlDown = false;
+        // Shift has flipped the image on show.
+        bool m_shiftPreview = false;
+    };
+    HeldKeys m_keys;
     int m_hoverTool = ToolNone;
     HintId m_hintIndex = HintWorkflow;
     bool m_hoverHintShown = false;
@@ -437,6 +443,8 @@ private:
         bool m_resetStarting = false;
     };
     UndoState m_undo{*this};
+    // Shift as its last key message left it, for Ctrl+Shift+Z; unlike the held keys' modes it
+    // carries over into the next run.
     bool m_shiftDown = false;
 
     // The listeners by what they listen to, in the order they are made.

@@ -47,18 +47,18 @@ void ExtractDialog::redo() { stepHistory(true); }
 void ExtractDialog::stepHistory(bool forward) {
     if (m_stroke.m_stroking || !(forward ? m_undo.m_history.canRedo() : m_undo.m_history.canUndo()))
         return;
-    const bool preview = m_shiftPreview;
+    const bool preview = m_keys.m_shiftPreview;
     if (preview) {
         // Flipped while the preview flag holds, so that the brushes stay as they are.
         flipShowPreview();
-        m_shiftPreview = false;
+        m_keys.m_shiftPreview = false;
     }
     if (forward)
         m_undo.m_history.redo();
     else
         m_undo.m_history.undo();
     if (preview && m_showCombo.isWindowEnabled()) {
-        m_shiftPreview = true;
+        m_keys.m_shiftPreview = true;
         flipShowPreview();
     }
 }

@@ -30,11 +30,11 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
     if (virtualKey == static_cast<int>(ui::VK_SHIFT))
         m_shiftDown = down;
     if (!down) {
-        if (virtualKey == static_cast<int>(ui::VK_SHIFT) && m_shiftPreview && m_showCombo.isWindowEnabled()) {
-            m_shiftPreview = false;
+        if (virtualKey == static_cast<int>(ui::VK_SHIFT) && m_keys.m_shiftPreview && m_showCombo.isWindowEnabled()) {
+            m_keys.m_shiftPreview = false;
             flipShowPreview();
         } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
-            m_handOverride = false;
+            m_keys.m_handOverride = false;
             endPan();
             restoreToolCursorAfterSpace();
         }
@@ -46,16 +46,16 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
     if (virtualKey < kFirstKey || virtualKey > kLastKey)
         return;
     if (virtualKey == static_cast<int>(ui::VK_SHIFT)) {
-        if (!m_shiftPreview && m_showCombo.isWindowEnabled()) {
-            m_shiftPreview = true;
+        if (!m_keys.m_shiftPreview && m_showCombo.isWindowEnabled()) {
+            m_keys.m_shiftPreview = true;
             flipShowPreview();
         }
     } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
-        if (!m_handOverride) {
+        if (!m_keys.m_handOverride) {
             applyToolCursor(ui::loadCursor(res::kHandCursor));
-            m_handOverride = true;
+            m_keys.m_handOverride = true;
         }
-    } else if (m_ctrlDown && virtualKey >= 'A' && virtualKey <= 'Z') {
+    } else if (m_keys.m_ctrlDown && virtualKey >= 'A' && virtualKey <= 'Z') {
         // A letter with Ctrl is a command, never a tool.
         if (virtualKey == 'Z' && m_shiftDown)
             redo();
@@ -90,16 +90,16 @@ void ExtractDialog::restoreToolCursorAfterSpace() {
 }
 
 void ExtractDialog::onAltKey(bool down) {
-    if (down == m_altDown)
+    if (down == m_keys.m_altDown)
         return;
-    m_altDown = down;
+    m_keys.m_altDown = down;
     showAltOrCtrlState();
 }
 
 void ExtractDialog::onCtrlKey(bool down) {
-    if (down == m_ctrlDown)
+    if (down == m_keys.m_ctrlDown)
         return;
-    m_ctrlDown = down;
+    m_keys.m_ctrlDown = down;
     showAltOrCtrlState();
 }
 

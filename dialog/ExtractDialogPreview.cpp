@@ -61,7 +61,7 @@ void ExtractDialog::onShowMode() {
     m_preview.m_showMode = static_cast<int>(m_showCombo.getItemData(m_showCombo.getCurSel()));
     m_view.setImage(m_preview.m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
     // Shift's temporary flip leaves the brushes as they are.
-    if (!m_shiftPreview) {
+    if (!m_keys.m_shiftPreview) {
         const bool extracted = m_preview.m_showMode == kShowExtracted;
         enableBrushTools(extracted);
         if (!extracted && isBrush(m_tool))

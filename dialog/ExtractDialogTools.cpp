@@ -76,7 +76,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         y += res::kFillCursorOffset;
     }
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
-    if (m_handOverride) {
+    if (m_keys.m_handOverride) {
         beginPan(point.x, point.y);
         return;
     }
@@ -135,7 +135,7 @@ void ExtractDialog::zoomAt(bool zoomIn, const ImageView::ImagePoint& point) {
 }
 
 void ExtractDialog::onViewLeftUp(int, int) {
-    if (m_handOverride) {
+    if (m_keys.m_handOverride) {
         endPan();
         return;
     }
@@ -175,7 +175,7 @@ void ExtractDialog::onViewRightUp(int, int) {
 void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
     m_cursor.m_cursorOutsideView = false;
-    if (m_handOverride) {
+    if (m_keys.m_handOverride) {
         if (flags == 0)
             invalidateOutline();
         else if (m_pan.m_panning)
@@ -240,7 +240,7 @@ void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
 }
 
 ui::Rect ExtractDialog::brushOutlineBox() const {
-    if (m_cursor.m_cursorOutsideView || !paintsStrokes(m_tool) || m_handOverride)
+    if (m_cursor.m_cursorOutsideView || !paintsStrokes(m_tool) || m_keys.m_handOverride)
         return {};
     ui::Point pointer = ui::getCursorPos();
     if (!getWindowRect().contains(pointer.x, pointer.y))

@@ -17,6 +17,10 @@ namespace velmora::test {
 
 // A photo-like test image: a textured orange disc of `radius` centred in a blue-grey gradient.
 void makeDiscScene(ColorImage& image, std::int32_t width, std::int32_t height, std::int32_t radius);
+// The test image at the disc scene's size and radius.
+inline void makeDiscScene(ColorImage& image) {
+    makeDiscScene(image, testing::kDiscWidth, testing::kDiscHeight, testing::kDiscRadius);
+}
 
 // Byte 0 of every pixel, row by row: the mask's value.
 std::vector<std::uint8_t> maskBytes(const ColorImage& mask);
@@ -56,7 +60,7 @@ protected:
         ui::test::startGui();
         res::registerResources();
     }
-    void SetUp() override { makeDiscScene(image, testing::kDiscWidth, testing::kDiscHeight, testing::kDiscRadius); }
+    void SetUp() override { makeDiscScene(image); }
 
     ColorImage image;
     ExtractApp app;

@@ -18,11 +18,10 @@ namespace {
 using test::DialogSession;
 using test::runDialog;
 using testing::discMarks;
+using testing::discRing;
 using testing::discSegmented;
 using testing::kDiscHeight;
-using testing::kDiscRadius;
 using testing::kDiscWidth;
-using testing::ringPoints;
 
 using Bgr = std::array<int, 3>;
 
@@ -151,8 +150,8 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
     };
     const Way ways[] = {
         {"Shift", "keydown Shift\nkeyup Shift"},
-        {"Segment", "click highlighter\nstroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius) +
-                        "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
+        {"Segment",
+         "click highlighter\n" + discRing() + "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
     };
     runSegmented([&](DialogSession& session) {
         const auto icon = [&](int id) { return static_cast<ui::Button&>(*session.dialog().getDlgItem(id)).getIcon(); };

@@ -16,11 +16,8 @@ using test::DialogSession;
 using test::maskBytes;
 using test::runDialog;
 using testing::discMarks;
+using testing::discRing;
 using testing::discSegmented;
-using testing::kDiscHeight;
-using testing::kDiscRadius;
-using testing::kDiscWidth;
-using testing::ringPoints;
 
 // Every control whose enabled state or selection an action may change.
 constexpr int kControls[] = {
@@ -83,8 +80,6 @@ Seen see(DialogSession& session) {
     return seen;
 }
 
-std::string ring() { return "stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius); }
-
 struct UndoCase {
     const char* name;
     std::string before;
@@ -100,7 +95,7 @@ protected:
     // The case's session with `after` at its end, then OK: the mask, or the marks where the
     // session leaves OK disabled.
     std::vector<std::uint8_t> outcome(const std::string& after) {
-        test::makeDiscScene(image, kDiscWidth, kDiscHeight, kDiscRadius);
+        test::makeDiscScene(image);
         const UndoCase& undoCase = GetParam();
         std::vector<std::uint8_t> marks;
         const bool ok = runDialog(app, image, [&](DialogSession& session) {
@@ -141,9 +136,9 @@ TEST_P(ExtractDialogUndoTest, SessionsWithUndoEndInTheSameMask) {
 }
 
 const UndoCase kUndoCases[] = {
-    {"HighlightStroke", "", ring()},
-    {"EraserStroke", ring(), "click eraser\nstroke 20,24 44,24"},
-    {"Fill", ring(), "click fill\npress 17,9\nrelease 17,9"},
+    {"HighlightStroke", "", discRing()},
+    {"EraserStroke", discRing(), "click eraser\nstroke 20,24 44,24"},
+    {"Fill", discRing(), "click fill\npress 17,9\nrelease 17,9"},
     {"LeakingFill", "stroke 18,24 32,10 46,24", "click fill\npress 17,9\nrelease 17,9"},
     {"HighlighterClearsTheFillAfterSegment", discSegmented(), "click highlighter\nstroke 5,5 9,5"},
     {"Segment", discMarks(), "click segment"},

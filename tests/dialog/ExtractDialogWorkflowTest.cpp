@@ -22,10 +22,9 @@ using test::discOverlap;
 using test::maskBytes;
 using test::runDialog;
 using testing::discMarks;
-using testing::kDiscHeight;
+using testing::discRing;
+using testing::discRingPoints;
 using testing::kDiscRadius;
-using testing::kDiscWidth;
-using testing::ringPoints;
 
 constexpr int kBrushes[] = {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush};
 
@@ -91,7 +90,7 @@ TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
 TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks) {
     std::vector<std::uint8_t> expected;
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius));
+        session.play(discRing());
         EXPECT_TRUE(session.enabled(res::kIdFill));
         EXPECT_TRUE(session.enabled(res::kIdEraser));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
@@ -122,7 +121,7 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
 TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
     runDialog(app, image, [&](DialogSession& session) {
         // Three quarters of the ring: the fill runs round the open end to every unmarked pixel.
-        std::string arc = ringPoints(kDiscWidth, kDiscHeight, kDiscRadius);
+        std::string arc = discRingPoints();
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
         session.play("stroke" + arc + "\nclick fill\npress 17,9\nrelease 17,9");
@@ -214,7 +213,7 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
         markTheDisc(session);
         session.play("click segment\nwait rest\ncheck invert-mask\nkey 7\nclick cancel");
     });
-    test::makeDiscScene(image, kDiscWidth, kDiscHeight, kDiscRadius);
+    test::makeDiscScene(image);
     runDialog(app, image, [&](DialogSession& session) {
         EXPECT_FALSE(session.checked(res::kIdShowHighlight));
         EXPECT_FALSE(session.checked(res::kIdShowFill));
@@ -226,7 +225,7 @@ TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure)
         EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         EXPECT_FALSE(session.dialog().view().image() == nullptr);
-        session.play("stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius));
+        session.play(discRing());
         EXPECT_TRUE(session.enabled(res::kIdFill)) << "the first highlight enables Fill again";
     });
 }

@@ -27,26 +27,28 @@ inline bool inCentredDisc(int x, int y, int width, int height, double radius) {
 
 inline bool inDisc(int x, int y) { return inCentredDisc(x, y, kDiscWidth, kDiscHeight, kDiscRadius); }
 
-// Script points along the circle of `radius` around the centre of a `width` x `height` picture,
-// closing where they began, in the pixels of an area whose corner is at `dx`, `dy`.
-inline std::string ringPoints(int width, int height, int radius, int dx = 0, int dy = 0) {
+// Script points along the disc's outline, closing where they began, in the pixels of an area whose
+// corner is at `dx`, `dy`.
+inline std::string discRingPoints(int dx = 0, int dy = 0) {
     std::ostringstream points;
     constexpr int kSteps = 24;
     for (int i = 0; i <= kSteps; ++i) {
         const double angle = 2 * std::numbers::pi * i / kSteps;
-        points << ' ' << static_cast<int>(width / 2.0 + radius * std::cos(angle)) - dx << ','
-               << static_cast<int>(height / 2.0 + radius * std::sin(angle)) - dy;
+        points << ' ' << static_cast<int>(kDiscWidth / 2.0 + kDiscRadius * std::cos(angle)) - dx << ','
+               << static_cast<int>(kDiscHeight / 2.0 + kDiscRadius * std::sin(angle)) - dy;
     }
     return points.str();
 }
+
+// The highlighter's stroke along the outline.
+inline std::string discRing(int dx = 0, int dy = 0) { return "stroke" + discRingPoints(dx, dy); }
 
 // The scene's marks, in the pixels of an area whose corner is at `dx`, `dy`: the ring over the
 // disc's outline, and the bucket poured onto its centre, which at actual size is 15 pixels right of
 // and below the pointer.
 inline std::string discMarks(int dx = 0, int dy = 0) {
     const std::string fill = std::to_string(17 - dx) + ',' + std::to_string(9 - dy);
-    return "stroke" + ringPoints(kDiscWidth, kDiscHeight, kDiscRadius, dx, dy) + "\nclick fill\npress " + fill +
-           "\nrelease " + fill;
+    return discRing(dx, dy) + "\nclick fill\npress " + fill + "\nrelease " + fill;
 }
 
 // The marks, Segment, and the wait until the run rests.
