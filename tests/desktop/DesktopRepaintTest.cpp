@@ -1,6 +1,6 @@
-// The view repaints only what changed (the outline's old and new squares, a stroke's dabs): after
-// real moves, strokes and a Segment, the screen shows exactly what a repaint of the whole view
-// shows, with no outline left behind and no dab missing.
+// The view repaints only what changed (the outline's old and new squares, a stroke's dabs, the
+// strips a pan uncovers): after real moves, strokes, a Segment and pans, the screen shows exactly
+// what a repaint of the whole view shows, with no outline left behind and no dab missing.
 
 #include "DesktopDialogTest.h"
 
@@ -23,6 +23,7 @@ constexpr int kHighlighterTool = 1062;
 constexpr int kEraserTool = 1064;
 constexpr int kHardBrushTool = 1065;
 constexpr int kZoomTool = 1068;
+constexpr int kHandTool = 1069;
 // The brush-size item "51".
 constexpr int kSize51 = 9;
 
@@ -52,6 +53,16 @@ protected:
         xdotool("mousedown 1");
         for (const ui::Point point : points)
             moveTo(view, point);
+        xdotool("mouseup 1");
+    }
+
+    // A drag with the hand, the screen checked before the button comes up.
+    static void panAndCheck(const ImageView& view, const std::vector<ui::Point>& points, const std::string& when) {
+        moveTo(view, points.front());
+        xdotool("mousedown 1");
+        for (const ui::Point point : points)
+            moveTo(view, point);
+        expectScreenIsWholeRepaint(view, when);
         xdotool("mouseup 1");
     }
 
@@ -87,6 +98,21 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
             session.play("click " + std::to_string(kHighlighterTool));
         };
         marksAndStrokes("fitted");
+        // A pan moves what the view shows where the scale lets it (100 %, most steps at 200 %)
+        // and repaints it elsewhere; the outline's partial repaints go on from what it left. Before
+        // Segment: a running engine's generations repaint the whole view.
+        for (const char* zoom : {"100 %", "200 %"}) {
+            session.play("click " + std::to_string(kZoomTool));
+            click(view, at(0.5, 0.5));
+            session.play("click " + std::to_string(kHandTool));
+            panAndCheck(view, {at(0.5, 0.5), at(0.47, 0.52), at(0.46, 0.4), at(0.58, 0.61), at(0.6, 0.6)},
+                        std::string("after pans at ") + zoom);
+            session.play("click " + std::to_string(kHighlighterTool));
+            wander(view);
+            expectScreenIsWholeRepaint(view, std::string("the outline moved after pans at ") + zoom);
+        }
+        session.play("key F");
+
         const ColorImage& scene = *view.image();
         const double radius = std::min(scene.width, scene.height) / 3 * view.scale();
         const ui::Point centre = view.imageToWindow(scene.width / 2.0, scene.height / 2.0);
