@@ -30,7 +30,7 @@ constexpr int kRepetitions = 15;
 constexpr int kSize51 = 9;
 // A fast stroke: 3000 screen pixels a second, reported by a 1 kHz device.
 constexpr int kFastStrokeStep = 3;
-constexpr int kFastStrokes = 3;
+constexpr int kFastStrokes = 5;
 // In and out in turn: an even count comes back to 100 %.
 constexpr int kZoomSteps = 16;
 // Half the side of the square watched around the pointer: more than the outline of brush size 51
@@ -74,17 +74,18 @@ void print(const std::string& scene, const std::string& zoom, const Figure& figu
                 missed > 0 ? (" (" + std::to_string(missed) + " unseen)").c_str() : "");
 }
 
-void printTrail(const std::string& scene, const std::string& zoom, std::vector<double> pixels,
-                std::vector<double> milliseconds) {
+void printTrail(const std::string& scene, const std::string& zoom, const Figure& firstPaint,
+                std::vector<double> pixels, std::vector<double> milliseconds) {
+    print(scene, zoom, firstPaint);
     if (pixels.empty() || milliseconds.empty()) {
         std::printf("| %s | %s | fast stroke: trail | no stroke seen | | |\n", scene.c_str(), zoom.c_str());
         return;
     }
     std::sort(pixels.begin(), pixels.end());
     std::sort(milliseconds.begin(), milliseconds.end());
-    std::printf("| %s | %s | fast stroke: trail, screen px | %.0f | %.0f | %zu (90 %%: %.0f) |\n", scene.c_str(),
+    std::printf("| %s | %s | fast stroke, then: trail, screen px | %.0f | %.0f | %zu (90 %%: %.0f) |\n", scene.c_str(),
                 zoom.c_str(), pixels[pixels.size() / 2], pixels.back(), pixels.size(), pixels[pixels.size() * 9 / 10]);
-    std::printf("| %s | %s | fast stroke: trail, ms | %.1f | %.1f | %zu (90 %%: %.1f) |\n", scene.c_str(),
+    std::printf("| %s | %s | fast stroke, then: trail, ms | %.1f | %.1f | %zu (90 %%: %.1f) |\n", scene.c_str(),
                 zoom.c_str(), milliseconds[milliseconds.size() / 2], milliseconds.back(), milliseconds.size(),
                 milliseconds[milliseconds.size() * 9 / 10]);
 }
@@ -229,17 +230,19 @@ private:
         m_probe.button(1, true);
         m_probe.button(1, false);
         settle();
+        Figure firstPaint{"fast stroke: press to its first paint", {}};
         std::vector<double> pixels;
         std::vector<double> milliseconds;
         for (int i = 0; i < kFastStrokes; ++i) {
             const ScreenRect row{view.x, shown.y + shown.height * (i + 2) / (kFastStrokes + 3), view.width, 1};
             const StrokeTrail trail = measureStrokeTrail(m_probe, row, shown.x + shown.width / 8,
                                                          shown.x + shown.width * 7 / 8, kFastStrokeStep, reach);
+            firstPaint.samples.push_back(trail.firstPaint);
             pixels.insert(pixels.end(), trail.pixels.begin(), trail.pixels.end());
             milliseconds.insert(milliseconds.end(), trail.milliseconds.begin(), trail.milliseconds.end());
             settle();
         }
-        printTrail(m_name, zoom, pixels, milliseconds);
+        printTrail(m_name, zoom, firstPaint, pixels, milliseconds);
     }
 
     void measureBrushes(const std::string& zoom) {

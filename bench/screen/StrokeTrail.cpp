@@ -92,12 +92,19 @@ StrokeTrail measureStrokeTrail(XProbe& probe, const ScreenRect& row, int fromX, 
     std::vector<int> centres;
     for (const Sample& sample : samples)
         centres.push_back(paintedFront(before, finished, sample.row, row, fromX) - reach);
+    // Until the press has been handled the screen shows nothing of the stroke.
+    std::size_t first = 0;
+    while (first < samples.size() && centres[first] <= fromX)
+        ++first;
     StrokeTrail trail;
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        if (samples[i].pointerX > fromX && samples[i].pointerX < toX)
+    trail.firstPaint = first < samples.size() ? samples[first].milliseconds : since(start);
+    for (std::size_t i = first; i < samples.size(); ++i)
+        if (samples[i].pointerX < toX)
             trail.pixels.push_back(std::max(0, samples[i].pointerX - centres[i]));
-    std::size_t next = 0;
+    std::size_t next = first;
     for (const auto& [sent, x] : moves) {
+        if (first < samples.size() && sent < samples[first].milliseconds)
+            continue;
         while (next < samples.size() && centres[next] < x)
             ++next;
         if (next < samples.size())
