@@ -32,7 +32,7 @@ void ModalScript::play() {
     QPointer<QWidget> dialog = m_findDialog();
     m_openingMilliseconds = static_cast<double>(m_armed.nsecsElapsed()) / 1e6;
     SessionPlayer player(dialog.data());
-    m_problem = player.play(m_actions);
+    player.play(m_actions, m_problem);
     m_lineTimes = player.lineTimes();
     if (m_problem.empty() && stillOpen(dialog) && !hasDisplay())
         m_problem = std::to_string(m_actions.empty() ? 0 : m_actions.back().line) +

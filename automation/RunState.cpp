@@ -23,14 +23,16 @@ bool atRest(const QWidget& dialog, std::int64_t generationsBefore) {
 
 std::int64_t publishedGenerations(const QWidget& dialog) { return published(dialog, "generations").toLongLong(); }
 
-std::string waitForRest(const QWidget& dialog, std::int64_t generationsBefore) {
+bool waitForRest(const QWidget& dialog, std::int64_t generationsBefore, std::string& problem) {
     const QDeadlineTimer bound(kRestBoundMilliseconds);
     while (!atRest(dialog, generationsBefore)) {
-        if (bound.hasExpired())
-            return "the run did not come to rest within 60 s";
+        if (bound.hasExpired()) {
+            problem = "the run did not come to rest within 60 s";
+            return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
-    return {};
+    return true;
 }
 
 }  // namespace velmora::automation

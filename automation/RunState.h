@@ -11,7 +11,8 @@ namespace velmora::automation {
 std::int64_t publishedGenerations(const QWidget& dialog);
 
 // Returns at once when the dialog's run is not active; otherwise runs the event loop until more
-// than `generationsBefore` generations have run and nothing is pending. A problem, or empty.
-std::string waitForRest(const QWidget& dialog, std::int64_t generationsBefore);
+// than `generationsBefore` generations have run and nothing is pending. False, with the problem,
+// when it does not come to rest in time.
+bool waitForRest(const QWidget& dialog, std::int64_t generationsBefore, std::string& problem);
 
 }  // namespace velmora::automation

@@ -4,8 +4,8 @@
 #include "platform/ui/Types.h"
 
 #include <string>
+#include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace velmora::automation {
@@ -45,17 +45,15 @@ struct Action {
     std::string file;
 };
 
-// The actions of a whole script, or the first problem as "LINE: problem".
-using ParsedScript = std::variant<std::vector<Action>, std::string>;
-
-ParsedScript parseScript(std::string_view text);
+// The actions of a whole script; none, with the first problem as "LINE: problem", when a line is bad.
+std::optional<std::vector<Action>> parseScript(std::string_view text, std::string& problem);
 
 // The files the script's shots write, each name once, in order: outputs of the run like any other.
 std::vector<std::string> shotFiles(const std::vector<Action>& actions);
 
 // The actions of the script file at `path`, a regular file of at most files::kLargestTextFile
 // bytes; a problem of the file itself does not begin with a line number.
-ParsedScript readScriptFile(const std::string& path);
+std::optional<std::vector<Action>> readScriptFile(const std::string& path, std::string& problem);
 
 // "FILE:LINE: problem" for a problem of a line, "FILE: problem" for one of the file.
 std::string scriptProblemText(const std::string& path, const std::string& problem);

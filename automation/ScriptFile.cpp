@@ -5,12 +5,13 @@
 
 namespace velmora::automation {
 
-ParsedScript readScriptFile(const std::string& path) {
+std::optional<std::vector<Action>> readScriptFile(const std::string& path, std::string& problem) {
     std::string text;
-    std::string problem;
-    if (!files::readInputFile(path, files::kLargestTextFile, text, problem))
-        return "cannot read the script: " + problem;
-    return parseScript(text);
+    if (std::string reason; !files::readInputFile(path, files::kLargestTextFile, text, reason)) {
+        problem = "cannot read the script: " + reason;
+        return std::nullopt;
+    }
+    return parseScript(text, problem);
 }
 
 std::string scriptProblemText(const std::string& path, const std::string& problem) {

@@ -1,6 +1,7 @@
 #include "automation/KeyNames.h"
 #include "automation/Script.h"
 #include "platform/text/Printable.h"
+#include "resources/ControlIds.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,12 @@ std::optional<int> number(std::string_view text, int maximum = INT_MAX) {
     if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > maximum)
         return std::nullopt;
     return value;
+}
+
+// A control by its id or by its name.
+std::optional<int> controlId(std::string_view word) {
+    const std::optional<int> id = number(word);
+    return id ? id : res::controlIdOfName(word);
 }
 
 // Two or three non-negative numbers separated by commas.
@@ -85,82 +92,100 @@ std::size_t expectedCount(Arguments arguments) {
     return arguments == Arguments::IdIndex ? 2 : arguments == Arguments::None ? 0 : 1;
 }
 
-// Fills the action from the words after the verb; an empty string when they are good.
-std::string readArguments(const Verb& verb, const std::vector<std::string_view>& words, Action& action) {
+// Fills the action from the words after the verb; false, with the problem, when they are bad.
+bool readArguments(const Verb& verb, const std::vector<std::string_view>& words, Action& action, std::string& problem) {
     const std::vector<std::string_view> arguments(words.begin() + 1, words.end());
     if (verb.arguments == Arguments::Points) {
-        if (arguments.empty())
-            return "missing points";
+        if (arguments.empty()) {
+            problem = "missing points";
+            return false;
+        }
     } else if (arguments.size() < expectedCount(verb.arguments)) {
-        return "missing argument";
+        problem = "missing argument";
+        return false;
     } else if (arguments.size() > expectedCount(verb.arguments)) {
-        return "too many arguments";
+        problem = "too many arguments";
+        return false;
     }
     switch (verb.arguments) {
     case Arguments::None:
-        return {};
+        return true;
     case Arguments::Id:
     case Arguments::IdIndex: {
-        const std::optional<int> id = number(arguments[0]);
-        if (!id)
-            return "bad control id " + text::cited(arguments[0], '\'');
+        const std::optional<int> id = controlId(arguments[0]);
+        if (!id) {
+            problem = "bad control id " + text::cited(arguments[0], '\'');
+            return false;
+        }
         action.id = *id;
         if (verb.arguments == Arguments::Id)
-            return {};
+            return true;
         const std::optional<int> index = number(arguments[1]);
-        if (!index)
-            return "bad index " + text::cited(arguments[1], '\'');
+        if (!index) {
+            problem = "bad index " + text::cited(arguments[1], '\'');
+            return false;
+        }
         action.index = *index;
-        return {};
+        return true;
     }
     case Arguments::Color: {
         if (arguments[0] == "cancel") {
             action.pickerCancels = true;
-            return {};
+            return true;
         }
         const auto parts = numberList<3>(arguments[0], 255);
-        if (!parts)
-            return "bad colour " + text::cited(arguments[0], '\'') + " (R,G,B from 0 to 255, or cancel)";
+        if (!parts) {
+            problem = "bad colour " + text::cited(arguments[0], '\'') + " (R,G,B from 0 to 255, or cancel)";
+            return false;
+        }
         action.color = gdi::rgb(static_cast<std::uint8_t>((*parts)[0]), static_cast<std::uint8_t>((*parts)[1]),
                                 static_cast<std::uint8_t>((*parts)[2]));
-        return {};
+        return true;
     }
     case Arguments::Points:
     case Arguments::Point:
         for (const std::string_view word : arguments) {
             const auto point = numberList<2>(word, INT_MAX);
-            if (!point)
-                return "bad point " + text::cited(word, '\'') + " (X,Y)";
+            if (!point) {
+                problem = "bad point " + text::cited(word, '\'') + " (X,Y)";
+                return false;
+            }
             action.points.push_back({(*point)[0], (*point)[1]});
         }
-        return {};
+        return true;
     case Arguments::Key:
-        if (!keyForName(arguments[0]))
-            return "unknown key " + text::cited(arguments[0], '\'');
+        if (!keyForName(arguments[0])) {
+            problem = "unknown key " + text::cited(arguments[0], '\'');
+            return false;
+        }
         action.keyName = std::string(arguments[0]);
-        return {};
+        return true;
     case Arguments::Wait: {
         if (arguments[0] == "rest")
-            return {};
+            return true;
         const std::optional<int> milliseconds = number(arguments[0]);
-        if (!milliseconds)
-            return "bad wait " + text::cited(arguments[0], '\'') + " (rest or milliseconds)";
+        if (!milliseconds) {
+            problem = "bad wait " + text::cited(arguments[0], '\'') + " (rest or milliseconds)";
+            return false;
+        }
         action.kind = ActionKind::WaitMilliseconds;
         action.milliseconds = *milliseconds;
-        return {};
+        return true;
     }
     case Arguments::File:
-        if (arguments[0].size() <= 4 || !arguments[0].ends_with(".png"))
-            return "bad file " + text::cited(arguments[0], '\'') + " (FILE.png)";
+        if (arguments[0].size() <= 4 || !arguments[0].ends_with(".png")) {
+            problem = "bad file " + text::cited(arguments[0], '\'') + " (FILE.png)";
+            return false;
+        }
         action.file = std::string(arguments[0]);
-        return {};
+        return true;
     }
-    return {};
+    return true;
 }
 
 }  // namespace
 
-ParsedScript parseScript(std::string_view text) {
+std::optional<std::vector<Action>> parseScript(std::string_view text, std::string& problem) {
     std::vector<Action> actions;
     int lineNumber = 0;
     while (!text.empty()) {
@@ -177,14 +202,17 @@ ParsedScript parseScript(std::string_view text) {
         for (const Verb& candidate : kVerbs)
             if (candidate.name == words[0])
                 verb = &candidate;
-        if (verb == nullptr)
-            return std::to_string(lineNumber) + ": unknown action " + text::cited(words[0], '\'');
+        if (verb == nullptr) {
+            problem = std::to_string(lineNumber) + ": unknown action " + text::cited(words[0], '\'');
+            return std::nullopt;
+        }
         Action action;
         action.line = lineNumber;
         action.kind = verb->kind;
-        const std::string problem = readArguments(*verb, words, action);
-        if (!problem.empty())
-            return std::to_string(lineNumber) + ": " + problem;
+        if (std::string mistake; !readArguments(*verb, words, action, mistake)) {
+            problem = std::to_string(lineNumber) + ": " + mistake;
+            return std::nullopt;
+        }
         actions.push_back(std::move(action));
     }
     return actions;

@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <variant>
-
 namespace velmora::automation {
 
 namespace {
@@ -39,61 +37,63 @@ QWidget* SessionPlayer::dialog() const { return m_window != nullptr ? ui::toolki
 
 SessionPlayer::~SessionPlayer() { delete m_pickerWatch; }
 
-std::string SessionPlayer::play(std::string_view script) {
-    const ParsedScript parsed = parseScript(script);
-    if (const auto* problem = std::get_if<std::string>(&parsed))
-        return *problem;
-    return play(std::get<std::vector<Action>>(parsed));
+bool SessionPlayer::play(std::string_view script, std::string& problem) {
+    const std::optional<std::vector<Action>> actions = parseScript(script, problem);
+    return actions && play(*actions, problem);
 }
 
-std::string SessionPlayer::play(const std::vector<Action>& actions) {
+bool SessionPlayer::play(const std::vector<Action>& actions, std::string& problem) {
     for (const Action& action : actions) {
         const QElapsedTimer started = startedTimer();
-        const std::string problem = perform(action);
+        std::string mistake;
+        const bool performed = perform(action, mistake);
         m_lineTimes.push_back({action.line, static_cast<double>(started.nsecsElapsed()) / 1e6});
-        if (!problem.empty())
-            return std::to_string(action.line) + ": " + problem;
+        if (!performed) {
+            problem = std::to_string(action.line) + ": " + mistake;
+            return false;
+        }
     }
-    return {};
+    return true;
 }
 
-std::string SessionPlayer::perform(const Action& action) {
-    if (dialogWindow() == nullptr)
-        return "the dialog is not open";
-    if (dialog()->property(ui::kDialogEndingProperty).toBool())
-        return "the dialog has closed";
+bool SessionPlayer::perform(const Action& action, std::string& problem) {
+    if (dialogWindow() == nullptr) {
+        problem = "the dialog is not open";
+        return false;
+    }
+    if (dialog()->property(ui::kDialogEndingProperty).toBool()) {
+        problem = "the dialog has closed";
+        return false;
+    }
     // `wait rest` asks for a generation since the action before it began.
     const std::int64_t generationsBefore = m_generationsBefore;
     m_generationsBefore = publishedGenerations(*dialog());
     switch (action.kind) {
     case ActionKind::Click:
-    case ActionKind::Check: return clickControl(action.id);
-    case ActionKind::Select: return selectItem(action.id, action.index);
-    case ActionKind::Picker: answerNextPicker(action); return {};
+    case ActionKind::Check: return clickControl(action.id, problem);
+    case ActionKind::Select: return selectItem(action.id, action.index, problem);
+    case ActionKind::Picker: answerNextPicker(action); return true;
     case ActionKind::Stroke:
     case ActionKind::RightStroke:
     case ActionKind::Press:
     case ActionKind::Move:
-    case ActionKind::Release: return pointerEvents(action);
-    case ActionKind::Key: {
-        const std::string problem = keyEvent(action, true);
-        return problem.empty() ? keyEvent(action, false) : problem;
-    }
-    case ActionKind::KeyDown: return keyEvent(action, true);
-    case ActionKind::KeyUp: return keyEvent(action, false);
-    case ActionKind::Undo: return ctrlChord("Z");
-    case ActionKind::Redo: return ctrlChord("Y");
-    case ActionKind::WaitRest: return waitForRest(*dialog(), generationsBefore);
+    case ActionKind::Release: return pointerEvents(action, problem);
+    case ActionKind::Key: return keyEvent(action, true, problem) && keyEvent(action, false, problem);
+    case ActionKind::KeyDown: return keyEvent(action, true, problem);
+    case ActionKind::KeyUp: return keyEvent(action, false, problem);
+    case ActionKind::Undo: return ctrlChord("Z", problem);
+    case ActionKind::Redo: return ctrlChord("Y", problem);
+    case ActionKind::WaitRest: return waitForRest(*dialog(), generationsBefore, problem);
     case ActionKind::WaitMilliseconds: {
         const QDeadlineTimer until(action.milliseconds);
         while (!until.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
                                             static_cast<int>(until.remainingTime()));
-        return {};
+        return true;
     }
-    case ActionKind::Shot: return shot(action.file);
+    case ActionKind::Shot: return shot(action.file, problem);
     }
-    return {};
+    return true;
 }
 
 // The next colour picker that opens is answered as a user would: the colour set and OK, or Cancel.
@@ -122,9 +122,9 @@ void SessionPlayer::answerPickerIfOpen() {
     picker->accept();
 }
 
-std::string SessionPlayer::shot(const std::string& file) {
+bool SessionPlayer::shot(const std::string& file, std::string& problem) {
     deliverQueued();
-    return imagefiles::saveImage(file, dialog()->window()->grab().toImage(), "png");
+    return imagefiles::saveImage(file, dialog()->window()->grab().toImage(), "png", problem);
 }
 
 QWindow* SessionPlayer::dialogWindow() const {

@@ -31,9 +31,9 @@ public:
     SessionPlayer(const SessionPlayer&) = delete;
     SessionPlayer& operator=(const SessionPlayer&) = delete;
 
-    // Stops at the first failing line; its "LINE: problem", or empty when every line ran.
-    std::string play(std::string_view script);
-    std::string play(const std::vector<Action>& actions);
+    // Stops at the first failing line: false, with its "LINE: problem"; true when every line ran.
+    bool play(std::string_view script, std::string& problem);
+    bool play(const std::vector<Action>& actions, std::string& problem);
 
     // How long each line played took, in the order played.
     struct LineTime {
@@ -43,15 +43,14 @@ public:
     const std::vector<LineTime>& lineTimes() const { return m_lineTimes; }
 
 private:
-    // A problem, or empty.
-    std::string perform(const Action& action);
+    bool perform(const Action& action, std::string& problem);
     QWidget* control(int id) const;
-    std::string clickControl(int id);
-    std::string selectItem(int id, int index);
-    std::string pointerEvents(const Action& action);
-    std::string keyEvent(const Action& action, bool press);
-    std::string ctrlChord(const std::string& keyName);
-    std::string shot(const std::string& file);
+    bool clickControl(int id, std::string& problem);
+    bool selectItem(int id, int index, std::string& problem);
+    bool pointerEvents(const Action& action, std::string& problem);
+    bool keyEvent(const Action& action, bool press, std::string& problem);
+    bool ctrlChord(const std::string& keyName, std::string& problem);
+    bool shot(const std::string& file, std::string& problem);
     void answerNextPicker(const Action& action);
     void answerPickerIfOpen();
 

@@ -38,31 +38,40 @@ QWidget* SessionPlayer::control(int id) const {
 }
 
 // A disabled control is clicked all the same: what it does with the click is the user's result.
-std::string SessionPlayer::clickControl(int id) {
+bool SessionPlayer::clickControl(int id, std::string& problem) {
     const QWidget* widget = control(id);
-    if (widget == nullptr)
-        return "no control " + std::to_string(id);
+    if (widget == nullptr) {
+        problem = "no control " + std::to_string(id);
+        return false;
+    }
     click(widget->mapTo(widget->window(), widget->rect().center()));
-    return {};
+    return true;
 }
 
 // As a user does, with the mouse alone (the dialog takes every key): a click opens the list, the
 // wheel brings the item into sight if the list is longer than its popup, a click picks it.
-std::string SessionPlayer::selectItem(int id, int index) {
+bool SessionPlayer::selectItem(int id, int index, std::string& problem) {
     auto* combo = qobject_cast<QComboBox*>(control(id));
-    if (combo == nullptr)
-        return "control " + std::to_string(id) + " is not a drop-down list";
-    if (index >= combo->count())
-        return "control " + std::to_string(id) + " has no item " + std::to_string(index);
-    const std::string problem = clickControl(id);
-    if (!problem.empty() || !combo->isEnabled())
-        return problem;
+    if (combo == nullptr) {
+        problem = "control " + std::to_string(id) + " is not a drop-down list";
+        return false;
+    }
+    if (index >= combo->count()) {
+        problem = "control " + std::to_string(id) + " has no item " + std::to_string(index);
+        return false;
+    }
+    if (!clickControl(id, problem))
+        return false;
+    if (!combo->isEnabled())
+        return true;
     QAbstractItemView& list = *combo->view();
     QWidget* popup = list.window();
     const QDeadlineTimer bound(kOpenBoundMilliseconds);
     while (!popup->isVisible()) {
-        if (bound.hasExpired())
-            return "the list of control " + std::to_string(id) + " did not open";
+        if (bound.hasExpired()) {
+            problem = "the list of control " + std::to_string(id) + " did not open";
+            return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
     QWindow& popupWindow = *popup->windowHandle();
@@ -71,8 +80,10 @@ std::string SessionPlayer::selectItem(int id, int index) {
     // The item's middle row, in the middle of the list's width (an item may be wider than its list).
     const auto itemPoint = [&] { return QPoint(viewport.rect().center().x(), list.visualRect(item).center().y()); };
     for (int notch = 0; !viewport.rect().contains(itemPoint()); ++notch) {
-        if (notch > combo->count())
-            return "item " + std::to_string(index) + " of control " + std::to_string(id) + " stays out of sight";
+        if (notch > combo->count()) {
+            problem = "item " + std::to_string(index) + " of control " + std::to_string(id) + " stays out of sight";
+            return false;
+        }
         const QPoint toward(0, itemPoint().y() < 0 ? kWheelNotch : -kWheelNotch);
         postWheelEvent(popupWindow, viewport.mapTo(popup, viewport.rect().center()), toward, m_buttons, m_modifiers);
         deliverQueued();
@@ -82,7 +93,7 @@ std::string SessionPlayer::selectItem(int id, int index) {
     postMouseEvent(popupWindow, QEvent::MouseButtonPress, at, Qt::LeftButton, m_buttons | Qt::LeftButton, m_modifiers);
     postMouseEvent(popupWindow, QEvent::MouseButtonRelease, at, Qt::LeftButton, m_buttons, m_modifiers);
     deliverQueued();
-    return {};
+    return true;
 }
 
 }  // namespace velmora::automation

@@ -25,29 +25,31 @@ Qt::KeyboardModifiers modifierOf(Qt::Key key) {
 
 // A modifier's own press carries the modifiers held before it, its release those held until then,
 // as the platform reports them; later events carry what is held.
-std::string SessionPlayer::keyEvent(const Action& action, bool press) {
+bool SessionPlayer::keyEvent(const Action& action, bool press, std::string& problem) {
     const std::optional<Qt::Key> key = keyForName(action.keyName);
-    if (!key)
-        return "unknown key '" + text::printable(action.keyName) + "'";
+    if (!key) {
+        problem = "unknown key '" + text::printable(action.keyName) + "'";
+        return false;
+    }
     sendKeyEvent(*dialogWindow(), press, *key, m_modifiers);
     if (press)
         m_modifiers |= modifierOf(*key);
     else
         m_modifiers &= ~modifierOf(*key);
     deliverQueued();
-    return {};
+    return true;
 }
 
 // The key typed with Ctrl held, as a user types Ctrl+Z.
-std::string SessionPlayer::ctrlChord(const std::string& keyName) {
+bool SessionPlayer::ctrlChord(const std::string& keyName, std::string& problem) {
     Action ctrl;
     ctrl.keyName = "Ctrl";
     Action key;
     key.keyName = keyName;
     for (const auto& [action, press] : {std::pair{&ctrl, true}, {&key, true}, {&key, false}, {&ctrl, false}})
-        if (std::string problem = keyEvent(*action, press); !problem.empty())
-            return problem;
-    return {};
+        if (!keyEvent(*action, press, problem))
+            return false;
+    return true;
 }
 
 }  // namespace velmora::automation

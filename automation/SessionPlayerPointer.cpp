@@ -10,15 +10,19 @@ namespace velmora::automation {
 
 // Strokes, presses, moves and releases over the view. Every event of the action is queued before
 // any is delivered, so that no timer runs between them.
-std::string SessionPlayer::pointerEvents(const Action& action) {
+bool SessionPlayer::pointerEvents(const Action& action, std::string& problem) {
     const QWidget* view = findImageView(*dialog());
-    if (view == nullptr)
-        return "the dialog shows no image view";
+    if (view == nullptr) {
+        problem = "the dialog shows no image view";
+        return false;
+    }
     std::vector<QPoint> points;
     for (const ui::Point pixel : action.points) {
         const std::optional<ui::Point> client = viewPointOfPixel(*view, pixel);
-        if (!client)
-            return "no view point shows pixel " + std::to_string(pixel.x) + "," + std::to_string(pixel.y);
+        if (!client) {
+            problem = "no view point shows pixel " + std::to_string(pixel.x) + "," + std::to_string(pixel.y);
+            return false;
+        }
         points.push_back(clientToWindow(*view, *client));
     }
     QWindow& window = *dialogWindow();
@@ -43,7 +47,7 @@ std::string SessionPlayer::pointerEvents(const Action& action) {
         post(QEvent::MouseButtonRelease, points.front(), Qt::LeftButton);
     }
     deliverQueued();
-    return {};
+    return true;
 }
 
 }  // namespace velmora::automation

@@ -3,6 +3,7 @@
 #include "dialog/BrushSizeTable.h"
 #include "dialog/DisplayTables.h"
 #include "dialog/MemberListener.h"
+#include "resources/ControlIds.h"
 #include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
@@ -15,7 +16,7 @@
 
 #include <algorithm>
 #include <new>
-#include <tuple>
+#include <type_traits>
 
 namespace velmora {
 
@@ -27,27 +28,27 @@ constexpr int kStartMargin = 20;
 
 VELMORA_MESSAGE_MAP(ExtractDialog, ui::Dialog, ui::wmSize<&ExtractDialog::onSize>(),
                     ui::wmEraseBkgnd<&ExtractDialog::onEraseBkgnd>(),
-                    ui::cbnSelChange<ExtractDialog::kHighlightColorCombo, &ExtractDialog::onHighlightColor>(),
-                    ui::cbnSelChange<ExtractDialog::kDisplayCombo, &ExtractDialog::onDisplay>(),
-                    ui::cbnSelChange<ExtractDialog::kFillColorCombo, &ExtractDialog::onFillColor>(),
-                    ui::cbnSelChange<ExtractDialog::kShowCombo, &ExtractDialog::onShowMode>(),
-                    ui::bnClicked<1064, &ExtractDialog::onEraserTool>(),
-                    ui::bnClicked<1063, &ExtractDialog::onFillTool>(),
-                    ui::bnClicked<1069, &ExtractDialog::onHandTool>(),
-                    ui::bnClicked<ExtractDialog::kSegmentButton, &ExtractDialog::onSegment>(),
-                    ui::bnClicked<1068, &ExtractDialog::onZoomTool>(),
-                    ui::bnClicked<1062, &ExtractDialog::onHighlighterTool>(),
+                    ui::cbnSelChange<res::kIdHighlightColor, &ExtractDialog::onHighlightColor>(),
+                    ui::cbnSelChange<res::kIdDisplay, &ExtractDialog::onDisplay>(),
+                    ui::cbnSelChange<res::kIdFillColor, &ExtractDialog::onFillColor>(),
+                    ui::cbnSelChange<res::kIdShow, &ExtractDialog::onShowMode>(),
+                    ui::bnClicked<res::kIdEraser, &ExtractDialog::onEraserTool>(),
+                    ui::bnClicked<res::kIdFill, &ExtractDialog::onFillTool>(),
+                    ui::bnClicked<res::kIdHand, &ExtractDialog::onHandTool>(),
+                    ui::bnClicked<res::kIdSegment, &ExtractDialog::onSegment>(),
+                    ui::bnClicked<res::kIdZoom, &ExtractDialog::onZoomTool>(),
+                    ui::bnClicked<res::kIdHighlighter, &ExtractDialog::onHighlighterTool>(),
                     ui::wmMouseMove<&ExtractDialog::onMouseMove>(),
-                    ui::bnClicked<ExtractDialog::kShowFillCheck, &ExtractDialog::onShowOverlay>(),
-                    ui::bnClicked<ExtractDialog::kShowHighlightCheck, &ExtractDialog::onShowOverlay>(),
+                    ui::bnClicked<res::kIdShowFill, &ExtractDialog::onShowOverlay>(),
+                    ui::bnClicked<res::kIdShowHighlight, &ExtractDialog::onShowOverlay>(),
                     ui::wmTimer<&ExtractDialog::onTimer>(),
-                    ui::bnClicked<1067, &ExtractDialog::onBoundaryBrushTool>(),
-                    ui::bnClicked<1065, &ExtractDialog::onHardBrushTool>(),
-                    ui::bnClicked<1066, &ExtractDialog::onSoftBrushTool>(),
+                    ui::bnClicked<res::kIdBoundaryBrush, &ExtractDialog::onBoundaryBrushTool>(),
+                    ui::bnClicked<res::kIdHardBrush, &ExtractDialog::onHardBrushTool>(),
+                    ui::bnClicked<res::kIdSoftBrush, &ExtractDialog::onSoftBrushTool>(),
                     ui::wmGetMinMaxInfo<&ExtractDialog::onGetMinMaxInfo>(),
-                    ui::cbnSelChange<ExtractDialog::kBrushSizeCombo, &ExtractDialog::onBrushSize>(),
-                    ui::bnClicked<ExtractDialog::kInvertMaskCheck, &ExtractDialog::onInvertMask>(),
-                    ui::bnClicked<ExtractDialog::kWithSmoothingCheck, &ExtractDialog::onWithSmoothing>(),
+                    ui::cbnSelChange<res::kIdBrushSize, &ExtractDialog::onBrushSize>(),
+                    ui::bnClicked<res::kIdInvertMask, &ExtractDialog::onInvertMask>(),
+                    ui::bnClicked<res::kIdWithSmoothing, &ExtractDialog::onWithSmoothing>(),
                     ui::wmNotifyExRange<ui::TTN_NEEDTEXTW, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
                     ui::wmNotifyExRange<ui::TTN_NEEDTEXTA, 0, 0xFFFFFFFF, &ExtractDialog::onToolTipText>(),
                     ui::wmDestroy<&ExtractDialog::onDestroy>())
@@ -56,19 +57,17 @@ ExtractDialog::ExtractDialog() : Dialog(res::kExtractDialog) {
     res::registerResources();
     const int screenWidth = ui::getSystemMetrics(ui::SM_CXFULLSCREEN);
     const int screenHeight = ui::getSystemMetrics(ui::SM_CYFULLSCREEN);
-    m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
-    // The listeners in their fixed order; one whose allocation fails stays null and its event does nothing.
-    m_listeners = {
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftUp>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewRightUp>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewMouseMove>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this),
-        new (std::nothrow) MemberListener<&ExtractDialog::onViewWheel>(*this),
-    };
+    m_bounds.m_startRect = {kStartMargin, kStartMargin, screenWidth - kStartMargin, screenHeight - kStartMargin};
+    // One whose allocation fails stays null and its event does nothing.
+    m_listeners[kLeftDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftDown>(*this);
+    m_listeners[kRightDownListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightDown>(*this);
+    m_listeners[kLeftUpListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewLeftUp>(*this);
+    m_listeners[kRightUpListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewRightUp>(*this);
+    m_listeners[kMoveListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewMouseMove>(*this);
+    m_listeners[kPaintListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewPaint>(*this);
+    m_listeners[kLabelListener] = new (std::nothrow) MemberListener<&ExtractDialog::onLabelChanged>(*this);
+    m_listeners[kHoverListener] = new (std::nothrow) MemberListener<&ExtractDialog::onControlHover>(*this);
+    m_listeners[kWheelListener] = new (std::nothrow) MemberListener<&ExtractDialog::onViewWheel>(*this);
 }
 
 ExtractDialog::~ExtractDialog() {
@@ -78,10 +77,10 @@ ExtractDialog::~ExtractDialog() {
 
 void ExtractDialog::setEngine(Segmenter* engine) {
     m_engine = engine;
-    m_history.clear();
-    m_engineSeeded = false;
+    m_undo.m_history.clear();
+    m_run.m_engineSeeded = false;
     if (m_engine != nullptr)
-        m_engine->setChangeListener(m_listeners[6]);
+        m_engine->setChangeListener(m_listeners[kLabelListener]);
 }
 
 void ExtractDialog::attach(ColorImage* source, Raster* labels) {
@@ -92,7 +91,7 @@ void ExtractDialog::attach(ColorImage* source, Raster* labels) {
 }
 
 void ExtractDialog::rebuildImages() {
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.touchAll();
     const ColorImage& source = *m_sourceImage;
     m_markedImage.copyFrom(source);
@@ -102,75 +101,97 @@ void ExtractDialog::rebuildImages() {
     m_seedMap.copyFrom(m_markMap);
     m_labelImage->create(source.width, source.height, FormatGray, Depth8, source.rowOrder);
     m_extractedImage.copyFrom(source);
-    for (ImageJournal& journal : m_journals)
+    for (ImageJournal& journal : m_undo.m_journals)
         journal.forgetUnchanged();
     m_fillMarked = false;
-    m_shownComposition.valid = false;
+    m_preview.m_shownComposition.valid = false;
 }
 
-namespace {
+template <typename Control>
+ExtractDialog::ControlRow ExtractDialog::controlRow(int id, Control& control) {
+    ControlRow row{id, &control};
+    if constexpr (std::is_base_of_v<HoverReporter, Control>)
+        row.hover = &control;
+    if constexpr (std::is_same_v<HoverButton, Control>)
+        row.button = &control;
+    return row;
+}
 
-// The controls that the data exchange binds, by id, in the order of dataControls.
-constexpr int kDataControlIds[] = {1091, 1085, 1082, 1083, 1086, 1020, 1067, 1065, 1066, 1077, 1078, 1075, 1071,
-                                   1072, 1076, 1070, 1080, 1079, ui::IDOK, ui::IDCANCEL, 1068, 3, 1069, 1063, 1064, 1062};
-
-}  // namespace
-
-std::array<ui::Window*, 26> ExtractDialog::dataControls() {
+// In declaration order, which is the order the data exchange binds them in.
+std::array<ExtractDialog::ControlRow, ExtractDialog::kControlCount> ExtractDialog::controlRows() {
     return {
-        &m_linkLabel,          &m_showLabel,         &m_highlightLabel,      &m_fillLabel,       &m_displayLabel,
-        &m_brushSizeLabel,     &m_boundaryBrushButton, &m_hardBrushButton,   &m_softBrushButton, &m_showHighlightCheck,
-        &m_showFillCheck,      &m_showCombo,         &m_highlightColorCombo, &m_fillColorCombo,  &m_displayCombo,
-        &m_brushSizeCombo,     &m_lowerSeparator,    &m_upperSeparator,      &m_okButton,        &m_cancelButton,
-        &m_zoomButton,         &m_segmentButton,     &m_handButton,          &m_fillButton,      &m_eraserButton,
-        &m_highlighterButton,
+        controlRow(res::kIdMakerLink, m_linkLabel),
+        controlRow(res::kIdShowLabel, m_showLabel),
+        controlRow(res::kIdHighlightLabel, m_highlightLabel),
+        controlRow(res::kIdFillLabel, m_fillLabel),
+        controlRow(res::kIdDisplayLabel, m_displayLabel),
+        controlRow(res::kIdBrushSizeLabel, m_brushSizeLabel),
+        controlRow(res::kIdBoundaryBrush, m_boundaryBrushButton),
+        controlRow(res::kIdHardBrush, m_hardBrushButton),
+        controlRow(res::kIdSoftBrush, m_softBrushButton),
+        controlRow(res::kIdShowHighlight, m_showHighlightCheck),
+        controlRow(res::kIdShowFill, m_showFillCheck),
+        controlRow(res::kIdShow, m_showCombo),
+        controlRow(res::kIdHighlightColor, m_highlightColorCombo),
+        controlRow(res::kIdFillColor, m_fillColorCombo),
+        controlRow(res::kIdDisplay, m_displayCombo),
+        controlRow(res::kIdBrushSize, m_brushSizeCombo),
+        controlRow(res::kIdLowerSeparator, m_lowerSeparator),
+        controlRow(res::kIdUpperSeparator, m_upperSeparator),
+        controlRow(res::kIdOk, m_okButton),
+        controlRow(res::kIdCancel, m_cancelButton),
+        controlRow(res::kIdZoom, m_zoomButton),
+        controlRow(res::kIdSegment, m_segmentButton),
+        controlRow(res::kIdHand, m_handButton),
+        controlRow(res::kIdFill, m_fillButton),
+        controlRow(res::kIdEraser, m_eraserButton),
+        controlRow(res::kIdHighlighter, m_highlighterButton),
     };
 }
 
+ExtractDialog::ControlRow ExtractDialog::controlOf(int id) {
+    for (const ControlRow& row : controlRows())
+        if (row.id == id)
+            return row;
+    return {};
+}
+
 void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
-    const std::array<ui::Window*, 26> controls = dataControls();
-    static_assert(std::size(kDataControlIds) == std::tuple_size_v<decltype(controls)>);
-    for (std::size_t i = 0; i < std::size(kDataControlIds); ++i)
-        ui::ddxControl(exchange, kDataControlIds[i], *controls[i]);
-    ui::ddxCheck(exchange, kShowHighlightCheck, m_showHighlight);
-    ui::ddxCheck(exchange, kShowFillCheck, m_showFill);
-    ui::ddxText(exchange, kHintLine, m_hintText);
-    ui::ddxCheck(exchange, kInvertMaskCheck, m_invertMask);
-    ui::ddxCheck(exchange, kWithSmoothingCheck, m_withSmoothing);
+    for (const ControlRow& row : controlRows())
+        ui::ddxControl(exchange, row.id, *row.window);
+    ui::ddxCheck(exchange, res::kIdShowHighlight, m_preview.m_showHighlight);
+    ui::ddxCheck(exchange, res::kIdShowFill, m_preview.m_showFill);
+    ui::ddxText(exchange, res::kIdHintLine, m_hintText);
+    ui::ddxCheck(exchange, res::kIdInvertMask, m_preview.m_invertMask);
+    ui::ddxCheck(exchange, res::kIdWithSmoothing, m_run.m_withSmoothing);
     if (exchange.saving()) {
-        m_composer.setShowHighlight(m_showHighlight != 0);
-        m_composer.setShowFill(m_showFill != 0);
+        m_composer.setShowHighlight(m_preview.m_showHighlight != 0);
+        m_composer.setShowFill(m_preview.m_showFill != 0);
     }
 }
 
 bool ExtractDialog::onInitDialog() {
-    m_initialised = false;
-    m_firstSizePending = true;
-    m_viewFitted = false;
-    m_handOverride = false;
-    m_altDown = false;
-    m_ctrlDown = false;
-    m_shiftPreview = false;
+    m_windowState = {};
+    m_keys = {};
     m_haveHighlight = false;
-    m_showMode = 0;
-    m_workflowStep = 0;
+    m_preview.m_showMode = kShowOriginal;
+    m_workflowStep = StepUnmarked;
     m_hintIndex = HintWorkflow;
     m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
-    m_timerStarted = false;
 
     Dialog::onInitDialog();
 
-    ui::Rect frame = getDlgItem(kViewFrame)->getWindowRect();
+    ui::Rect frame = getDlgItem(res::kIdViewFrame)->getWindowRect();
     screenToClient(frame);
     m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, frame, this, &m_markedImage);
-    m_view.m_leftDownListener = m_listeners[0];
-    m_view.m_rightDownListener = m_listeners[1];
-    m_view.m_leftUpListener = m_listeners[2];
-    m_view.m_rightUpListener = m_listeners[3];
-    m_view.m_moveListener = m_listeners[4];
-    m_view.m_paintListener = m_listeners[5];
-    m_view.m_wheelListener = m_listeners[8];
+    m_view.m_leftDownListener = m_listeners[kLeftDownListener];
+    m_view.m_rightDownListener = m_listeners[kRightDownListener];
+    m_view.m_leftUpListener = m_listeners[kLeftUpListener];
+    m_view.m_rightUpListener = m_listeners[kRightUpListener];
+    m_view.m_moveListener = m_listeners[kMoveListener];
+    m_view.m_paintListener = m_listeners[kPaintListener];
+    m_view.m_wheelListener = m_listeners[kWheelListener];
 
     setButtonIcon(m_highlighterButton, res::kHighlighterIcon);
     setButtonIcon(m_fillButton, res::kFillDisabledIcon);
@@ -184,10 +205,13 @@ bool ExtractDialog::onInitDialog() {
     enableToolTips(true);
     armHoverControls();
 
-    for (ToolId tool : {ToolFill, ToolEraser, ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
-        toolButton(tool).enableWindow(false);
-    for (ToolId tool : {ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
-        setButtonIcon(toolButton(tool), kTools[tool].disabledIcon);
+    // Every tool that can be disabled opens so.
+    for (const ToolRow& row : kTools)
+        if (row.disabledIcon != kNoResource)
+            toolButton(row.tool).enableWindow(false);
+    for (const ToolRow& row : kTools)
+        if (row.isBrush)
+            setButtonIcon(toolButton(row.tool), row.disabledIcon);
     m_segmentButton.enableWindow(false);
     m_okButton.enableWindow(false);
 
@@ -196,7 +220,7 @@ bool ExtractDialog::onInitDialog() {
     initLayout(AnchorLayout::kSizeGripOption);
     publishRunState();
 
-    m_initialised = true;
+    m_windowState.m_initialised = true;
     postMessage(ui::WM_SIZE, 0, 0);
     return true;
 }
@@ -204,9 +228,8 @@ bool ExtractDialog::onInitDialog() {
 // The run's windows are gone: the next run's window gets no layout work before its own
 // initialisation, and no timer until its own Segment.
 void ExtractDialog::onDestroy() {
-    m_history.clear();
-    m_initialised = false;
-    m_timerStarted = false;
+    m_undo.m_history.clear();
+    m_windowState = {};
     m_layout.clear();
     defaultProc();
 }
@@ -237,16 +260,9 @@ void ExtractDialog::fillCombos() {
 }
 
 void ExtractDialog::armHoverControls() {
-    ViewListener* hover = m_listeners[7];
-    HoverReporter* const controls[] = {
-        &m_highlighterButton, &m_fillButton,      &m_eraserButton,        &m_hardBrushButton, &m_softBrushButton,
-        &m_boundaryBrushButton, &m_zoomButton,    &m_handButton,          &m_okButton,        &m_cancelButton,
-        &m_segmentButton,     &m_showHighlightCheck, &m_showFillCheck,    &m_brushSizeCombo,  &m_highlightColorCombo,
-        &m_fillColorCombo,    &m_showCombo,       &m_displayCombo,        &m_brushSizeLabel,  &m_highlightLabel,
-        &m_fillLabel,         &m_showLabel,       &m_displayLabel,
-    };
-    for (HoverReporter* control : controls)
-        control->setListener(hover);
+    for (const ControlRow& row : controlRows())
+        if (row.hover != nullptr)
+            row.hover->setListener(m_listeners[kHoverListener]);
 }
 
 void ExtractDialog::configureLinkLabel() {
@@ -260,12 +276,7 @@ void ExtractDialog::configureLinkLabel() {
     m_linkLabel.setVisitedColour(0x000D00);
 }
 
-HoverButton& ExtractDialog::toolButton(ToolId tool) {
-    HoverButton* const buttons[] = {&m_highlighterButton, &m_fillButton,      &m_eraserButton,
-                                    &m_zoomButton,        &m_handButton,      &m_hardBrushButton,
-                                    &m_softBrushButton,   &m_boundaryBrushButton};
-    return *buttons[tool];
-}
+HoverButton& ExtractDialog::toolButton(ToolId tool) { return *controlOf(kTools[tool].button).button; }
 
 void ExtractDialog::setButtonIcon(ui::Button& button, int iconId) { button.setIcon(ui::loadIcon(iconId)); }
 
@@ -278,8 +289,8 @@ void ExtractDialog::enableTool(ToolId tool, bool enable) {
 }
 
 void ExtractDialog::publishRunState() {
-    publish("runActive", m_running && m_timerStarted);
-    publish("generations", m_generations);
+    publish("runActive", m_run.m_running && m_windowState.m_timerStarted);
+    publish("generations", m_run.m_generations);
     publish("pendingCount", std::int64_t{m_engine != nullptr ? m_engine->pendingCount() : 0});
 }
 

@@ -43,21 +43,6 @@ class Segmenter;
 // view's wheel, layout, and leaving.
 class ExtractDialog : public ui::Dialog {
 public:
-    // Control ids of template 140 that the behaviour refers to.
-    static constexpr int kSegmentButton = 3;
-    static constexpr int kViewFrame = 1087;
-    static constexpr int kHintLine = 1088;
-    static constexpr int kShowHighlightCheck = 1077;
-    static constexpr int kShowFillCheck = 1078;
-    static constexpr int kInvertMaskCheck = 1092;
-    static constexpr int kWithSmoothingCheck = 1093;
-    static constexpr int kBrushSizeCombo = 1070;
-    static constexpr int kHighlightColorCombo = 1071;
-    static constexpr int kFillColorCombo = 1072;
-    static constexpr int kShowCombo = 1075;
-    static constexpr int kDisplayCombo = 1076;
-    static constexpr int kShowLabel = 1085;
-
     static constexpr std::uintptr_t kGenerationTimer = 16851;
     // The undo history drops its oldest steps beyond this.
     static constexpr std::size_t kHistoryBytes = std::size_t{1} << 30;
@@ -87,12 +72,12 @@ public:
     const std::string& hintText() const { return m_hintText; }
     ToolId tool() const { return m_tool; }
     int pressure() const { return m_pressure; }
-    int workflowStep() const { return m_workflowStep; }
-    bool running() const { return m_running; }
-    bool canUndo() const { return m_history.canUndo(); }
-    bool canRedo() const { return m_history.canRedo(); }
-    std::size_t historyBytes() const { return m_history.bytes(); }
-    std::size_t redoStepBytes() const { return m_history.redoStepBytes(); }
+    WorkflowStep workflowStep() const { return m_workflowStep; }
+    bool running() const { return m_run.m_running; }
+    bool canUndo() const { return m_undo.m_history.canUndo(); }
+    bool canRedo() const { return m_undo.m_history.canRedo(); }
+    std::size_t historyBytes() const { return m_undo.m_history.bytes(); }
+    std::size_t redoStepBytes() const { return m_undo.m_history.redoStepBytes(); }
 
     bool onInitDialog() override;
     void onOK() override;
@@ -145,10 +130,10 @@ private:
     void invalidateStrokeBox(const ui::Rect& imageBox);
     ui::Rect dabBox(std::int32_t x, std::int32_t y) const;
     void beginBusy();
-    void endStroke() { m_stroking = false; }
+    void endStroke() { m_stroke.m_stroking = false; }
     int brushRadius() const;
     void beginPan(double x, double y);
-    void endPan() { m_panning = false; }
+    void endPan() { m_pan.m_panning = false; }
     void panTo(double x, double y);
 
     // --- Strokes and marks
@@ -201,7 +186,7 @@ private:
     void restoreToolCursorAfterSpace();
     void onCtrlKey(bool down);
     void showAltOrCtrlState();
-    bool altOrCtrlHeld() const { return m_altDown || m_ctrlDown; }
+    bool altOrCtrlHeld() const { return m_keys.m_altDown || m_keys.m_ctrlDown; }
     HoverReporter* hoverControlOfHint(HintId hint);
 
     // --- Undo and redo
@@ -234,6 +219,16 @@ private:
     void reset();
     void rebuildImages();
 
+    // A control member with its template id: the member as a window, as a hover control and as a
+    // hover button, each null where the member is none.
+    struct ControlRow {
+        int id = 0;
+        ui::Window* window = nullptr;
+        HoverReporter* hover = nullptr;
+        HoverButton* button = nullptr;
+    };
+    static constexpr std::size_t kControlCount = 26;
+
     // What the dialog shows and remembers besides its images, as undo puts it back.
     struct DialogValues {
         int showHighlight = 0;
@@ -241,7 +236,7 @@ private:
         int invertMask = 0;
         int withSmoothing = 0;
         ToolId tool = ToolHighlighter;
-        int workflowStep = 0;
+        WorkflowStep workflowStep = StepUnmarked;
         bool haveHighlight = false;
         bool engineSeeded = false;
         bool fillMarked = false;
@@ -260,7 +255,7 @@ private:
         int tickCount = 0;
         std::int64_t generations = 0;
         PreviewComposer composer;
-        std::array<bool, 26> enabled{};
+        std::array<bool, kControlCount> enabled{};
         std::array<const ui::Icon*, 8> icons{};
         std::array<int, 5> selections{};
         // Reset also picks the tool, the brush size and the zoom, which no other action does; other
@@ -291,7 +286,11 @@ private:
     DialogValues currentValues();
     void restoreValues(const DialogValues& values);
     void restoreTool(const DialogValues& values);
-    std::array<ui::Window*, 26> dataControls();
+    template <typename Control>
+    static ControlRow controlRow(int id, Control& control);
+    std::array<ControlRow, kControlCount> controlRows();
+    // The row of the control with the id; a row of nulls for an id no member has.
+    ControlRow controlOf(int id);
     std::array<ui::ComboBox*, 5> combos();
 
     // Controls, in declaration order.
@@ -339,87 +338,148 @@ private:
         bool highlight = false;
         bool fill = false;
     };
-    ShownComposition m_shownComposition;
+    // What the view shows and how it is drawn.
+    struct PreviewState {
+        // Exchanged with their check boxes and kept between runs.
+        int m_showHighlight = 1;
+        int m_showFill = 1;
+        int m_invertMask = 0;
+        gdi::ColorRef m_highlightColor = 0;
+        gdi::ColorRef m_fillColor = 0;
+        gdi::ColorRef m_backgroundColor = 0;
+        // The lists' last accepted selections, which a cancelled colour picker shows again.
+        int m_highlightColorSel = 1;
+        int m_fillColorSel = 2;
+        int m_displaySel = 0;
+        int m_showMode = 0;
+        ShownComposition m_shownComposition;
+    };
+    PreviewState m_preview;
+    // Image pixels whose labels changed since the box was last taken.
+    ui::Rect m_labelChangeBox;
     // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
     bool m_fillMarked = false;
 
-    // Exchanged with the check boxes and kept between runs.
-    int m_showHighlight = 1;
-    int m_showFill = 1;
-    int m_invertMask = 0;
-    int m_withSmoothing = 0;
-
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
-    bool m_handOverride = false;
-    bool m_altDown = false;
-    // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
-    bool m_ctrlDown = false;
-    bool m_shiftPreview = false;
+    // What keys held down have switched on; each run's dialog opens with none.
+    struct HeldKeys {
+        // Space: the left button pans.
+        bool m_handOverride = false;
+        bool m_altDown = false;
+        // Ctrl does what Alt does for Cancel and the Zoom tool: window managers take Alt+click.
+        bool m_ctrlDown = false;
+        // Shift has flipped the image on show.
+        bool m_shiftPreview = false;
+    };
+    HeldKeys m_keys;
     int m_hoverTool = ToolNone;
     HintId m_hintIndex = HintWorkflow;
     bool m_hoverHintShown = false;
-    int m_workflowStep = 0;
+    WorkflowStep m_workflowStep = StepUnmarked;
     bool m_haveHighlight = false;
-    // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a new
-    // engine and by Reset, so that OK without it seeds the engine from the marks on show, and a
-    // fill that leaves nothing to segment takes OK away.
-    bool m_engineSeeded = false;
-    const ui::Cursor* m_savedCursor = nullptr;
-    bool m_restoreCursorPending = false;
-    // View pixels the outline may cover in the view's back buffer: paints redraw only what they
-    // were asked to, so an outline stays until a paint covers where it was drawn.
-    ui::Rect m_outlineArea;
-    // Image pixels whose labels changed since the box was last taken.
-    ui::Rect m_labelChangeBox;
-    bool m_cursorOutsideView = false;
-    bool m_stroking = false;
-    std::int32_t m_lastX = 0;
-    std::int32_t m_lastY = 0;
-    int m_strokeButton = 0;
-    int m_strokeRadius = 0;
-    int m_strokeRadiusSq = 0;
-    int m_strokeStep = 1;
-    bool m_lastPointOutside = false;
-    bool m_strokeBroken = false;
-    bool m_panning = false;
-    double m_panOriginX = 0;
-    double m_panOriginY = 0;
+    // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
+    // stands in for the cursor.
+    struct CursorState {
+        const ui::Cursor* m_savedCursor = nullptr;
+        bool m_restoreCursorPending = false;
+        // View pixels the outline may cover in the view's back buffer: paints redraw only what they
+        // were asked to, so an outline stays until a paint covers where it was drawn.
+        ui::Rect m_outlineArea;
+        bool m_cursorOutsideView = false;
+    };
+    CursorState m_cursor;
+    // The stroke in progress, or the last one: a stroke's start sets only what it needs, so that
+    // what the last one left of the pointer's path (off the image, broken) carries over.
+    struct StrokeState {
+        bool m_stroking = false;
+        // The last stroke point, in image pixels.
+        std::int32_t m_lastX = 0;
+        std::int32_t m_lastY = 0;
+        int m_strokeButton = 0;
+        int m_strokeRadius = 0;
+        int m_strokeRadiusSq = 0;
+        // The spacing of the dabs along the pointer's path.
+        int m_strokeStep = 1;
+        bool m_lastPointOutside = false;
+        // The stroke restarts at the next point on the image.
+        bool m_strokeBroken = false;
+    };
+    StrokeState m_stroke;
+    // A hand drag: the image point it started at stays under the pointer.
+    struct PanState {
+        bool m_panning = false;
+        double m_panOriginX = 0;
+        double m_panOriginY = 0;
+    };
+    PanState m_pan;
 
     ColorImage* m_sourceImage = nullptr;
     Raster* m_labelImage = nullptr;
     Segmenter* m_engine = nullptr;
 
-    gdi::ColorRef m_highlightColor = 0;
-    gdi::ColorRef m_fillColor = 0;
-    gdi::ColorRef m_backgroundColor = 0;
-    int m_highlightColorSel = 1;
-    int m_fillColorSel = 2;
-    int m_displaySel = 0;
-    int m_showMode = 0;
+    // The segmentation: Segment seeds the engine and the generation timer evolves it.
+    struct SegmentRun {
+        bool m_running = false;
+        int m_tickCount = 0;
+        std::int64_t m_generations = 0;
+        // Whether the engine of this run holds a segmentation of marks: set by Segment, cleared by a
+        // new engine and by Reset, so that OK without it seeds the engine from the marks on show, and
+        // a fill that leaves nothing to segment takes OK away.
+        bool m_engineSeeded = false;
+        // Exchanged with its check box and kept between runs.
+        int m_withSmoothing = 0;
+    };
+    SegmentRun m_run;
 
-    bool m_running = false;
-    // The generation timer runs for this run's window (a new window has none until Segment).
-    bool m_timerStarted = false;
-    int m_tickCount = 0;
-    std::int64_t m_generations = 0;
+    // Undo and redo: what the images' journals and the engine recorded, and the history of it.
+    struct UndoState {
+        explicit UndoState(ExtractDialog& dialog) : m_historyParts{dialog} {}
 
-    std::array<ImageJournal, kJournals> m_journals;
-    HistoryParts m_historyParts{*this};
-    EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
-    // The next values recorded are those before a Reset.
-    bool m_resetStarting = false;
+        std::array<ImageJournal, kJournals> m_journals;
+        HistoryParts m_historyParts;
+        EditHistory<HistoryParts> m_history{m_historyParts, kHistoryBytes};
+        // The next values recorded are those before a Reset.
+        bool m_resetStarting = false;
+    };
+    UndoState m_undo{*this};
+    // Shift as its last key message left it, for Ctrl+Shift+Z; unlike the held keys' modes it
+    // carries over into the next run.
     bool m_shiftDown = false;
 
-    static constexpr int kListenerCount = 9;
+    // The listeners by what they listen to, in the order they are made.
+    enum ListenerSlot {
+        kLeftDownListener,
+        kRightDownListener,
+        kLeftUpListener,
+        kRightUpListener,
+        kMoveListener,
+        kPaintListener,
+        kLabelListener,
+        kHoverListener,
+        kWheelListener,
+        kListenerCount
+    };
     std::array<ViewListener*, kListenerCount> m_listeners{};
 
-    double m_minTrackWidth = 0;
-    double m_minTrackHeight = 0;
-    ui::Rect m_startRect;
-    bool m_firstSizePending = true;
-    bool m_viewFitted = false;
-    bool m_initialised = false;
+    // Kept between runs: the smallest size the window may be dragged to (the template's, taken at
+    // each run's first size step) and the place it opens at.
+    struct WindowBounds {
+        double m_minTrackWidth = 0;
+        double m_minTrackHeight = 0;
+        ui::Rect m_startRect;
+    };
+    WindowBounds m_bounds;
+    // What this run's window has been through; each window starts from these values.
+    struct WindowState {
+        // Size messages, and the undo history, wait until the run's initialisation has ended.
+        bool m_initialised = false;
+        bool m_firstSizePending = true;
+        bool m_viewFitted = false;
+        // The generation timer runs for this window (a new window has none until Segment).
+        bool m_timerStarted = false;
+    };
+    WindowState m_windowState;
 };
 
 }  // namespace velmora

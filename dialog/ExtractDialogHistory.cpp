@@ -18,25 +18,25 @@ std::array<ui::ComboBox*, 5> ExtractDialog::combos() {
 }
 
 void ExtractDialog::attachJournals() {
-    m_history.clear();
-    m_journals[kMarkedJournal].attach(&m_markedImage);
-    m_journals[kMarkMapJournal].attach(&m_markMap);
-    m_journals[kSeedMapJournal].attach(&m_seedMap);
-    m_journals[kExtractedJournal].attach(&m_extractedImage);
-    m_journals[kLabelJournal].attach(m_labelImage);
+    m_undo.m_history.clear();
+    m_undo.m_journals[kMarkedJournal].attach(&m_markedImage);
+    m_undo.m_journals[kMarkMapJournal].attach(&m_markMap);
+    m_undo.m_journals[kSeedMapJournal].attach(&m_seedMap);
+    m_undo.m_journals[kExtractedJournal].attach(&m_extractedImage);
+    m_undo.m_journals[kLabelJournal].attach(m_labelImage);
 }
 
 // A stroke's dab changes at most its bounding square.
 void ExtractDialog::touchDab(ColorImage& image, std::int32_t x, std::int32_t y) {
-    ImageJournal& journal = m_journals[&image == &m_extractedImage ? kExtractedJournal : kMarkedJournal];
-    journal.touchRect(y - m_strokeRadius, x - m_strokeRadius, y + m_strokeRadius, x + m_strokeRadius);
-    m_journals[kMarkMapJournal].touchRect(y - m_strokeRadius, x - m_strokeRadius, y + m_strokeRadius,
-                                          x + m_strokeRadius);
+    const int radius = m_stroke.m_strokeRadius;
+    ImageJournal& journal = m_undo.m_journals[&image == &m_extractedImage ? kExtractedJournal : kMarkedJournal];
+    journal.touchRect(y - radius, x - radius, y + radius, x + radius);
+    m_undo.m_journals[kMarkMapJournal].touchRect(y - radius, x - radius, y + radius, x + radius);
 }
 
 void ExtractDialog::beginAction() {
-    if (m_initialised)
-        m_history.beginAction();
+    if (m_windowState.m_initialised)
+        m_undo.m_history.beginAction();
 }
 
 void ExtractDialog::undo() { stepHistory(false); }
@@ -45,20 +45,20 @@ void ExtractDialog::redo() { stepHistory(true); }
 // A Shift preview held through the key is taken back first and shown again after, so that its
 // release returns to the view that the restored state shows.
 void ExtractDialog::stepHistory(bool forward) {
-    if (m_stroking || !(forward ? m_history.canRedo() : m_history.canUndo()))
+    if (m_stroke.m_stroking || !(forward ? m_undo.m_history.canRedo() : m_undo.m_history.canUndo()))
         return;
-    const bool preview = m_shiftPreview;
+    const bool preview = m_keys.m_shiftPreview;
     if (preview) {
         // Flipped while the preview flag holds, so that the brushes stay as they are.
         flipShowPreview();
-        m_shiftPreview = false;
+        m_keys.m_shiftPreview = false;
     }
     if (forward)
-        m_history.redo();
+        m_undo.m_history.redo();
     else
-        m_history.undo();
+        m_undo.m_history.undo();
     if (preview && m_showCombo.isWindowEnabled()) {
-        m_shiftPreview = true;
+        m_keys.m_shiftPreview = true;
         flipShowPreview();
     }
 }
@@ -82,67 +82,67 @@ void ExtractDialog::restoreTool(const DialogValues& values) {
 
 ExtractDialog::DialogValues ExtractDialog::currentValues() {
     DialogValues values;
-    values.showHighlight = m_showHighlight;
-    values.showFill = m_showFill;
-    values.invertMask = m_invertMask;
-    values.withSmoothing = m_withSmoothing;
+    values.showHighlight = m_preview.m_showHighlight;
+    values.showFill = m_preview.m_showFill;
+    values.invertMask = m_preview.m_invertMask;
+    values.withSmoothing = m_run.m_withSmoothing;
     values.tool = m_tool;
     values.workflowStep = m_workflowStep;
     values.haveHighlight = m_haveHighlight;
-    values.engineSeeded = m_engineSeeded;
+    values.engineSeeded = m_run.m_engineSeeded;
     values.fillMarked = m_fillMarked;
-    values.shownValid = m_shownComposition.valid;
-    values.shownMode = m_shownComposition.mode;
-    values.shownHighlight = m_shownComposition.highlight;
-    values.shownFill = m_shownComposition.fill;
-    values.highlightColor = m_highlightColor;
-    values.fillColor = m_fillColor;
-    values.backgroundColor = m_backgroundColor;
-    values.highlightColorSel = m_highlightColorSel;
-    values.fillColorSel = m_fillColorSel;
-    values.displaySel = m_displaySel;
-    values.showMode = m_showMode;
-    values.running = m_running;
-    values.tickCount = m_tickCount;
-    values.generations = m_generations;
+    values.shownValid = m_preview.m_shownComposition.valid;
+    values.shownMode = m_preview.m_shownComposition.mode;
+    values.shownHighlight = m_preview.m_shownComposition.highlight;
+    values.shownFill = m_preview.m_shownComposition.fill;
+    values.highlightColor = m_preview.m_highlightColor;
+    values.fillColor = m_preview.m_fillColor;
+    values.backgroundColor = m_preview.m_backgroundColor;
+    values.highlightColorSel = m_preview.m_highlightColorSel;
+    values.fillColorSel = m_preview.m_fillColorSel;
+    values.displaySel = m_preview.m_displaySel;
+    values.showMode = m_preview.m_showMode;
+    values.running = m_run.m_running;
+    values.tickCount = m_run.m_tickCount;
+    values.generations = m_run.m_generations;
     values.composer = m_composer;
-    const std::array<ui::Window*, 26> controls = dataControls();
+    const std::array<ControlRow, kControlCount> controls = controlRows();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        values.enabled[i] = controls[i]->isWindowEnabled();
+        values.enabled[i] = controls[i].window->isWindowEnabled();
     for (std::size_t tool = 0; tool < values.icons.size(); ++tool)
         values.icons[tool] = toolButton(static_cast<ToolId>(tool)).getIcon();
     const std::array<ui::ComboBox*, 5> lists = combos();
     for (std::size_t i = 0; i < lists.size(); ++i)
         values.selections[i] = lists[i]->getCurSel();
-    values.fromReset = m_resetStarting;
+    values.fromReset = m_undo.m_resetStarting;
     values.zoom = m_view.zoom();
     return values;
 }
 
 void ExtractDialog::restoreValues(const DialogValues& values) {
-    m_showHighlight = values.showHighlight;
-    m_showFill = values.showFill;
-    m_invertMask = values.invertMask;
-    m_withSmoothing = values.withSmoothing;
+    m_preview.m_showHighlight = values.showHighlight;
+    m_preview.m_showFill = values.showFill;
+    m_preview.m_invertMask = values.invertMask;
+    m_run.m_withSmoothing = values.withSmoothing;
     m_workflowStep = values.workflowStep;
     m_haveHighlight = values.haveHighlight;
-    m_engineSeeded = values.engineSeeded;
+    m_run.m_engineSeeded = values.engineSeeded;
     m_fillMarked = values.fillMarked;
-    m_shownComposition = {values.shownValid, values.shownMode, values.shownHighlight, values.shownFill};
-    m_highlightColor = values.highlightColor;
-    m_fillColor = values.fillColor;
-    m_backgroundColor = values.backgroundColor;
-    m_highlightColorSel = values.highlightColorSel;
-    m_fillColorSel = values.fillColorSel;
-    m_displaySel = values.displaySel;
-    m_showMode = values.showMode;
-    m_running = values.running;
-    m_tickCount = values.tickCount;
-    m_generations = values.generations;
+    m_preview.m_shownComposition = {values.shownValid, values.shownMode, values.shownHighlight, values.shownFill};
+    m_preview.m_highlightColor = values.highlightColor;
+    m_preview.m_fillColor = values.fillColor;
+    m_preview.m_backgroundColor = values.backgroundColor;
+    m_preview.m_highlightColorSel = values.highlightColorSel;
+    m_preview.m_fillColorSel = values.fillColorSel;
+    m_preview.m_displaySel = values.displaySel;
+    m_preview.m_showMode = values.showMode;
+    m_run.m_running = values.running;
+    m_run.m_tickCount = values.tickCount;
+    m_run.m_generations = values.generations;
     m_composer = values.composer;
-    const std::array<ui::Window*, 26> controls = dataControls();
+    const std::array<ControlRow, kControlCount> controls = controlRows();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i]->enableWindow(values.enabled[i]);
+        controls[i].window->enableWindow(values.enabled[i]);
     const std::array<ui::ComboBox*, 5> lists = combos();
     for (std::size_t i = values.fromReset ? 0 : 1; i < lists.size(); ++i)
         lists[i]->setCurSel(values.selections[i]);
@@ -154,12 +154,12 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     else
         updateData(false);
     applyToolCursor(toolCursor(m_tool));
-    m_view.setImage(m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
+    m_view.setImage(m_preview.m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
     if (values.fromReset)
         m_view.setZoom(values.zoom);
     m_view.invalidate(false);
     // A run that was live goes on at the fast rate; the rate check settles it within three ticks.
-    if (m_running && m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
+    if (m_run.m_running && m_windowState.m_timerStarted && m_engine != nullptr && m_engine->pendingCount() != 0)
         setTimer(kGenerationTimer, kResumedPeriod);
     publishRunState();
 }
@@ -172,7 +172,7 @@ void ExtractDialog::HistoryParts::record(HistoryRecord* record) {
     if (dialog.m_engine != nullptr)
         dialog.m_engine->recordInto(record != nullptr ? &record->engine : nullptr);
     for (std::size_t i = 0; i < kJournals; ++i)
-        dialog.m_journals[i].recordInto(record != nullptr ? &record->images[i] : nullptr);
+        dialog.m_undo.m_journals[i].recordInto(record != nullptr ? &record->images[i] : nullptr);
 }
 
 ExtractDialog::HistoryRecord ExtractDialog::HistoryParts::capture(const HistoryRecord& record) const {
@@ -183,7 +183,7 @@ ExtractDialog::HistoryRecord ExtractDialog::HistoryParts::capture(const HistoryR
     if (dialog.m_engine != nullptr)
         now.engine = dialog.m_engine->capture(record.engine);
     for (std::size_t i = 0; i < kJournals; ++i)
-        now.images[i] = dialog.m_journals[i].capture(record.images[i]);
+        now.images[i] = dialog.m_undo.m_journals[i].capture(record.images[i]);
     return now;
 }
 
@@ -194,7 +194,7 @@ void ExtractDialog::HistoryParts::restore(const HistoryRecord& record) {
     if (dialog.m_engine != nullptr)
         dialog.m_engine->restore(record.engine);
     for (std::size_t i = 0; i < kJournals; ++i)
-        dialog.m_journals[i].restore(record.images[i]);
+        dialog.m_undo.m_journals[i].restore(record.images[i]);
     dialog.restoreValues(record.values);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ToolTip.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -16,8 +17,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kFirstKey = 16;
-constexpr int kLastKey = 90;
+// Presses of keys outside Shift to Z, the range the key table spans, do nothing.
+constexpr int kFirstKey = static_cast<int>(ui::VK_SHIFT);
+constexpr int kLastKey = 'Z';
 constexpr int kHighestPressure = 10;
 
 }  // namespace
@@ -28,11 +30,11 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
     if (virtualKey == static_cast<int>(ui::VK_SHIFT))
         m_shiftDown = down;
     if (!down) {
-        if (virtualKey == static_cast<int>(ui::VK_SHIFT) && m_shiftPreview && m_showCombo.isWindowEnabled()) {
-            m_shiftPreview = false;
+        if (virtualKey == static_cast<int>(ui::VK_SHIFT) && m_keys.m_shiftPreview && m_showCombo.isWindowEnabled()) {
+            m_keys.m_shiftPreview = false;
             flipShowPreview();
         } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
-            m_handOverride = false;
+            m_keys.m_handOverride = false;
             endPan();
             restoreToolCursorAfterSpace();
         }
@@ -44,16 +46,16 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
     if (virtualKey < kFirstKey || virtualKey > kLastKey)
         return;
     if (virtualKey == static_cast<int>(ui::VK_SHIFT)) {
-        if (!m_shiftPreview && m_showCombo.isWindowEnabled()) {
-            m_shiftPreview = true;
+        if (!m_keys.m_shiftPreview && m_showCombo.isWindowEnabled()) {
+            m_keys.m_shiftPreview = true;
             flipShowPreview();
         }
     } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
-        if (!m_handOverride) {
+        if (!m_keys.m_handOverride) {
             applyToolCursor(ui::loadCursor(res::kHandCursor));
-            m_handOverride = true;
+            m_keys.m_handOverride = true;
         }
-    } else if (m_ctrlDown && virtualKey >= 'A' && virtualKey <= 'Z') {
+    } else if (m_keys.m_ctrlDown && virtualKey >= 'A' && virtualKey <= 'Z') {
         // A letter with Ctrl is a command, never a tool.
         if (virtualKey == 'Z' && m_shiftDown)
             redo();
@@ -75,7 +77,7 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
 
 // Shows the other of the two images without touching the brushes.
 void ExtractDialog::flipShowPreview() {
-    m_showCombo.setCurSel(m_showMode != kShowExtracted ? kShowExtracted : kShowOriginal);
+    m_showCombo.setCurSel(m_preview.m_showMode != kShowExtracted ? kShowExtracted : kShowOriginal);
     onShowMode();
 }
 
@@ -88,16 +90,16 @@ void ExtractDialog::restoreToolCursorAfterSpace() {
 }
 
 void ExtractDialog::onAltKey(bool down) {
-    if (down == m_altDown)
+    if (down == m_keys.m_altDown)
         return;
-    m_altDown = down;
+    m_keys.m_altDown = down;
     showAltOrCtrlState();
 }
 
 void ExtractDialog::onCtrlKey(bool down) {
-    if (down == m_ctrlDown)
+    if (down == m_keys.m_ctrlDown)
         return;
-    m_ctrlDown = down;
+    m_keys.m_ctrlDown = down;
     showAltOrCtrlState();
 }
 
@@ -113,29 +115,7 @@ void ExtractDialog::showAltOrCtrlState() {
     m_cancelButton.setWindowText(held ? "Reset" : "Cancel");
 }
 
-HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) {
-    switch (kHints[hint].control) {
-    case 1062: return &m_highlighterButton;
-    case 1063: return &m_fillButton;
-    case 1064: return &m_eraserButton;
-    case 1065: return &m_hardBrushButton;
-    case 1066: return &m_softBrushButton;
-    case 1067: return &m_boundaryBrushButton;
-    case 1068: return &m_zoomButton;
-    case 1069: return &m_handButton;
-    case kBrushSizeCombo: return &m_brushSizeCombo;
-    case kHighlightColorCombo: return &m_highlightColorCombo;
-    case kFillColorCombo: return &m_fillColorCombo;
-    case kShowCombo: return &m_showCombo;
-    case kDisplayCombo: return &m_displayCombo;
-    case ui::IDOK: return &m_okButton;
-    case ui::IDCANCEL: return &m_cancelButton;
-    case kSegmentButton: return &m_segmentButton;
-    case kShowFillCheck: return &m_showFillCheck;
-    case kShowHighlightCheck: return &m_showHighlightCheck;
-    default: return nullptr;
-    }
-}
+HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) { return controlOf(kHints[hint].control).hover; }
 
 // A control's hint leaves the hint line and re-arms its control together.
 void ExtractDialog::setHint(HintId index) {
@@ -176,13 +156,13 @@ void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
         setHoverTool(ToolNone);
         setHint(HintWorkflow);
     }
-    m_panning = false;
-    if (m_stroking)
-        m_strokeBroken = true;
+    m_pan.m_panning = false;
+    if (m_stroke.m_stroking)
+        m_stroke.m_strokeBroken = true;
     if (flags == 0)
-        m_stroking = false;
-    if (!m_cursorOutsideView) {
-        m_cursorOutsideView = true;
+        m_stroke.m_stroking = false;
+    if (!m_cursor.m_cursorOutsideView) {
+        m_cursor.m_cursorOutsideView = true;
         m_view.invalidate(false);
     }
     defaultProc();

@@ -6,6 +6,7 @@
 #include "platform/gdi/Fill.h"
 #include "platform/gdi/Region.h"
 #include "platform/ui/Messages.h"
+#include "resources/ControlIds.h"
 
 namespace velmora {
 
@@ -24,17 +25,38 @@ struct Anchoring {
 
 // In registration order. The brush buttons are left out: they keep their template places.
 constexpr Anchoring kAnchoring[] = {
-    {1062, kTopLeft},  {1063, kTopLeft},  {1064, kTopLeft},
-    {1068, kTopLeft},  {1069, kTopLeft},  {1, kTopRight},
-    {2, kTopRight},    {3, kTopRight},    {1081, AnchorPaintThrough | kTopRight},
-    {1020, kTopRight}, {1070, kTopRight}, {1082, kTopRight},
-    {1071, kTopRight}, {1083, kTopRight}, {1072, kTopRight},
-    {1084, AnchorPaintThrough | kTopRight}, {1085, kTopRight}, {1075, kTopRight},
-    {1086, kTopRight}, {1076, kTopRight}, {1077, kTopRight},
-    {1078, kTopRight}, {1092, kTopRight}, {1087, kAllSides},
-    {1088, kTopWide},  {1079, kTopLeft},  {1080, kTopLeft},
-    {1089, kBottomRight}, {1090, kBottomRight}, {1091, AnchorPaintThrough | kBottomRight},
-    {1095, AnchorPaintThrough | kTopRight}, {1093, kTopRight},
+    {res::kIdHighlighter, kTopLeft},
+    {res::kIdFill, kTopLeft},
+    {res::kIdEraser, kTopLeft},
+    {res::kIdZoom, kTopLeft},
+    {res::kIdHand, kTopLeft},
+    {res::kIdOk, kTopRight},
+    {res::kIdCancel, kTopRight},
+    {res::kIdSegment, kTopRight},
+    {res::kIdToolOptions, AnchorPaintThrough | kTopRight},
+    {res::kIdBrushSizeLabel, kTopRight},
+    {res::kIdBrushSize, kTopRight},
+    {res::kIdHighlightLabel, kTopRight},
+    {res::kIdHighlightColor, kTopRight},
+    {res::kIdFillLabel, kTopRight},
+    {res::kIdFillColor, kTopRight},
+    {res::kIdPreview, AnchorPaintThrough | kTopRight},
+    {res::kIdShowLabel, kTopRight},
+    {res::kIdShow, kTopRight},
+    {res::kIdDisplayLabel, kTopRight},
+    {res::kIdDisplay, kTopRight},
+    {res::kIdShowHighlight, kTopRight},
+    {res::kIdShowFill, kTopRight},
+    {res::kIdInvertMask, kTopRight},
+    {res::kIdViewFrame, kAllSides},
+    {res::kIdHintLine, kTopWide},
+    {res::kIdUpperSeparator, kTopLeft},
+    {res::kIdLowerSeparator, kTopLeft},
+    {res::kIdLogo, kBottomRight},
+    {res::kIdMakerName, kBottomRight},
+    {res::kIdMakerLink, AnchorPaintThrough | kBottomRight},
+    {res::kIdSettings, AnchorPaintThrough | kTopRight},
+    {res::kIdWithSmoothing, kTopRight},
 };
 
 // The view keeps a small border inside its frame when choosing the opening zoom.
@@ -52,37 +74,37 @@ void ExtractDialog::initLayout(int options) {
 
 void ExtractDialog::onSize(unsigned, int, int) {
     defaultProc();
-    if (!m_initialised)
+    if (!m_windowState.m_initialised)
         return;
-    if (m_firstSizePending)
+    if (m_windowState.m_firstSizePending)
         firstSizeStep();
     else
         normalSizeStep();
 }
 
 void ExtractDialog::firstSizeStep() {
-    m_firstSizePending = false;
+    m_windowState.m_firstSizePending = false;
     const ui::Rect window = getWindowRect();
-    m_minTrackWidth = ui::width(window);
-    m_minTrackHeight = ui::height(window);
+    m_bounds.m_minTrackWidth = ui::width(window);
+    m_bounds.m_minTrackHeight = ui::height(window);
     for (EtchedLine* separator : {&m_upperSeparator, &m_lowerSeparator}) {
         ui::Rect line = separator->getWindowRect();
         screenToClient(line);
         separator->moveWindow(line.left, (line.top + line.bottom) / 2, ui::width(line), 1, true);
     }
-    moveWindow(m_startRect, true);
+    moveWindow(m_bounds.m_startRect, true);
     postMessage(ui::WM_SIZE, 0, 0);
     postMessage(ui::WM_MOVE, 0, 0);
 }
 
 void ExtractDialog::normalSizeStep() {
     m_layout.layout(getWindowRect());
-    ui::Rect frame = getDlgItem(kViewFrame)->getWindowRect();
+    ui::Rect frame = getDlgItem(res::kIdViewFrame)->getWindowRect();
     screenToClient(frame);
     m_view.moveWindow(frame, true);
     m_view.resizeBuffer();
-    if (!m_viewFitted) {
-        m_viewFitted = true;
+    if (!m_windowState.m_viewFitted) {
+        m_windowState.m_viewFitted = true;
         chooseOpeningZoom(true);
     }
     invalidate(true);
@@ -110,7 +132,8 @@ void ExtractDialog::fitToView() {
 }
 
 void ExtractDialog::onGetMinMaxInfo(ui::MinMaxInfo* info) {
-    info->minTrackSize = {static_cast<std::int32_t>(m_minTrackWidth), static_cast<std::int32_t>(m_minTrackHeight)};
+    info->minTrackSize = {static_cast<std::int32_t>(m_bounds.m_minTrackWidth),
+                          static_cast<std::int32_t>(m_bounds.m_minTrackHeight)};
 }
 
 // Paints the button face around the children, never under them, so that resizing does not flicker.

@@ -16,9 +16,9 @@ void ExtractDialog::onOK() {
 
 void ExtractDialog::onCancel() {
     if (altOrCtrlHeld()) {
-        m_resetStarting = true;
+        m_undo.m_resetStarting = true;
         beginAction();
-        m_resetStarting = false;
+        m_undo.m_resetStarting = false;
         reset();
     }
     else
@@ -30,7 +30,7 @@ void ExtractDialog::reset() {
     m_tool = ToolHighlighter;
     m_hoverTool = ToolNone;
     rebuildImages();
-    m_workflowStep = 0;
+    m_workflowStep = StepUnmarked;
     setHint(HintWorkflow);
     enableTool(ToolFill, false);
     enableTool(ToolEraser, false);
@@ -49,9 +49,9 @@ void ExtractDialog::reset() {
     m_displayCombo.setCurSel(kOpeningDisplay);
     onDisplay();
     m_haveHighlight = false;
-    m_running = false;
+    m_run.m_running = false;
     // The segmentation on show is gone; an OK from here on seeds the engine from the new marks.
-    m_engineSeeded = false;
+    m_run.m_engineSeeded = false;
     chooseOpeningZoom(false);
     publishRunState();
 }

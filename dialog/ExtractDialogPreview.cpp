@@ -6,6 +6,7 @@
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Messages.h"
+#include "resources/ControlIds.h"
 #include "segment/Segmenter.h"
 
 namespace velmora {
@@ -30,15 +31,15 @@ bool ExtractDialog::chooseComboColor(ui::ComboBox& combo, int& acceptedSelection
 }
 
 void ExtractDialog::onHighlightColor() {
-    chooseComboColor(m_highlightColorCombo, m_highlightColorSel, m_highlightColor);
-    m_composer.setHighlightColor(m_highlightColor);
+    chooseComboColor(m_highlightColorCombo, m_preview.m_highlightColorSel, m_preview.m_highlightColor);
+    m_composer.setHighlightColor(m_preview.m_highlightColor);
     composeShown();
     focusToolButton();
 }
 
 void ExtractDialog::onFillColor() {
-    chooseComboColor(m_fillColorCombo, m_fillColorSel, m_fillColor);
-    m_composer.setFillColor(m_fillColor);
+    chooseComboColor(m_fillColorCombo, m_preview.m_fillColorSel, m_preview.m_fillColor);
+    m_composer.setFillColor(m_preview.m_fillColor);
     composeShown();
     focusToolButton();
 }
@@ -46,24 +47,24 @@ void ExtractDialog::onFillColor() {
 void ExtractDialog::onDisplay() {
     const int selection = m_displayCombo.getCurSel();
     if (m_displayCombo.getItemData(selection) == kAdaptiveDisplay) {
-        m_displaySel = selection;
+        m_preview.m_displaySel = selection;
         m_composer.setAdaptiveBackground();
-    } else if (chooseComboColor(m_displayCombo, m_displaySel, m_backgroundColor)) {
-        m_composer.setSolidBackground(m_backgroundColor);
+    } else if (chooseComboColor(m_displayCombo, m_preview.m_displaySel, m_preview.m_backgroundColor)) {
+        m_composer.setSolidBackground(m_preview.m_backgroundColor);
     }
-    if (m_showMode == kShowExtracted)
+    if (m_preview.m_showMode == kShowExtracted)
         composeExtracted();
     focusToolButton();
 }
 
 void ExtractDialog::onShowMode() {
-    m_showMode = static_cast<int>(m_showCombo.getItemData(m_showCombo.getCurSel()));
-    m_view.setImage(m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
+    m_preview.m_showMode = static_cast<int>(m_showCombo.getItemData(m_showCombo.getCurSel()));
+    m_view.setImage(m_preview.m_showMode == kShowExtracted ? &m_extractedImage : &m_markedImage);
     // Shift's temporary flip leaves the brushes as they are.
-    if (!m_shiftPreview) {
-        const bool extracted = m_showMode == kShowExtracted;
+    if (!m_keys.m_shiftPreview) {
+        const bool extracted = m_preview.m_showMode == kShowExtracted;
         enableBrushTools(extracted);
-        if (!extracted && (m_tool == ToolHardBrush || m_tool == ToolSoftBrush || m_tool == ToolBoundaryBrush))
+        if (!extracted && isBrush(m_tool))
             onHighlighterTool();
     }
     focusToolButton();
@@ -71,15 +72,16 @@ void ExtractDialog::onShowMode() {
 }
 
 void ExtractDialog::enableBrushTools(bool enable) {
-    for (ToolId tool : {ToolHardBrush, ToolSoftBrush, ToolBoundaryBrush})
-        enableTool(tool, enable);
+    for (const ToolRow& row : kTools)
+        if (row.isBrush)
+            enableTool(row.tool, enable);
 }
 
 void ExtractDialog::onShowOverlay() {
     updateData(true);
-    const ShownComposition& shown = m_shownComposition;
-    if (shown.valid && shown.mode == m_showMode && shown.highlight == (m_showHighlight != 0) &&
-        shown.fill == (m_showFill != 0))
+    const ShownComposition& shown = m_preview.m_shownComposition;
+    if (shown.valid && shown.mode == m_preview.m_showMode && shown.highlight == (m_preview.m_showHighlight != 0) &&
+        shown.fill == (m_preview.m_showFill != 0))
         return;
     composeShown();
 }
@@ -87,44 +89,44 @@ void ExtractDialog::onShowOverlay() {
 void ExtractDialog::onInvertMask() {
     updateData(true);
     m_composer.invertMask();
-    if (m_showMode == kShowExtracted)
+    if (m_preview.m_showMode == kShowExtracted)
         composeExtracted();
 }
 
 void ExtractDialog::onWithSmoothing() {
     updateData(true);
     if (m_engine != nullptr)
-        m_engine->setSmoothing(m_withSmoothing != 0);
+        m_engine->setSmoothing(m_run.m_withSmoothing != 0);
 }
 
 void ExtractDialog::onBrushSize() { focusToolButton(); }
 
 void ExtractDialog::composeMarked() {
-    m_journals[kMarkedJournal].touchAll();
+    m_undo.m_journals[kMarkedJournal].touchAll();
     m_composer.composeMarked(*m_sourceImage, m_markMap, m_markedImage);
-    m_journals[kMarkedJournal].forgetUnchanged();
+    m_undo.m_journals[kMarkedJournal].forgetUnchanged();
     m_view.invalidate(false);
     recordShownComposition(kShowOriginal);
 }
 
 void ExtractDialog::composeExtracted() {
-    m_journals[kExtractedJournal].touchAll();
+    m_undo.m_journals[kExtractedJournal].touchAll();
     m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage);
-    m_journals[kExtractedJournal].forgetUnchanged();
+    m_undo.m_journals[kExtractedJournal].forgetUnchanged();
     recordShownComposition(kShowExtracted);
 }
 
 // Composing the image that is not on show means the marks changed under the one that is.
 void ExtractDialog::recordShownComposition(int mode) {
-    if (mode != m_showMode) {
-        m_shownComposition.valid = false;
+    if (mode != m_preview.m_showMode) {
+        m_preview.m_shownComposition.valid = false;
         return;
     }
-    m_shownComposition = {true, mode, m_composer.showHighlight(), m_composer.showFill()};
+    m_preview.m_shownComposition = {true, mode, m_composer.showHighlight(), m_composer.showFill()};
 }
 
 void ExtractDialog::composeShown() {
-    if (m_showMode == kShowExtracted)
+    if (m_preview.m_showMode == kShowExtracted)
         composeExtracted();
     else
         composeMarked();
@@ -133,7 +135,7 @@ void ExtractDialog::composeShown() {
 void ExtractDialog::onLabelChanged(int row, int column, int label) {
     if (row < 0 || column < 0 || row >= m_extractedImage.height || column >= m_extractedImage.width)
         return;
-    m_journals[kExtractedJournal].touch(row, column);
+    m_undo.m_journals[kExtractedJournal].touch(row, column);
     m_composer.updateExtractedPixel(*m_sourceImage, m_markMap, row, column, static_cast<std::uint8_t>(label),
                                     m_extractedImage);
     m_labelChangeBox = bounds(m_labelChangeBox, {column, row, column + 1, row + 1});
@@ -147,7 +149,7 @@ void ExtractDialog::focusToolButton() {
 // Sets the box as code does, then has its click handled after the current handler, as the
 // user's click would be.
 void ExtractDialog::setShowOverlayCheck(int id, bool checked) {
-    HoverButton& box = id == kShowHighlightCheck ? m_showHighlightCheck : m_showFillCheck;
+    HoverButton& box = id == res::kIdShowHighlight ? m_showHighlightCheck : m_showFillCheck;
     box.setCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
     postMessage(ui::WM_COMMAND, ui::makeWParam(static_cast<std::uint32_t>(id), ui::BN_CLICKED), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "dialog/DisplayTables.h"
 #include "platform/ui/Cursor.h"
+#include "resources/ControlIds.h"
 #include "segment/Marks.h"
 #include "segment/Segmenter.h"
 
@@ -15,7 +16,6 @@ constexpr std::uint32_t kFastPeriod = 3;
 constexpr std::uint32_t kSlowPeriod = 100;
 // The period is chosen again on every third tick.
 constexpr int kRateCheckTicks = 2;
-constexpr int kSegmentedStep = 3;
 
 }  // namespace
 
@@ -28,56 +28,56 @@ void ExtractDialog::onSegment() {
     m_segmentButton.enableWindow(false);
     m_showCombo.setCurSel(kShowExtracted);
     onShowMode();
-    setShowOverlayCheck(kShowHighlightCheck, false);
-    setShowOverlayCheck(kShowFillCheck, false);
+    setShowOverlayCheck(res::kIdShowHighlight, false);
+    setShowOverlayCheck(res::kIdShowFill, false);
     setTimer(kGenerationTimer, kFastPeriod);
-    m_timerStarted = true;
-    m_engine->setSmoothing(m_withSmoothing != 0);
+    m_windowState.m_timerStarted = true;
+    m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     evolveOnce();
-    m_running = true;
-    m_workflowStep = kSegmentedStep;
+    m_run.m_running = true;
+    m_workflowStep = StepSegmented;
     setHint(HintWorkflow);
     // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.
-    setShowOverlayCheck(kShowFillCheck, false);
-    setShowOverlayCheck(kShowHighlightCheck, false);
+    setShowOverlayCheck(res::kIdShowFill, false);
+    setShowOverlayCheck(res::kIdShowHighlight, false);
     m_okButton.enableWindow(true);
-    m_restoreCursorPending = true;
+    m_cursor.m_restoreCursorPending = true;
     publishRunState();
 }
 
 // The marks become seeds, and the engine starts afresh on them.
 void ExtractDialog::seedEngine() {
-    m_journals[kSeedMapJournal].touchAll();
-    m_journals[kLabelJournal].touchAll();
+    m_undo.m_journals[kSeedMapJournal].touchAll();
+    m_undo.m_journals[kLabelJournal].touchAll();
     deriveSeeds(m_markMap, m_seedMap);
-    m_journals[kSeedMapJournal].forgetUnchanged();
+    m_undo.m_journals[kSeedMapJournal].forgetUnchanged();
     m_engine->setLabelRaster(m_labelImage);
     m_engine->initialize(m_sourceImage);
     // NOTE: every seeded label would be drawn one by one; the composition that follows draws them all.
     m_engine->setChangeListener(nullptr);
     m_engine->applySeeds(m_seedMap);
-    m_journals[kLabelJournal].forgetUnchanged();
-    m_engine->setChangeListener(m_listeners[6]);
-    m_engineSeeded = true;
+    m_undo.m_journals[kLabelJournal].forgetUnchanged();
+    m_engine->setChangeListener(m_listeners[kLabelListener]);
+    m_run.m_engineSeeded = true;
 }
 
 void ExtractDialog::evolveOnce() {
     m_engine->evolve();
-    ++m_generations;
+    ++m_run.m_generations;
 }
 
 void ExtractDialog::onTimer(std::uintptr_t id) {
-    if (!m_running)
+    if (!m_run.m_running)
         return;
     if (id == kGenerationTimer) {
         evolveOnce();
         // The whole view is repainted for a generation on show, and labels are not on show otherwise.
         m_labelChangeBox = {};
-        if (++m_tickCount > kRateCheckTicks) {
-            m_tickCount = 0;
+        if (++m_run.m_tickCount > kRateCheckTicks) {
+            m_run.m_tickCount = 0;
             setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);
         }
-        if (m_showMode == kShowExtracted)
+        if (m_preview.m_showMode == kShowExtracted)
             m_view.invalidate(false);
         publishRunState();
     }
@@ -86,10 +86,10 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
 
 // OK before any Segment of this engine: the mask is still the segmentation of the marks on show.
 void ExtractDialog::finishUnseededRun() {
-    if (m_engine == nullptr || m_engineSeeded)
+    if (m_engine == nullptr || m_run.m_engineSeeded)
         return;
     seedEngine();
-    m_engine->setSmoothing(m_withSmoothing != 0);
+    m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     for (int generation = 0; generation < kMaxGenerationsOnOk; ++generation) {
         evolveOnce();
         if (m_engine->pendingCount() == 0)

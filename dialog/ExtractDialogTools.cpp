@@ -9,6 +9,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Resources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
@@ -16,12 +17,11 @@ namespace velmora {
 
 namespace {
 
-bool paintsStrokes(ToolId tool) {
-    return tool == ToolHighlighter || tool == ToolEraser || tool == ToolHardBrush || tool == ToolSoftBrush ||
-           tool == ToolBoundaryBrush;
-}
-
-bool isBrush(ToolId tool) { return tool == ToolHardBrush || tool == ToolSoftBrush || tool == ToolBoundaryBrush; }
+// The brushes add to the object with the left button's strokes and take from it with the right's.
+constexpr int kLeftButtonStroke = 1;
+constexpr int kRightButtonStroke = 0;
+// XOR with white inverts what lies under the outline, so that it shows on any image.
+constexpr gdi::ColorRef kOutlinePenColour = gdi::rgb(255, 255, 255);
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         y += res::kFillCursorOffset;
     }
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
-    if (m_handOverride) {
+    if (m_keys.m_handOverride) {
         beginPan(point.x, point.y);
         return;
     }
@@ -85,18 +85,18 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     case ToolEraser:
         beginAction();
         clearFill();
-        setShowOverlayCheck(kShowHighlightCheck, true);
-        beginStroke(point.x, point.y, 1);
+        setShowOverlayCheck(res::kIdShowHighlight, true);
+        beginStroke(point.x, point.y, kLeftButtonStroke);
         break;
     case ToolFill:
         // The bucket's tip off the image (in the margin, or past the edge by the offset) fills nothing.
         if (!point.insideX || !point.insideY)
             break;
         beginAction();
-        setShowOverlayCheck(kShowFillCheck, true);
+        setShowOverlayCheck(res::kIdShowFill, true);
         beginBusy();
         fillRegion(point.y, point.x);
-        m_restoreCursorPending = true;
+        m_cursor.m_restoreCursorPending = true;
         break;
     case ToolZoom:
         zoomAt(!altOrCtrlHeld(), point);
@@ -108,7 +108,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
     case ToolSoftBrush:
     case ToolBoundaryBrush:
         beginAction();
-        beginStroke(point.x, point.y, 1);
+        beginStroke(point.x, point.y, kLeftButtonStroke);
         break;
     case ToolNone:
         break;
@@ -120,7 +120,7 @@ void ExtractDialog::onViewRightDown(int x, int y) {
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
     if (isBrush(m_tool)) {
         beginAction();
-        beginStroke(point.x, point.y, 0);
+        beginStroke(point.x, point.y, kRightButtonStroke);
     } else if (m_tool == ToolZoom) {
         zoomAt(false, point);
     }
@@ -135,7 +135,7 @@ void ExtractDialog::zoomAt(bool zoomIn, const ImageView::ImagePoint& point) {
 }
 
 void ExtractDialog::onViewLeftUp(int, int) {
-    if (m_handOverride) {
+    if (m_keys.m_handOverride) {
         endPan();
         return;
     }
@@ -156,7 +156,7 @@ void ExtractDialog::onViewLeftUp(int, int) {
             enableTool(ToolFill, false);
             enableTool(ToolEraser, false);
             onHighlighterTool();
-            m_workflowStep = 0;
+            m_workflowStep = StepUnmarked;
             setHint(HintWorkflow);
         }
         break;
@@ -174,11 +174,11 @@ void ExtractDialog::onViewRightUp(int, int) {
 
 void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
     const ImageView::ImagePoint point = m_view.windowToImage({x, y});
-    m_cursorOutsideView = false;
-    if (m_handOverride) {
+    m_cursor.m_cursorOutsideView = false;
+    if (m_keys.m_handOverride) {
         if (flags == 0)
             invalidateOutline();
-        else if (m_panning)
+        else if (m_pan.m_panning)
             panTo(point.x, point.y);
         return;
     }
@@ -188,7 +188,7 @@ void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
         return;
     }
     if (m_tool == ToolHand) {
-        if (m_panning)
+        if (m_pan.m_panning)
             panTo(point.x, point.y);
     } else if (paintsStrokes(m_tool)) {
         strokeStep(point);
@@ -199,30 +199,30 @@ void ExtractDialog::onViewMouseMove(int flags, int x, int y) {
 // point back on the image restarts the stroke there.
 void ExtractDialog::strokeStep(const ImageView::ImagePoint& point) {
     const bool inside = point.insideX && point.insideY;
-    if (!m_stroking) {
+    if (!m_stroke.m_stroking) {
         invalidateOutline();
         return;
     }
-    if (!inside && m_lastPointOutside) {
-        m_strokeBroken = true;
+    if (!inside && m_stroke.m_lastPointOutside) {
+        m_stroke.m_strokeBroken = true;
         invalidateOutline();
         return;
     }
-    if (m_strokeBroken) {
-        m_strokeBroken = false;
-        m_lastX = point.x;
-        m_lastY = point.y;
+    if (m_stroke.m_strokeBroken) {
+        m_stroke.m_strokeBroken = false;
+        m_stroke.m_lastX = point.x;
+        m_stroke.m_lastY = point.y;
         invalidateOutline();
         return;
     }
     continueStroke(point.x, point.y);
-    m_lastPointOutside = !inside;
+    m_stroke.m_lastPointOutside = !inside;
 }
 
 void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
-    if (m_restoreCursorPending) {
-        m_restoreCursorPending = false;
-        ui::setCursor(m_savedCursor);
+    if (m_cursor.m_restoreCursorPending) {
+        m_cursor.m_restoreCursorPending = false;
+        ui::setCursor(m_cursor.m_savedCursor);
     }
     if (dc == nullptr)
         return;
@@ -233,14 +233,14 @@ void ExtractDialog::onViewPaint(gdi::DeviceContext* dc) {
     if (!box.isEmpty())
         drawBrushOutline(*dc);
     const ui::Rect drawn = intersection(box, painted);
-    m_outlineArea = covers(painted, m_outlineArea) ? drawn : bounds(m_outlineArea, drawn);
+    m_cursor.m_outlineArea = covers(painted, m_cursor.m_outlineArea) ? drawn : bounds(m_cursor.m_outlineArea, drawn);
     // The pointer moved on after the paint was asked for: the rest of the outline comes next.
     if (!covers(painted, box))
         m_view.invalidateRect(&box, false);
 }
 
 ui::Rect ExtractDialog::brushOutlineBox() const {
-    if (m_cursorOutsideView || !paintsStrokes(m_tool) || m_handOverride)
+    if (m_cursor.m_cursorOutsideView || !paintsStrokes(m_tool) || m_keys.m_handOverride)
         return {};
     ui::Point pointer = ui::getCursorPos();
     if (!getWindowRect().contains(pointer.x, pointer.y))
@@ -258,11 +258,11 @@ ui::Rect ExtractDialog::brushOutlineBox() const {
 }
 
 void ExtractDialog::invalidateOutline() {
-    if (m_restoreCursorPending) {
+    if (m_cursor.m_restoreCursorPending) {
         m_view.invalidate(false);
         return;
     }
-    const ui::Rect area = bounds(m_outlineArea, brushOutlineBox());
+    const ui::Rect area = bounds(m_cursor.m_outlineArea, brushOutlineBox());
     if (!area.isEmpty())
         m_view.invalidateRect(&area, false);
 }
@@ -280,7 +280,7 @@ void ExtractDialog::invalidateStrokeBox(const ui::Rect& imageBox) {
 void ExtractDialog::drawBrushOutline(gdi::DeviceContext& dc) {
     ui::Point pointer = ui::getCursorPos();
     m_view.screenToClient(pointer);
-    const gdi::Pen pen{gdi::rgb(255, 255, 255)};
+    const gdi::Pen pen{kOutlinePenColour};
     const gdi::Pen* previousPen = gdi::selectObject(dc, &pen);
     const int previousMode = gdi::setROP2(dc, gdi::R2_XORPEN);
     const ImageView::ImagePoint pixel = m_view.windowToImage(pointer);
@@ -299,7 +299,7 @@ void ExtractDialog::drawBrushOutline(gdi::DeviceContext& dc) {
 
 // The wait cursor until the next view paint puts the current one back.
 void ExtractDialog::beginBusy() {
-    m_savedCursor = ui::getCursor();
+    m_cursor.m_savedCursor = ui::getCursor();
     ui::setCursor(ui::loadSystemCursor(ui::IDC_WAIT));
 }
 
@@ -308,11 +308,11 @@ int ExtractDialog::brushRadius() const {
 }
 
 void ExtractDialog::beginPan(double x, double y) {
-    m_panning = true;
-    m_panOriginX = x;
-    m_panOriginY = y;
+    m_pan.m_panning = true;
+    m_pan.m_panOriginX = x;
+    m_pan.m_panOriginY = y;
 }
 
-void ExtractDialog::panTo(double x, double y) { m_view.pan(-(x - m_panOriginX), -(y - m_panOriginY)); }
+void ExtractDialog::panTo(double x, double y) { m_view.pan(-(x - m_pan.m_panOriginX), -(y - m_pan.m_panOriginY)); }
 
 }  // namespace velmora

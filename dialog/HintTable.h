@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/ControlIds.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -38,31 +40,43 @@ struct HintRow {
 
 // Indexed by HintId.
 inline constexpr std::array<HintRow, HintWorkflow> kHints = {{
-    {HintHighlighter, 1062, " Marks the edges of the areas you want to retain."},
-    {HintFill, 1063, " Fills the areas you want to retain."},
-    {HintEraser, 1064, " Erases the edge highlight."},
-    {HintHardBrush, 1065,
+    {HintHighlighter, res::kIdHighlighter, " Marks the edges of the areas you want to retain."},
+    {HintFill, res::kIdFill, " Fills the areas you want to retain."},
+    {HintEraser, res::kIdEraser, " Erases the edge highlight."},
+    {HintHardBrush, res::kIdHardBrush,
      " Strong refine brush. Left mouse button makes mask opaque and right mouse button make mask transparent. "},
-    {HintSoftBrush, 1066,
+    {HintSoftBrush, res::kIdSoftBrush,
      " Soft refine brush. Left mouse button makes mask opaque and right mouse button make mask transparent."},
-    {HintBoundaryBrush, 1067, " Makes current segmentation boundary smoother. Press 1-9,0 to change pressure."},
-    {HintZoom, 1068, " Click or drag over the area you want to enlarge. Press Alt to zoom out."},
-    {HintHand, 1069, " Drag to move the image in the window."},
-    {HintBrushSize, 1070,
+    {HintBoundaryBrush, res::kIdBoundaryBrush,
+     " Makes current segmentation boundary smoother. Press 1-9,0 to change pressure."},
+    {HintZoom, res::kIdZoom, " Click or drag over the area you want to enlarge. Press Alt to zoom out."},
+    {HintHand, res::kIdHand, " Drag to move the image in the window."},
+    {HintBrushSize, res::kIdBrushSize,
      " Enter a size for the Edge Highlighter, Eraser, Hard Brush, Soft Brush and Boundary Brush tools. "},
-    {HintHighlightColor, 1071, " Specify the color used by the Edge Highlighter tool. "},
-    {HintFillColor, 1072, " Specify the color used by the Fill tool. "},
-    {HintShow, 1075, " Display the original, full image or the extracter, partial one. "},
-    {HintDisplay, 1076, " Choose how to display the background area after its removal. "},
-    {HintOk, 1, " Applies the current results to the current document."},
-    {HintCancel, 2, " Closes the dialog without making any changes. Hold down Alt to Reset instead. "},
-    {HintSegment, 3, " Computes the extraction for the current settings and displays the result in the dialog image. "},
-    {HintShowFill, 1078, " Toggle the display of the fill color defining the areas to be retained. "},
-    {HintShowHighlight, 1077, " Toggle the display of the edge highlight. "},
+    {HintHighlightColor, res::kIdHighlightColor, " Specify the color used by the Edge Highlighter tool. "},
+    {HintFillColor, res::kIdFillColor, " Specify the color used by the Fill tool. "},
+    {HintShow, res::kIdShow, " Display the original, full image or the extracter, partial one. "},
+    {HintDisplay, res::kIdDisplay, " Choose how to display the background area after its removal. "},
+    {HintOk, res::kIdOk, " Applies the current results to the current document."},
+    {HintCancel, res::kIdCancel, " Closes the dialog without making any changes. Hold down Alt to Reset instead. "},
+    {HintSegment, res::kIdSegment,
+     " Computes the extraction for the current settings and displays the result in the dialog image. "},
+    {HintShowFill, res::kIdShowFill, " Toggle the display of the fill color defining the areas to be retained. "},
+    {HintShowHighlight, res::kIdShowHighlight, " Toggle the display of the edge highlight. "},
 }};
 
-// Indexed by the workflow step, 0 to 4.
-inline constexpr std::array<std::string_view, 5> kWorkflowHints = {{
+// Where the user is in the workflow, which picks the workflow hint.
+enum WorkflowStep : int {
+    StepUnmarked = 0,
+    StepHighlighted = 1,
+    StepFillReady = 2,
+    StepSegmented = 3,
+    // The fill leaked: no unmarked pixel is left.
+    StepFillLeaked = 4,
+};
+
+// Indexed by WorkflowStep.
+inline constexpr std::array<std::string_view, StepFillLeaked + 1> kWorkflowHints = {{
     " Use the Highlighter tool to cover the edges of areas to be retained. ",
     " Click the Fill tool in the areas you want to retain. ",
     " Click Preview to see the image with the background removed or OK to extract and exit immediately. ",
@@ -79,9 +93,8 @@ constexpr HintId hintOfControl(int controlId) {
 }
 
 // The hint line's text: the control's hint, or for HintWorkflow the hint of the workflow step.
-constexpr std::string_view hintText(HintId hint, int workflowStep) {
-    return hint == HintWorkflow ? kWorkflowHints[static_cast<std::size_t>(workflowStep)]
-                                : kHints[static_cast<std::size_t>(hint)].text;
+constexpr std::string_view hintText(HintId hint, WorkflowStep workflowStep) {
+    return hint == HintWorkflow ? kWorkflowHints[workflowStep] : kHints[static_cast<std::size_t>(hint)].text;
 }
 
 }  // namespace velmora

@@ -31,7 +31,7 @@ void ImageJournal::attach(Raster* image) {
     m_pixelBytes = usable ? image->pixelSize() : 0;
     m_tilesAcross = static_cast<std::size_t>((m_width + kTileSize - 1) / kTileSize);
     m_tilesDown = static_cast<std::size_t>((m_height + kTileSize - 1) / kTileSize);
-    m_recorded.assign(m_tilesAcross * m_tilesDown, 0);
+    m_recorded.assign(m_tilesAcross * m_tilesDown, false);
 }
 
 // A raster whose geometry changed since it was attached is left alone.
@@ -41,12 +41,12 @@ bool ImageJournal::attachedAsIs() const {
 }
 
 void ImageJournal::recordInto(ImageRecord* record) {
-    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{0});
+    m_recorded.forgetAll();
     // A raster without pixels has nothing to record.
     m_record = m_recorded.empty() ? nullptr : record;
     if (m_record != nullptr)
         for (const ImageRecord::Tile& tile : record->tiles)
-            m_recorded[tile.index] = 1;
+            m_recorded.hold(tile.index);
 }
 
 void ImageJournal::touchRect(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right) {
@@ -66,7 +66,7 @@ void ImageJournal::touchAll() { touchRect(0, 0, m_height - 1, m_width - 1); }
 void ImageJournal::recordTile(std::size_t tile) {
     if (!attachedAsIs())
         return;
-    m_recorded[tile] = 1;
+    m_recorded.hold(tile);
     ImageRecord::Tile& saved = m_record->tiles.emplace_back();
     saved.index = static_cast<std::uint32_t>(tile);
     saveTile(tile, saved.bytes);
@@ -120,7 +120,7 @@ void ImageJournal::forgetUnchanged() {
         saveTile(tile.index, now);
         if (now != tile.bytes)
             return false;
-        m_recorded[tile.index] = 0;
+        m_recorded.forget(tile.index);
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/Raster.h"
+#include "segment/RecordedFlags.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
             return;
         const std::size_t tile = static_cast<std::size_t>(row / kTileSize) * m_tilesAcross +
                                  static_cast<std::size_t>(column / kTileSize);
-        if (m_recorded[tile] == 0)
+        if (!m_recorded.holds(tile))
             recordTile(tile);
     }
     // Every tile that meets the inclusive rectangle, clipped to the raster.
@@ -62,7 +63,7 @@ private:
     std::size_t m_tilesAcross = 0;
     std::size_t m_tilesDown = 0;
     ImageRecord* m_record = nullptr;
-    std::vector<std::uint8_t> m_recorded;
+    RecordedFlags m_recorded;
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "HintTable.h"
 
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <array>
@@ -41,30 +42,35 @@ struct ToolRow {
     char key;
     HintId hint;
     std::string_view tooltip;
+    // Drags paint dabs along the pointer's path, and the brush outline stands in for the cursor.
+    bool paintsStrokes;
+    // A refinement brush: it corrects the segmentation, the left button adding to the object and the
+    // right one taking away.
+    bool isBrush;
 };
 
 // Indexed by ToolId.
 inline constexpr std::array<ToolRow, ToolNone> kTools = {{
-    {ToolHighlighter, 1062, res::kHighlighterIcon, res::kHighlighterSelectedIcon, res::kHighlighterHoverIcon,
-     kNoResource, kNoResource, 'B', HintHighlighter, "Edge highlighter Tool (B)"},
-    {ToolFill, 1063, res::kFillIcon, res::kFillSelectedIcon, res::kFillHoverIcon, res::kFillDisabledIcon,
-     res::kFillCursor, 'G', HintFill, "Fill Tool (G)"},
-    {ToolEraser, 1064, res::kEraserIcon, res::kEraserSelectedIcon, res::kEraserHoverIcon, res::kEraserDisabledIcon,
-     kNoResource, 'E', HintEraser, "Eraser Tool (E)"},
-    {ToolZoom, 1068, res::kZoomIcon, res::kZoomSelectedIcon, res::kZoomHoverIcon, kNoResource, res::kZoomInCursor,
-     'Z', HintZoom, "Zoom Tool (Z)"},
-    {ToolHand, 1069, res::kHandIcon, res::kHandSelectedIcon, res::kHandHoverIcon, kNoResource, res::kHandCursor,
-     'H', HintHand, "Hand Tool (H)"},
-    {ToolHardBrush, 1065, res::kHardBrushIcon, res::kHardBrushSelectedIcon, res::kHardBrushHoverIcon,
-     res::kHardBrushDisabledIcon, kNoResource, 'C', HintHardBrush, "Hard Brush Tool (C)"},
-    {ToolSoftBrush, 1066, res::kSoftBrushIcon, res::kSoftBrushSelectedIcon, res::kSoftBrushHoverIcon,
-     res::kSoftBrushDisabledIcon, kNoResource, 'S', HintSoftBrush, "Soft Brush Tool (S)"},
-    {ToolBoundaryBrush, 1067, res::kBoundaryBrushIcon, res::kBoundaryBrushSelectedIcon,
+    {ToolHighlighter, res::kIdHighlighter, res::kHighlighterIcon, res::kHighlighterSelectedIcon,
+     res::kHighlighterHoverIcon, kNoResource, kNoResource, 'B', HintHighlighter, "Edge highlighter Tool (B)", true,
+     false},
+    {ToolFill, res::kIdFill, res::kFillIcon, res::kFillSelectedIcon, res::kFillHoverIcon, res::kFillDisabledIcon,
+     res::kFillCursor, 'G', HintFill, "Fill Tool (G)", false, false},
+    {ToolEraser, res::kIdEraser, res::kEraserIcon, res::kEraserSelectedIcon, res::kEraserHoverIcon,
+     res::kEraserDisabledIcon, kNoResource, 'E', HintEraser, "Eraser Tool (E)", true, false},
+    {ToolZoom, res::kIdZoom, res::kZoomIcon, res::kZoomSelectedIcon, res::kZoomHoverIcon, kNoResource,
+     res::kZoomInCursor, 'Z', HintZoom, "Zoom Tool (Z)", false, false},
+    {ToolHand, res::kIdHand, res::kHandIcon, res::kHandSelectedIcon, res::kHandHoverIcon, kNoResource, res::kHandCursor,
+     'H', HintHand, "Hand Tool (H)", false, false},
+    {ToolHardBrush, res::kIdHardBrush, res::kHardBrushIcon, res::kHardBrushSelectedIcon, res::kHardBrushHoverIcon,
+     res::kHardBrushDisabledIcon, kNoResource, 'C', HintHardBrush, "Hard Brush Tool (C)", true, true},
+    {ToolSoftBrush, res::kIdSoftBrush, res::kSoftBrushIcon, res::kSoftBrushSelectedIcon, res::kSoftBrushHoverIcon,
+     res::kSoftBrushDisabledIcon, kNoResource, 'S', HintSoftBrush, "Soft Brush Tool (S)", true, true},
+    {ToolBoundaryBrush, res::kIdBoundaryBrush, res::kBoundaryBrushIcon, res::kBoundaryBrushSelectedIcon,
      res::kBoundaryBrushHoverIcon, res::kBoundaryBrushDisabledIcon, kNoResource, 'T', HintBoundaryBrush,
-     "Boundary Brush Tool (T)"},
+     "Boundary Brush Tool (T)", true, true},
 }};
 
-inline constexpr int kCancelButton = 2;
 // Cancel's is the only tooltip besides the tool buttons'.
 inline constexpr std::string_view kCancelTooltip = "Hold down Alt to change to Reset";
 
@@ -74,6 +80,10 @@ constexpr ToolId toolOfControl(int controlId) {
             return row.tool;
     return ToolNone;
 }
+
+constexpr bool paintsStrokes(ToolId tool) { return tool < ToolNone && kTools[tool].paintsStrokes; }
+
+constexpr bool isBrush(ToolId tool) { return tool < ToolNone && kTools[tool].isBrush; }
 
 // ToolNone for a key that selects no tool.
 constexpr ToolId toolOfKey(int virtualKey) {
@@ -85,7 +95,7 @@ constexpr ToolId toolOfKey(int virtualKey) {
 
 // Empty for every control without a tooltip, so that none is shown.
 constexpr std::string_view tooltipOfControl(int controlId) {
-    if (controlId == kCancelButton)
+    if (controlId == res::kIdCancel)
         return kCancelTooltip;
     const ToolId tool = toolOfControl(controlId);
     return tool == ToolNone ? std::string_view() : kTools[static_cast<std::size_t>(tool)].tooltip;

@@ -58,20 +58,21 @@ QImage toQImage(const DocumentImage& image) {
 
 }  // namespace
 
-std::string readDocument(imagefiles::ImageFileReader& file, DocumentImage& image) {
-    std::string problem;
+bool readDocument(imagefiles::ImageFileReader& file, DocumentImage& image, std::string& problem) {
     const QImage read = file.read(problem);
     if (read.isNull())
-        return problem;
+        return false;
     image.document = documentOf(read, file.fileDepth());
     image.planes = read.hasAlphaChannel() ? 4 : 3;
     image.width = read.width();
     image.height = read.height();
     image.pixels.resize(image.rowBytes() * static_cast<std::size_t>(image.height));
     if (!imagefiles::copyRowsAs(read, image.planes == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888,
-                                image.pixels.data(), image.rowBytes()))
-        return "not enough memory for the image";
-    return {};
+                                image.pixels.data(), image.rowBytes())) {
+        problem = "not enough memory for the image";
+        return false;
+    }
+    return true;
 }
 
 bool isWritableDocumentName(const std::string& path) {
@@ -85,20 +86,23 @@ bool isLossyDocumentName(const std::string& path) {
     return suffix == "jpg" || suffix == "jpeg";
 }
 
-std::string writeDocument(files::AtomicFile& file, const DocumentImage& image) {
+bool writeDocument(files::AtomicFile& file, const DocumentImage& image, std::string& problem) {
     const std::string& path = file.path();
-    if (!isWritableDocumentName(path))
-        return text::printable(path) + ": the output must end in .png, .jpg, .tif, .bmp or .ppm";
+    if (!isWritableDocumentName(path)) {
+        problem = text::printable(path) + ": the output must end in .png, .jpg, .tif, .bmp or .ppm";
+        return false;
+    }
     QImage pixels = toQImage(image);
     // Formats without transparency get the colours alone.
     const QString suffix = suffixOf(path);
     if (image.planes == 4 && suffix != "png" && suffix != "tif" && suffix != "tiff")
         pixels = pixels.convertToFormat(QImage::Format_RGB888);
-    return writeEncoded(file, pixels, suffix.toLatin1());
+    return writeEncoded(file, pixels, suffix.toLatin1(), problem);
 }
 
-std::string writeCutout(files::AtomicFile& file, const DocumentImage& image, const std::vector<std::uint8_t>& alpha) {
-    return imagefiles::writeCutout(file, toQImage(image), alpha.data());
+bool writeCutout(files::AtomicFile& file, const DocumentImage& image, const std::vector<std::uint8_t>& alpha,
+                 std::string& problem) {
+    return imagefiles::writeCutout(file, toQImage(image), alpha.data(), problem);
 }
 
 }  // namespace velmora::filterhost

@@ -2,6 +2,7 @@
 
 #include "host/PiplText.h"
 #include "host/PluginFile.h"
+#include "platform/process/ExitStatus.h"
 #include "platform/text/Printable.h"
 
 #include <optional>
@@ -10,34 +11,39 @@ namespace velmora::filterhost {
 
 namespace {
 
-constexpr int kExitRefused = 2;
 constexpr char kUsage[] = "usage: filterhost info [--raw] PLUGIN";
 
 int refuse(std::ostream& errors, const std::string& subject, const std::string& problem) {
     errors << "filterhost: " << text::printable(subject) << ": " << problem << '\n';
-    return kExitRefused;
+    return process::kExitRefused;
 }
 
-// Empty when the arguments are `[--raw] PLUGIN` in any order; otherwise the mistake.
-std::string readArguments(const std::vector<std::string>& arguments, bool& raw, std::string& path) {
+// True when the arguments are `[--raw] PLUGIN` in any order; otherwise false with the mistake.
+bool readArguments(const std::vector<std::string>& arguments, bool& raw, std::string& path, std::string& mistake) {
     std::size_t paths = 0;
     for (const std::string& argument : arguments) {
         if (argument == "--raw") {
-            if (raw)
-                return "--raw is given twice";
+            if (raw) {
+                mistake = "--raw is given twice";
+                return false;
+            }
             raw = true;
         } else if (argument.empty()) {
-            return "an empty PLUGIN name";
+            mistake = "an empty PLUGIN name";
+            return false;
         } else if (argument.starts_with("-")) {
-            return "unknown option '" + text::printable(argument) + "'";
+            mistake = "unknown option '" + text::printable(argument) + "'";
+            return false;
         } else {
             path = argument;
             ++paths;
         }
     }
-    if (paths != 1)
-        return paths == 0 ? "no PLUGIN given" : "more than one PLUGIN given";
-    return "";
+    if (paths != 1) {
+        mistake = paths == 0 ? "no PLUGIN given" : "more than one PLUGIN given";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -45,10 +51,10 @@ std::string readArguments(const std::vector<std::string>& arguments, bool& raw, 
 int runInfo(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
     bool raw = false;
     std::string path;
-    if (const std::string mistake = readArguments(arguments, raw, path); !mistake.empty())
-        return refuse(errors, "info", mistake + "; " + kUsage);
-
     std::string problem;
+    if (!readArguments(arguments, raw, path, problem))
+        return refuse(errors, "info", problem + "; " + kUsage);
+
     const std::optional<host::PluginFile> plugin = host::PluginFile::open(path, problem);
     if (!plugin)
         return refuse(errors, path, problem);
@@ -58,7 +64,7 @@ int runInfo(const std::vector<std::string>& arguments, std::ostream& out, std::o
         for (const std::string& line : host::piplLines(plugin->pipl()))
             out << line << '\n';
     }
-    return 0;
+    return process::kExitOk;
 }
 
 }  // namespace velmora::filterhost

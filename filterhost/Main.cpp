@@ -3,6 +3,7 @@
 #include "filterhost/InfoCommand.h"
 #include "filterhost/RunCommand.h"
 #include "host/HostApplication.h"
+#include "platform/process/ExitStatus.h"
 #include "platform/ui/ProgramStart.h"
 
 #include <iostream>
@@ -23,7 +24,7 @@ int runCommand(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         std::cerr << kUsage;
-        return 2;
+        return velmora::process::kExitRefused;
     }
     const std::string command = arguments.front();
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
@@ -31,11 +32,11 @@ int runCommand(int argc, char** argv) {
         return velmora::filterhost::runInfo(rest, std::cout, std::cerr);
     if (command != "run" && command != "about") {
         std::cerr << "filterhost: unknown command '" << command << "'\n" << kUsage;
-        return 2;
+        return velmora::process::kExitRefused;
     }
-    if (const std::string problem = velmora::host::makeHostApplication(argc, argv); !problem.empty()) {
+    if (std::string problem; !velmora::host::makeHostApplication(argc, argv, problem)) {
         std::cerr << "filterhost: " << problem << '\n';
-        return 2;
+        return velmora::process::kExitRefused;
     }
     return command == "run" ? velmora::filterhost::runFilterCommand(rest, std::cout, std::cerr)
                             : velmora::filterhost::runAboutCommand(rest, std::cout, std::cerr);
@@ -53,5 +54,5 @@ int main(int argc, char** argv) {
     } catch (const std::system_error& error) {
         std::cerr << "filterhost: " << error.what() << "; nothing was written\n";
     }
-    return 2;
+    return velmora::process::kExitRefused;
 }

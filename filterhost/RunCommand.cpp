@@ -15,6 +15,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/files/OutputChecks.h"
+#include "platform/process/ExitStatus.h"
 #include "platform/text/Printable.h"
 
 #include <QElapsedTimer>
@@ -26,46 +27,43 @@ namespace velmora::filterhost {
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kRefused = 2;
-
 int refuse(std::ostream& errors, const std::string& subject, const std::string& problem) {
     errors << "filterhost: " << text::printable(subject) << ": " << problem << '\n';
-    return kRefused;
+    return process::kExitRefused;
 }
 
 // A problem that names its file already.
 int refuseLine(std::ostream& errors, const std::string& line) {
     errors << "filterhost: " << line << '\n';
-    return kRefused;
+    return process::kExitRefused;
 }
 
 // A script's problem: "FILE:LINE: ..." for a line, "FILE: ..." for the file.
 int refuseScript(std::ostream& errors, const std::string& path, const std::string& problem) {
     errors << "filterhost: " << automation::scriptProblemText(path, problem) << '\n';
-    return kRefused;
+    return process::kExitRefused;
 }
 
-// The script's player, with the files its shots write in `shots`.
-std::optional<automation::ModalScript> scriptFor(const RunOptions& options, std::ostream& errors, bool& refused,
-                                                 std::vector<std::string>& shots) {
-    refused = false;
+// The player of --script into `script` (none without it), with the files its shots write in
+// `shots`. False, with the line that refuses the run, when the script cannot be read or there is
+// none and nobody could close the dialog.
+bool openScript(const RunOptions& options, std::optional<automation::ModalScript>& script,
+                std::vector<std::string>& shots, std::string& problem) {
     if (options.script.empty()) {
-        if (!automation::hasDisplay()) {
-            refused = true;
-            refuse(errors, options.plugin, "no display to show the dialog on: give --script FILE");
-        }
-        return std::nullopt;
+        if (automation::hasDisplay())
+            return true;
+        problem = text::printable(options.plugin) + ": no display to show the dialog on: give --script FILE";
+        return false;
     }
-    std::vector<automation::Action> actions;
-    std::string problem;
-    if (!host::readSessionScript(options.script, actions, problem)) {
-        refused = true;
-        refuseScript(errors, options.script, problem);
-        return std::nullopt;
+    std::string reason;
+    std::optional<std::vector<automation::Action>> actions = automation::readScriptFile(options.script, reason);
+    if (!actions) {
+        problem = automation::scriptProblemText(options.script, reason);
+        return false;
     }
-    shots = automation::shotFiles(actions);
-    return host::filterDialogScript(std::move(actions));
+    shots = automation::shotFiles(*actions);
+    script.emplace(host::filterDialogScript(std::move(*actions)));
+    return true;
 }
 
 // Milliseconds of the steps of a run, printed with --timing.
@@ -99,28 +97,31 @@ private:
     QElapsedTimer m_timer;
 };
 
-// Why an output cannot be written as named, or empty: no output is an input of the run (with
-// --in-place -o alone may be the document) or another output, links followed, and each place
+// False, with why, when an output cannot be written as named: no output is an input of the run
+// (with --in-place -o alone may be the document) or another output, links followed, and each place
 // takes a file.
-std::string checkOutputs(const RunOptions& options, const std::vector<std::string>& shots) {
+bool checkOutputs(const RunOptions& options, const std::vector<std::string>& shots, std::string& problem) {
     std::vector<files::NamedOutput> outputs{{options.output, "-o"}};
     if (!options.cutout.empty())
         outputs.push_back({options.cutout, "--cutout"});
     for (const std::string& shot : shots)
         outputs.push_back({shot, "shot"});
-    std::string line = files::checkOutputNames(outputs, {options.plugin, options.script, options.inPlace ? "" : options.input});
-    if (line.empty() && options.inPlace)
-        line = files::checkOutputNames({outputs.begin() + 1, outputs.end()}, {options.input});
-    return line.empty() ? files::checkOutputPlaces(outputs) : line;
+    if (!files::checkOutputNames(outputs, {options.plugin, options.script, options.inPlace ? "" : options.input},
+                                 problem))
+        return false;
+    if (options.inPlace && !files::checkOutputNames({outputs.begin() + 1, outputs.end()}, {options.input}, problem))
+        return false;
+    return files::checkOutputPlaces(outputs, problem);
 }
 
 }  // namespace
 
 int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
     std::string problem;
-    const RunOptions options = parseRunOptions(arguments, false, problem);
-    if (!problem.empty())
+    const std::optional<RunOptions> parsed = parseRunOptions(arguments, false, problem);
+    if (!parsed)
         return refuse(errors, "run", problem);
+    const RunOptions& options = *parsed;
     if (!isWritableDocumentName(options.output))
         return refuse(errors, options.output, "the output must end in .png, .jpg, .tif, .bmp or .ppm");
     if (!options.cutout.empty() && !options.cutout.ends_with(".png"))
@@ -131,13 +132,10 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (!options.cutout.empty() &&
         (files::sameFile(options.input, options.cutout) || files::sameFile(options.output, options.cutout)))
         return refuse(errors, options.cutout, "the cut-out must go to a file of its own");
-    bool refused = false;
+    std::optional<automation::ModalScript> script;
     std::vector<std::string> shots;
-    std::optional<automation::ModalScript> script = scriptFor(options, errors, refused, shots);
-    if (refused)
-        return kRefused;
-    if (const std::string line = checkOutputs(options, shots); !line.empty())
-        return refuseLine(errors, line);
+    if (!openScript(options, script, shots, problem) || !checkOutputs(options, shots, problem))
+        return refuseLine(errors, problem);
     // Both outputs are opened before the dialog, so that a place that takes no file is refused
     // before the user's work, and written together after it.
     files::AtomicFile outputFile;
@@ -146,29 +144,25 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         return refuseLine(errors, problem);
 
     StepClock clock(out, options.timing);
-    std::string fileProblem;
-    const std::optional<host::PluginFile> file = host::PluginFile::open(options.plugin, fileProblem);
+    const std::optional<host::PluginFile> file = host::PluginFile::open(options.plugin, problem);
     if (!file)
-        return refuse(errors, options.plugin, fileProblem);
+        return refuse(errors, options.plugin, problem);
     clock.step("plug-in file checked");
     // The size is checked from the header, before any pixel memory is taken.
     imagefiles::ImageFileReader input;
-    if (const std::string reason = input.open(options.input); !reason.empty())
-        return refuse(errors, options.input, reason);
-    if (const std::string reason = imagefiles::sizeProblem(input.size()); !reason.empty())
-        return refuse(errors, options.input, reason);
-    if (const std::string reason = host::checkDocumentMemory(input.size().width(), input.size().height(), options.memoryLimit);
-        !reason.empty())
-        return refuse(errors, options.input, reason);
+    if (!input.open(options.input, problem) || !imagefiles::checkSize(input.size(), problem) ||
+        !host::checkDocumentMemory(input.size().width(), input.size().height(), options.memoryLimit, problem))
+        return refuse(errors, options.input, problem);
     host::DocumentImage document;
-    if (const std::string reason = readDocument(input, document); !reason.empty())
-        return refuse(errors, options.input, reason);
+    if (!readDocument(input, document, problem))
+        return refuse(errors, options.input, problem);
     clock.step("document read");
-    if (const std::string reason = host::documentRefusal(file->pipl(), document.document); !reason.empty())
-        return refuse(errors, options.input, reason);
-    const pluginapi::Rect16 area = filterArea(options, document.width, document.height, problem);
-    if (!problem.empty())
+    if (!host::checkDocument(file->pipl(), document.document, problem))
+        return refuse(errors, options.input, problem);
+    const std::optional<pluginapi::Rect16> filtered = filterArea(options, document.width, document.height, problem);
+    if (!filtered)
         return refuse(errors, "--rect", problem);
+    const pluginapi::Rect16 area = *filtered;
     std::unique_ptr<host::LoadedPlugin> plugin = host::LoadedPlugin::load(options.plugin, file->pipl().entryPoint, problem);
     if (!plugin)
         return refuse(errors, options.plugin, problem);
@@ -189,8 +183,8 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         if (script)
             clock.script(*script, options.script);
     }
-    if (const std::string line = writeDocument(outputFile, document); !line.empty())
-        return refuseLine(errors, line);
+    if (!writeDocument(outputFile, document, problem))
+        return refuseLine(errors, problem);
     clock.step("document encoded");
     std::vector<files::AtomicFile*> written{&outputFile};
     const std::optional<std::vector<std::uint8_t>> mask =
@@ -200,8 +194,8 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
             options.softEdge ? host::softEdgeMatte(original, *mask, area, *options.softEdge) : *mask;
         if (options.softEdge)
             clock.step("soft edge");
-        if (const std::string line = writeCutout(cutoutFile, original, alpha); !line.empty())
-            return refuseLine(errors, line);
+        if (!writeCutout(cutoutFile, original, alpha, problem))
+            return refuseLine(errors, problem);
         clock.step("cut-out encoded");
         written.push_back(&cutoutFile);
     }
@@ -215,20 +209,21 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         out << "written " << options.cutout << '\n';
     else if (!options.cutout.empty())
         out << "note: no mask came back (the dialog was cancelled), so no cut-out was written\n";
-    return kDone;
+    return process::kExitOk;
 }
 
 int runAboutCommand(const std::vector<std::string>& arguments, std::ostream&, std::ostream& errors) {
     std::string problem;
-    const RunOptions options = parseRunOptions(arguments, true, problem);
-    if (!problem.empty())
+    const std::optional<RunOptions> parsed = parseRunOptions(arguments, true, problem);
+    if (!parsed)
         return refuse(errors, "about", problem);
+    const RunOptions& options = *parsed;
     std::optional<automation::ModalScript> script;
     if (!options.script.empty()) {
-        std::vector<automation::Action> actions;
-        if (!host::readSessionScript(options.script, actions, problem))
+        std::optional<std::vector<automation::Action>> actions = automation::readScriptFile(options.script, problem);
+        if (!actions)
             return refuseScript(errors, options.script, problem);
-        script.emplace(host::aboutBoxScript(std::move(actions)));
+        script.emplace(host::aboutBoxScript(std::move(*actions)));
     } else if (!automation::hasDisplay()) {
         return refuse(errors, options.plugin, "no display to show the About box on: give --script FILE");
     }
@@ -241,7 +236,7 @@ int runAboutCommand(const std::vector<std::string>& arguments, std::ostream&, st
     filterHost.about();
     if (script && !script->problem().empty())
         return refuseScript(errors, options.script, script->problem());
-    return kDone;
+    return process::kExitOk;
 }
 
 }  // namespace velmora::filterhost

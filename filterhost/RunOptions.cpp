@@ -36,7 +36,7 @@ std::optional<std::vector<long>> parseRect(const std::string& text) {
 
 }  // namespace
 
-RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about, std::string& problem) {
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& arguments, bool about, std::string& problem) {
     RunOptions options;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -52,25 +52,25 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
             std::size_t next = i + 1;
             options.softEdge = host::parseSoftEdgeOption(arguments, next, problem);
             if (!options.softEdge)
-                return options;
+                return std::nullopt;
             i = next - 1;
             continue;
         }
         if (!takesValue) {
             if (argument.starts_with("-")) {
                 problem = "unknown option '" + text::printable(argument) + "'";
-                return options;
+                return std::nullopt;
             }
             positional.push_back(argument);
             continue;
         }
         if (i + 1 >= arguments.size()) {
             problem = argument + " needs a value";
-            return options;
+            return std::nullopt;
         }
         if (about && argument != "--script") {
             problem = argument + " is not an option of about";
-            return options;
+            return std::nullopt;
         }
         const std::string& value = arguments[++i];
         if (argument == "-o") {
@@ -84,20 +84,20 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
             const double gigabytes = std::strtod(value.c_str(), &end);
             if (value.empty() || end != value.c_str() + value.size() || !(gigabytes > 0) || gigabytes > 1e6) {
                 problem = "--memory-limit wants gigabytes, not '" + text::printable(value) + "'";
-                return options;
+                return std::nullopt;
             }
             options.memoryLimit = gigabytes;
         } else if (argument == "--rect") {
             options.rect = parseRect(value);
             if (!options.rect) {
                 problem = "--rect wants X,Y,W,H, not '" + text::printable(value) + "'";
-                return options;
+                return std::nullopt;
             }
         } else {
             long times = 0;
             if (!parseInteger(value, times) || times < 1 || times > kMostTimes) {
                 problem = "--times wants a count from 1 to " + std::to_string(kMostTimes) + ", not '" + text::printable(value) + "'";
-                return options;
+                return std::nullopt;
             }
             options.times = static_cast<int>(times);
         }
@@ -107,11 +107,11 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
         problem = about ? "usage: filterhost about PLUGIN [--script FILE]"
                         : "usage: filterhost run PLUGIN INPUT -o OUTPUT [--rect X,Y,W,H] [--script FILE] [--times N] "
                           "[--cutout FILE [--soft-edge [RADIUS]]] [--in-place] [--memory-limit GB] [--timing]";
-        return options;
+        return std::nullopt;
     }
     if (options.softEdge && options.cutout.empty()) {
         problem = host::kSoftEdgeWithoutCutout;
-        return options;
+        return std::nullopt;
     }
     options.plugin = positional[0];
     if (!about)
@@ -119,9 +119,10 @@ RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about
     return options;
 }
 
-pluginapi::Rect16 filterArea(const RunOptions& options, std::int32_t width, std::int32_t height, std::string& problem) {
+std::optional<pluginapi::Rect16> filterArea(const RunOptions& options, std::int32_t width, std::int32_t height,
+                                            std::string& problem) {
     if (!options.rect)
-        return {0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)};
+        return pluginapi::Rect16{0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)};
     const std::vector<long>& r = *options.rect;
     // NOTE: the values are whatever was typed: each is bounded before a sum is formed, so that no
     // sum of them can overflow.
@@ -131,10 +132,10 @@ pluginapi::Rect16 filterArea(const RunOptions& options, std::int32_t width, std:
         problem = "the rectangle " + std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) +
                   "," + std::to_string(r[3]) + " does not lie inside the " + std::to_string(width) + " x " +
                   std::to_string(height) + " document";
-        return {};
+        return std::nullopt;
     }
-    return {static_cast<std::int16_t>(r[1]), static_cast<std::int16_t>(r[0]), static_cast<std::int16_t>(r[1] + r[3]),
-            static_cast<std::int16_t>(r[0] + r[2])};
+    return pluginapi::Rect16{static_cast<std::int16_t>(r[1]), static_cast<std::int16_t>(r[0]),
+                             static_cast<std::int16_t>(r[1] + r[3]), static_cast<std::int16_t>(r[0] + r[2])};
 }
 
 }  // namespace velmora::filterhost

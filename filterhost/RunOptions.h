@@ -27,11 +27,13 @@ struct RunOptions {
     std::optional<double> memoryLimit;
 };
 
-// The options of `run` (with `about` only PLUGIN and --script are allowed); empty `problem` on success.
-RunOptions parseRunOptions(const std::vector<std::string>& arguments, bool about, std::string& problem);
+// The options of `run` (with `about` only PLUGIN and --script are allowed); none, with the problem,
+// when the arguments are not such options.
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& arguments, bool about, std::string& problem);
 
 // The filtered area in a document of that size: the whole document, or the rectangle when it lies
-// wholly inside. Empty `problem` on success.
-pluginapi::Rect16 filterArea(const RunOptions& options, std::int32_t width, std::int32_t height, std::string& problem);
+// wholly inside; none, with the problem, when it does not.
+std::optional<pluginapi::Rect16> filterArea(const RunOptions& options, std::int32_t width, std::int32_t height,
+                                            std::string& problem);
 
 }  // namespace velmora::filterhost

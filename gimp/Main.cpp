@@ -25,15 +25,16 @@ void run(const gchar* name, gint count, const GimpParam* params, gint* returnCou
         values[0].data.d_status = GIMP_PDB_CALLING_ERROR;
         return;
     }
+    bool done = false;
     try {
-        message = velmora::gimp::runMaskExtract(*call);
+        done = velmora::gimp::runMaskExtract(*call, message);
     } catch (const std::bad_alloc&) {
         message = "not enough memory to go on; the image was left as it was";
     } catch (const std::exception& error) {
         message = std::string("the filter could not go on: ") + error.what() + "; the image was left as it was";
     }
-    values[0].data.d_status = message.empty() ? GIMP_PDB_SUCCESS : GIMP_PDB_EXECUTION_ERROR;
-    if (!message.empty()) {
+    values[0].data.d_status = done ? GIMP_PDB_SUCCESS : GIMP_PDB_EXECUTION_ERROR;
+    if (!done) {
         // GIMP shows the error of a call from its window itself; a script that calls us may only
         // print it, or keep it to itself, so the message goes to GIMP's messages as well.
         if (call->runMode == GIMP_RUN_NONINTERACTIVE)

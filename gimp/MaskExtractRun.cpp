@@ -57,30 +57,31 @@ bool startApplication(std::string& problem) {
     static char name[sizeof kProgram];
     std::copy(std::begin(kProgram), std::end(kProgram), name);
     static char* argv[] = {name, nullptr};
-    problem = host::makeHostApplication(argc, argv);
-    return problem.empty();
+    return host::makeHostApplication(argc, argv, problem);
 }
 
 std::string withSubject(const std::string& subject, const std::string& problem) { return subject + ": " + problem; }
 
 // The run once the document is known to be one the filter takes.
-std::string filterArea(const Call& call, const host::PluginFile& file, const std::string& module,
-                       const DrawableArea& area) {
-    std::string problem;
+bool filterArea(const Call& call, const host::PluginFile& file, const std::string& module, const DrawableArea& area,
+                std::string& problem) {
     chooseDisplay(call);
     if (!startApplication(problem))
-        return problem;
+        return false;
     std::optional<automation::ModalScript> script;
     if (!call.script.empty()) {
         script = host::openFilterDialogScript(call.script, {module}, problem);
         if (!script)
-            return problem;
+            return false;
     } else if (!automation::hasDisplay()) {
-        return withSubject(imageName(call.image), "no display to show the dialog on: give a session script");
+        problem = withSubject(imageName(call.image), "no display to show the dialog on: give a session script");
+        return false;
     }
     std::unique_ptr<host::LoadedPlugin> plugin = host::LoadedPlugin::load(module, file.pipl().entryPoint, problem);
-    if (!plugin)
-        return withSubject(module, problem);
+    if (!plugin) {
+        problem = withSubject(module, problem);
+        return false;
+    }
 
     const DrawableArea offered = offeredDocument(area);
     host::DocumentImage document = readRegion(offered);
@@ -94,14 +95,19 @@ std::string filterArea(const Call& call, const host::PluginFile& file, const std
         script->armForNextRun();
     const std::int16_t result = filterHost.run(document, filtered);
     keepSessionParameterBlock(filterHost.parameterBlock());
-    if (script && !script->problem().empty())
-        return automation::scriptProblemText(call.script, script->problem()) + "; the image was left as it was";
-    if (result != pluginapi::noErr)
-        return withSubject(module, "the filter reported error " + std::to_string(result) +
-                                       " (it could not exchange pixels with the host); the image was left as it was");
+    if (script && !script->problem().empty()) {
+        problem = automation::scriptProblemText(call.script, script->problem()) + "; the image was left as it was";
+        return false;
+    }
+    if (result != pluginapi::noErr) {
+        problem =
+            withSubject(module, "the filter reported error " + std::to_string(result) +
+                                    " (it could not exchange pixels with the host); the image was left as it was");
+        return false;
+    }
     // The input came back: the dialog was cancelled, and the image stays as it was, without an undo step.
     if (document.pixels == original.pixels)
-        return {};
+        return true;
     if (call.output == Output::Pixels) {
         host::DocumentImage colours;
         colours.width = area.width;
@@ -111,8 +117,10 @@ std::string filterArea(const Call& call, const host::PluginFile& file, const std
         writeColours(area, colours);
     } else {
         const std::optional<std::vector<std::uint8_t>> mask = host::maskOf(document, filtered);
-        if (!mask)
-            return withSubject(module, "the filter gave back no mask; the image was left as it was");
+        if (!mask) {
+            problem = withSubject(module, "the filter gave back no mask; the image was left as it was");
+            return false;
+        }
         const std::vector<std::uint8_t> alpha =
             call.softEdge == kHardEdge ? *mask
                                        : host::softEdgeMatte(original, *mask, filtered,
@@ -121,35 +129,50 @@ std::string filterArea(const Call& call, const host::PluginFile& file, const std
     }
     if (call.runMode != GIMP_RUN_NONINTERACTIVE)
         gimp_displays_flush();
-    return {};
+    return true;
 }
 
 }  // namespace
 
-std::string runMaskExtract(const Call& call) {
+bool runMaskExtract(const Call& call, std::string& problem) {
     host::routeToolkitMessages(kProgram);
     gegl_init(nullptr, nullptr);
     const std::string image = imageName(call.image);
-    if (call.runMode == GIMP_RUN_NONINTERACTIVE && call.script.empty())
-        return withSubject(image, "a call from a script has no one at the dialog: give a session script to play into it");
-    if (call.softEdge != kHardEdge && (call.softEdge < 0 || call.softEdge > host::kMostSoftEdgeRadius))
-        return withSubject(image, "the soft edge's radius must be -1 (none), 0 (the default) or 1 to " +
-                                      std::to_string(host::kMostSoftEdgeRadius) + ", not " + std::to_string(call.softEdge));
-    if (call.output == Output::LayerMask && !gimp_item_is_layer(call.drawable))
-        return withSubject(image, "the drawable is not a layer, so it has no layer mask to write");
+    if (call.runMode == GIMP_RUN_NONINTERACTIVE && call.script.empty()) {
+        problem =
+            withSubject(image, "a call from a script has no one at the dialog: give a session script to play into it");
+        return false;
+    }
+    if (call.softEdge != kHardEdge && (call.softEdge < 0 || call.softEdge > host::kMostSoftEdgeRadius)) {
+        problem = withSubject(image, "the soft edge's radius must be -1 (none), 0 (the default) or 1 to " +
+                                         std::to_string(host::kMostSoftEdgeRadius) + ", not " +
+                                         std::to_string(call.softEdge));
+        return false;
+    }
+    if (call.output == Output::LayerMask && !gimp_item_is_layer(call.drawable)) {
+        problem = withSubject(image, "the drawable is not a layer, so it has no layer mask to write");
+        return false;
+    }
     const std::string module = modulePath();
-    std::string problem;
     const std::optional<host::PluginFile> file = host::PluginFile::open(module, problem);
-    if (!file)
-        return withSubject(module, problem);
-    if (const std::string refusal = host::documentRefusal(file->pipl(), documentOf(call.drawable)); !refusal.empty())
-        return withSubject(image, refusal);
+    if (!file) {
+        problem = withSubject(module, problem);
+        return false;
+    }
+    if (std::string refusal; !host::checkDocument(file->pipl(), documentOf(call.drawable), refusal)) {
+        problem = withSubject(image, refusal);
+        return false;
+    }
     const std::optional<DrawableArea> area = filteredArea(call.drawable, problem);
-    if (!area)
-        return withSubject(image, problem);
-    if (const std::string size = host::areaSizeProblem(area->width, area->height); !size.empty())
-        return withSubject(image, size);
-    return filterArea(call, *file, module, *area);
+    if (!area) {
+        problem = withSubject(image, problem);
+        return false;
+    }
+    if (std::string size; !host::checkAreaSize(area->width, area->height, size)) {
+        problem = withSubject(image, size);
+        return false;
+    }
+    return filterArea(call, *file, module, *area, problem);
 }
 
 }  // namespace velmora::gimp

@@ -7,8 +7,8 @@
 namespace velmora::gimp {
 
 // One call: the drawable's area offered to the filter module as filterhost offers a document's,
-// the dialog run, and the result written back. Empty on success (OK or Cancel); otherwise the
-// problem, one line naming what it is about, with the image left as it was.
-std::string runMaskExtract(const Call& call);
+// the dialog run, and the result written back. True on success (OK or Cancel); otherwise false
+// with the problem, one line naming what it is about, and the image left as it was.
+bool runMaskExtract(const Call& call, std::string& problem);
 
 }  // namespace velmora::gimp

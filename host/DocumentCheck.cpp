@@ -17,23 +17,35 @@ std::string documentText(const Document& document) {
 
 }  // namespace
 
-std::string whyDisabled(const pluginapi::Pipl& pipl, const Document& document) {
-    if (std::find(kImageDepths.begin(), kImageDepths.end(), document.depth) == kImageDepths.end())
-        return "a document depth of " + std::to_string(document.depth) + " bits is none of 1, 8, 16 and 32";
-    if (pipl.modes && !pluginapi::flagsTake(*pipl.modes, document.mode))
-        return "the filter does not take " + documentText(document) + " (its modes: " + modeNames(*pipl.modes) + ")";
+bool filterEnabled(const pluginapi::Pipl& pipl, const Document& document, std::string& reason) {
+    if (std::find(kImageDepths.begin(), kImageDepths.end(), document.depth) == kImageDepths.end()) {
+        reason = "a document depth of " + std::to_string(document.depth) + " bits is none of 1, 8, 16 and 32";
+        return false;
+    }
+    if (pipl.modes && !pluginapi::flagsTake(*pipl.modes, document.mode)) {
+        reason = "the filter does not take " + documentText(document) + " (its modes: " + modeNames(*pipl.modes) + ")";
+        return false;
+    }
     if (!pipl.enableExpression)
-        return "";
+        return true;
     std::string problem;
     const std::optional<bool> enabled = evaluateEnableExpression(*pipl.enableExpression, document, problem);
-    if (!enabled)
-        return "the filter's enable expression is unusable: " + problem;
-    return *enabled ? "" : "the filter's enable expression excludes " + documentText(document);
+    if (!enabled) {
+        reason = "the filter's enable expression is unusable: " + problem;
+        return false;
+    }
+    if (*enabled)
+        return true;
+    reason = "the filter's enable expression excludes " + documentText(document);
+    return false;
 }
 
-std::string documentRefusal(const pluginapi::Pipl& pipl, const Document& document) {
-    const std::string reason = whyDisabled(pipl, document);
-    return reason.empty() ? reason : "the filter does not take this document: " + reason;
+bool checkDocument(const pluginapi::Pipl& pipl, const Document& document, std::string& problem) {
+    std::string reason;
+    if (filterEnabled(pipl, document, reason))
+        return true;
+    problem = "the filter does not take this document: " + reason;
+    return false;
 }
 
 }  // namespace velmora::host

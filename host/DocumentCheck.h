@@ -9,11 +9,11 @@ namespace velmora::host {
 
 // Whether the filter takes the document, as the host decides before a run: the document's mode
 // must be among the mode flags, when the list has them, and the enable expression, when there is
-// one, must hold. Empty when the filter is enabled; otherwise the reason, one line. An expression
-// that cannot be evaluated disables the filter with its problem.
-std::string whyDisabled(const pluginapi::Pipl& pipl, const Document& document);
+// one, must hold. False when the filter is disabled, with the reason, one line. An expression that
+// cannot be evaluated disables the filter with its problem.
+bool filterEnabled(const pluginapi::Pipl& pipl, const Document& document, std::string& reason);
 
-// The same as a host tells the user: "the filter does not take this document: REASON", or empty.
-std::string documentRefusal(const pluginapi::Pipl& pipl, const Document& document);
+// The same as a host tells the user: false with "the filter does not take this document: REASON".
+bool checkDocument(const pluginapi::Pipl& pipl, const Document& document, std::string& problem);
 
 }  // namespace velmora::host

@@ -229,7 +229,6 @@ private:
 
 std::optional<bool> evaluateEnableExpression(std::string_view expression, const Document& document,
                                              std::string& problem) {
-    problem.clear();
     std::vector<Token> tokens;
     if (!tokenize(expression, tokens, problem))
         return std::nullopt;

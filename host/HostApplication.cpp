@@ -6,14 +6,14 @@
 
 namespace velmora::host {
 
-std::string makeHostApplication(int& argc, char** argv) {
-    if (std::string problem = ui::prepareDisplay(); !problem.empty())
-        return problem;
+bool makeHostApplication(int& argc, char** argv, std::string& problem) {
+    if (!ui::prepareDisplay(problem))
+        return false;
     // Never destroyed: destroying it stops the toolkit's helper threads (its image conversions run
     // on a pool of them), whose last clean-up can still be running when the process exits, and a
     // leak checker then reports the thread's data as lost.
     new QApplication(argc, argv);
-    return {};
+    return true;
 }
 
 }  // namespace velmora::host

@@ -12,19 +12,20 @@ std::optional<imagefiles::MemoryRoom> memoryLimit(std::optional<double> givenGig
     return imagefiles::availableMemory();
 }
 
-std::string checkDocumentMemory(std::int32_t width, std::int32_t height, std::optional<double> givenGigabytes) {
+bool checkDocumentMemory(std::int32_t width, std::int32_t height, std::optional<double> givenGigabytes,
+                         std::string& problem) {
     const std::optional<imagefiles::MemoryRoom> room = memoryLimit(givenGigabytes);
-    if (!room)
-        return {};
-    const std::string problem = imagefiles::memoryProblem(width, height, kRunBytesPerPixel, *room);
-    return problem.empty() ? problem : problem + " (--memory-limit GB sets the limit)";
+    if (!room || imagefiles::checkMemory(width, height, kRunBytesPerPixel, *room, problem))
+        return true;
+    problem += " (--memory-limit GB sets the limit)";
+    return false;
 }
 
-std::string areaSizeProblem(std::int32_t width, std::int32_t height) {
-    if (std::string problem = imagefiles::sizeProblem(QSize(width, height)); !problem.empty())
-        return problem;
+bool checkAreaSize(std::int32_t width, std::int32_t height, std::string& problem) {
+    if (!imagefiles::checkSize(QSize(width, height), problem))
+        return false;
     const std::optional<imagefiles::MemoryRoom> room = memoryLimit(std::nullopt);
-    return room ? imagefiles::memoryProblem(width, height, kRunBytesPerPixel, *room) : std::string();
+    return !room || imagefiles::checkMemory(width, height, kRunBytesPerPixel, *room, problem);
 }
 
 }  // namespace velmora::host

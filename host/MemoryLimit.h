@@ -17,11 +17,12 @@ inline constexpr std::uint64_t kRunBytesPerPixel = 56;
 // take now (imagefiles::availableMemory). None when neither is known.
 std::optional<imagefiles::MemoryRoom> memoryLimit(std::optional<double> givenGigabytes);
 
-// Empty when a document of that size fits the limit; otherwise the problem, naming both.
-std::string checkDocumentMemory(std::int32_t width, std::int32_t height, std::optional<double> givenGigabytes);
+// True when a document of that size fits the limit; otherwise the problem, naming both.
+bool checkDocumentMemory(std::int32_t width, std::int32_t height, std::optional<double> givenGigabytes,
+                         std::string& problem);
 
-// Empty when an area of that size can be offered to a filter: no side over what the record holds,
+// True when an area of that size can be offered to a filter: no side over what the record holds,
 // and the run's memory within what the process may still take. Otherwise the problem.
-std::string areaSizeProblem(std::int32_t width, std::int32_t height);
+bool checkAreaSize(std::int32_t width, std::int32_t height, std::string& problem);
 
 }  // namespace velmora::host

@@ -39,24 +39,29 @@ bool checkHeader(std::span<const std::uint8_t> bytes, std::string& problem) {
     return true;
 }
 
-// Empty when the kind and the entry point are there and the kind is a filter's.
-std::string requiredProblem(const Pipl& pipl, const std::vector<FourCharCode>& keysSeen) {
+// True when the kind and the entry point are there and the kind is a filter's.
+bool checkRequired(const Pipl& pipl, const std::vector<FourCharCode>& keysSeen, std::string& problem) {
     const auto seen = [&](FourCharCode key) {
         return std::find(keysSeen.begin(), keysSeen.end(), key) != keysSeen.end();
     };
-    if (!seen(kKindKey))
-        return "no kind property (" + quotedCode(kKindKey) + ")";
-    if (pipl.kind != kFilterKind)
-        return "kind " + quotedCode(pipl.kind) + " is not a filter's (" + quotedCode(kFilterKind) + ")";
-    if (!seen(kEntryPointKey))
-        return "no entry point property (" + quotedCode(kEntryPointKey) + ")";
-    return "";
+    if (!seen(kKindKey)) {
+        problem = "no kind property (" + quotedCode(kKindKey) + ")";
+        return false;
+    }
+    if (pipl.kind != kFilterKind) {
+        problem = "kind " + quotedCode(pipl.kind) + " is not a filter's (" + quotedCode(kFilterKind) + ")";
+        return false;
+    }
+    if (!seen(kEntryPointKey)) {
+        problem = "no entry point property (" + quotedCode(kEntryPointKey) + ")";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool decodePipl(std::span<const std::uint8_t> bytes, Pipl& pipl, std::string& problem) {
-    problem.clear();
     if (!checkHeader(bytes, problem))
         return false;
     const std::uint32_t count = readWord32(bytes, 6);
@@ -102,8 +107,7 @@ bool decodePipl(std::span<const std::uint8_t> bytes, Pipl& pipl, std::string& pr
                   " properties";
         return false;
     }
-    problem = requiredProblem(decoded, keysSeen);
-    if (!problem.empty())
+    if (!checkRequired(decoded, keysSeen, problem))
         return false;
     pipl = std::move(decoded);
     return true;

@@ -34,8 +34,8 @@ public:
     }
 };
 
-// A queued cell, as its index into the engine's maps (row × width + column): half the memory of a
-// (row, column) pair, which matters at full capacity on large images.
+// A queued cell, as its index into the engine's maps (tile by tile, see SegmenterCells.h): half the
+// memory of a (row, column) pair, which matters at full capacity on large images.
 using CellIndex = std::uint32_t;
 using CellList = std::vector<CellIndex, DefaultInitAllocator<CellIndex>>;
 

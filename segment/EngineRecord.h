@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -40,6 +41,32 @@ struct EngineCells {
     std::vector<std::uint8_t> bytes;
 };
 
+// Bytes in slots of one size, in chunks that never move: adding a slot neither copies nor clears
+// the slots before it, as one array would at each doubling while a dab adds dozens. Every call
+// passes the same slot size.
+class SlotChunks {
+public:
+    static constexpr std::size_t kSlotsPerChunk = 32;
+
+    std::size_t size() const { return m_count; }
+    std::size_t bytes(std::size_t slotBytes) const { return m_count * slotBytes; }
+    // The new last slot, its bytes unset.
+    std::uint8_t* add(std::size_t slotBytes) {
+        if (m_count % kSlotsPerChunk == 0)
+            m_chunks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kSlotsPerChunk * slotBytes));
+        return slotAt(m_count++, slotBytes);
+    }
+    const std::uint8_t* slot(std::size_t index, std::size_t slotBytes) const { return slotAt(index, slotBytes); }
+
+private:
+    std::uint8_t* slotAt(std::size_t index, std::size_t slotBytes) const {
+        return m_chunks[index / kSlotsPerChunk].get() + index % kSlotsPerChunk * slotBytes;
+    }
+
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_chunks;
+    std::size_t m_count = 0;
+};
+
 // What the engine held at one time over some of its cells, or over all of them (whole), which
 // then also fixes the geometry. A stroke's record holds short runs of cells (pieces); a whole
 // record holds every block as the maps had it, and pieces from before it became whole.
@@ -51,7 +78,7 @@ struct EngineRecord {
     // The pieces' indices, and their bytes in slots of one size, in the same order: no allocation
     // of its own for each piece a dab meets.
     std::vector<std::uint32_t> pieces;
-    std::vector<std::uint8_t> pieceBytes;
+    SlotChunks pieceBytes;
 
     std::size_t bytes() const;
     // Adds the blocks of `later` that this record does not hold: a record of the time just after.

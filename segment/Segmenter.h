@@ -7,6 +7,7 @@
 #include "image/ViewListener.h"
 #include "segment/CellList.h"
 #include "segment/EngineRecord.h"
+#include "segment/RecordedFlags.h"
 #include "segment/SegmenterCells.h"
 
 #include <cstdint>
@@ -55,10 +56,10 @@ public:
     void exportMask(ColorImage& image) const;
 
     // The size the state was given; 1 x 1 when initialize had no image or no memory for its maps.
-    std::int32_t width() const { return m_strength.width; }
-    std::int32_t height() const { return m_strength.height; }
-    // Inspection of the state: the whole maps, every block filled in first and the queued marks
-    // copied into theirs.
+    std::int32_t width() const { return m_width; }
+    std::int32_t height() const { return m_height; }
+    // Inspection of the state: the whole maps row by row, copied from the tiles, every tile filled
+    // in first.
     const Grid& strength() const;
     const Grid& queued() const;
     const Grid& sideCounts() const;
@@ -77,36 +78,40 @@ public:
     std::uint8_t positiveNeighbours(std::int32_t row, std::int32_t column) const;
     std::uint8_t negativeNeighbours(std::int32_t row, std::int32_t column) const;
     std::uint8_t queuedAt(std::int32_t row, std::int32_t column) const;
+    // Writes a strength and nothing else (no label, no side counts, no undo record): for tests that
+    // need states the automaton reaches only in long sessions.
+    void plantStrength(std::int32_t row, std::int32_t column, double strength);
 
-    // Undo. While a record is set, the first change to a block of cells saves what the block held
+    // Undo. While a record is set, the first change to a piece of cells saves what the piece held
     // into it, beside the engine's other values as they were when the record was first set. A
-    // record set again goes on from the blocks it holds. Initialising and seeding save every block.
+    // record set again goes on from the pieces it holds. Initialising and seeding save every tile.
     void recordInto(EngineRecord* record);
-    // The engine as it is now, over the blocks that `record` holds (over all when it holds all).
+    // The engine as it is now, over the cells that `record` holds (over all when it holds all).
     EngineRecord capture(const EngineRecord& record) const;
     // Puts back what a record holds, resizing the state to its geometry first.
     void restore(const EngineRecord& record);
 
 private:
-    // Cells are kept in blocks of consecutive map indices. A block the automaton has not reached
+    // Cells are kept in tiles (SegmenterCells.h), and a cell's index into every map of the engine
+    // is its tile's first index plus its place in the tile. A tile the automaton has not reached
     // holds nothing in the strength and side-count maps: its values follow from the seeding's
     // class of each cell (m_seeded), and they are written into the maps when either is first
     // needed. The queued marks live beside the classes. A new engine thus touches, beyond one
     // byte a cell, the memory of the band it decides, not of the whole image.
-    static constexpr unsigned kBlockShift = cells::kBlockShift;
-    static constexpr std::size_t kBlockCells = cells::kBlockCells;
+    static constexpr unsigned kBlockShift = cells::kTileShift;
+    static constexpr std::size_t kBlockCells = cells::kTileCells;
     bool blockReady(std::size_t index) const { return m_ready[index >> kBlockShift] != 0; }
     void ensureBlock(std::size_t index) const {
         if (!blockReady(index))
             fillBlock(index >> kBlockShift);
     }
     void fillBlock(std::size_t block) const;
-    // Undo records copy runs of this many cells before they first change: a dab's disc meets a
-    // few of them in each of its rows.
+    // Undo records copy pieces of this many cells (two rows of a tile) before they first change:
+    // a dab's disc meets a few of them in each pair of its rows.
     static constexpr unsigned kPieceShift = 6;
     static constexpr std::size_t kPieceCells = std::size_t{1} << kPieceShift;
     void noteChange(std::size_t index) {
-        if (m_record != nullptr && m_recorded[index >> kPieceShift] == 0)
+        if (m_record != nullptr && !m_recorded.holds(index >> kPieceShift))
             recordPiece(index >> kPieceShift);
     }
     void recordPiece(std::size_t piece);
@@ -118,7 +123,10 @@ private:
     const std::uint8_t* loadClassesAndLabels(std::size_t begin, std::size_t count, std::uint8_t flags,
                                              const std::uint8_t* at);
     template <typename RunAction>
+    void forEachImageRun(std::size_t begin, std::size_t count, RunAction action) const;
+    template <typename RunAction>
     void forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const;
+    std::size_t labelCount(std::size_t begin, std::size_t count) const;
     std::size_t blockCount() const { return m_ready.size(); }
     EngineValues values() const;
     void fillBlockValues(std::size_t block) const;
@@ -150,18 +158,32 @@ private:
     double* strengths() const { return reinterpret_cast<double*>(m_strength.block()); }
     std::uint16_t* counts() const { return reinterpret_cast<std::uint16_t*>(m_sideCounts.block()); }
     std::uint16_t* countsSnapshot() const { return reinterpret_cast<std::uint16_t*>(m_sideCountsSnapshot.block()); }
-    std::size_t cellIndex(std::int32_t row, std::int32_t column) const {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_strength.width) +
-               static_cast<std::size_t>(column);
+    // A cell's index is the sum of a part for its row and a part for its column.
+    std::size_t rowIndex(std::int32_t row) const {
+        return (static_cast<std::size_t>(row >> cells::kTileRowShift) * m_tilesAcross << kBlockShift) |
+               static_cast<std::size_t>(row & (cells::kTileRows - 1)) << cells::kTileColumnShift;
     }
+    static std::size_t columnIndex(std::int32_t column) {
+        return static_cast<std::size_t>(column >> cells::kTileColumnShift) << kBlockShift |
+               static_cast<std::size_t>(column & (cells::kTileColumns - 1));
+    }
+    std::size_t cellIndex(std::int32_t row, std::int32_t column) const { return rowIndex(row) + columnIndex(column); }
     CellPos cellAt(std::size_t index) const {
-        const auto width = static_cast<std::size_t>(m_strength.width);
-        return {static_cast<std::int32_t>(index / width), static_cast<std::int32_t>(index % width)};
+        // In 32 bits, which divide faster: indices are CellIndex values.
+        const auto tile = static_cast<std::uint32_t>(index >> kBlockShift);
+        const std::uint32_t tileRow = tile / static_cast<std::uint32_t>(m_tilesAcross);
+        const std::size_t inTile = index & (kBlockCells - 1);
+        return {static_cast<std::int32_t>(tileRow << cells::kTileRowShift | inTile >> cells::kTileColumnShift),
+                static_cast<std::int32_t>((tile - tileRow * m_tilesAcross) << cells::kTileColumnShift |
+                                          (inTile & (cells::kTileColumns - 1)))};
     }
+    std::size_t mapCells() const { return m_ready.size() << kBlockShift; }
     bool labelsMatch() const {
-        return m_labels != nullptr && m_labels->valid && m_labels->width == m_strength.width &&
-               m_labels->height == m_strength.height && m_labels->pixelSize() == 1;
+        return m_labels != nullptr && m_labels->valid && m_labels->width == m_width &&
+               m_labels->height == m_height && m_labels->pixelSize() == 1;
     }
+    template <typename Cell>
+    void copyToRows(const Cell* cells, Grid& rows) const;
     void seedInOrder(const Raster& seedMap);
     void seedInBands(const Raster& seedMap);
     void queueSeedEdges(const std::vector<CellIndex>& edges);
@@ -195,17 +217,24 @@ private:
     void clearQueuedMarks(const CellList& processed, std::int32_t count);
     bool smoothingRule(std::int32_t row, std::int32_t column, double s);
     void attack(std::int32_t row, std::int32_t column, double s);
+    void prefetchCell(CellPos cell, std::uint8_t* const* labelRows) const;
 
     ViewListener* m_changeListener = nullptr;
+    std::int32_t m_width = 1;
+    std::int32_t m_height = 1;
+    std::size_t m_tilesAcross = 1;
+    // The maps, by cell index: a row of each grid is one tile.
     Grid m_strength;
-    // The queued marks as a map of their own, written from m_seeded when inspected.
-    Grid m_queued;
     Grid m_queuedSnapshot;
     Grid m_sideCounts;
     Grid m_sideCountsSnapshot;
     // Per cell the seeding's class (cells::Class*) and the queued mark, written for the whole image.
     Grid m_seeded;
-    // Per block: 1 when its cells' values are held in the maps.
+    // The maps row by row, made only when inspected.
+    mutable Grid m_strengthRows;
+    mutable Grid m_queuedRows;
+    mutable Grid m_sideCountRows;
+    // Per tile: 1 when its cells' values are held in the maps.
     mutable std::vector<std::uint8_t> m_ready;
     bool m_smoothing = false;
     ColorImage* m_image = nullptr;
@@ -216,8 +245,8 @@ private:
     std::int32_t m_pendingCount = 0;
     CellBox m_box;
     EngineRecord* m_record = nullptr;
-    // Per piece of cells: 1 when the record holds it.
-    std::vector<std::uint8_t> m_recorded;
+    // Per piece of cells: whether the record holds it.
+    RecordedFlags m_recorded;
 };
 
 }  // namespace velmora

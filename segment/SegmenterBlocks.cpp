@@ -2,8 +2,11 @@
 
 #include "segment/SegmenterCells.h"
 
+#include "image/PixelLayout.h"
+
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace velmora {
 
@@ -17,48 +20,50 @@ inline std::uint16_t classCount(std::uint8_t cell) {
                                       (cellClass == cells::ClassBackground ? 0x100 : 0));
 }
 
-// The side counts that the seeding gives columns [first, last) of one row: counts of seeded
-// neighbours by sign, the frame and cells outside the image counting nothing. Every seeded cell
-// went from strength 0 to +-1 once, and additions commute, so these are what per-seed updates give.
-void seededCounts(const std::uint8_t* classes, std::size_t width, std::size_t height, std::size_t row,
-                  std::size_t first, std::size_t last, std::uint16_t* out) {
-    // Column sums over the three rows, for columns first - 1 to last; columns outside the image stay 0.
-    std::uint16_t sums[cells::kBlockCells + 2] = {};
-    const std::size_t count = last - first;
-    const std::size_t lowest = first == 0 ? 1 : 0;
-    const std::size_t highest = last == width ? count + 1 : count + 2;
-    const std::size_t firstRow = row == 0 ? row : row - 1;
-    const std::size_t lastRow = row + 1 == height ? row : row + 1;
-    for (std::size_t r = firstRow; r <= lastRow; ++r) {
-        // sums[j] is column first - 1 + j; j starts at 1 when there is no column to the left.
-        const std::uint8_t* __restrict line = classes + r * width + first;
-        for (std::size_t j = lowest; j < highest; ++j)
-            sums[j] = static_cast<std::uint16_t>(sums[j] + classCount(line[j - 1]));
-    }
-    const std::uint8_t* __restrict own = classes + row * width + first;
-    for (std::size_t j = 0; j < count; ++j)
-        out[j] = static_cast<std::uint16_t>(sums[j] + sums[j + 1] + sums[j + 2] - classCount(own[j]));
-}
-
 }  // namespace
 
-// Strengths and side counts of a block as its cells' classes give them; the queued marks are left.
+// Strengths and side counts of a tile as its cells' classes give them: counts of seeded neighbours
+// by sign, the frame and cells outside the image counting nothing. Every seeded cell went from
+// strength 0 to +-1 once, and additions commute, so these are what per-seed updates give. The
+// queued marks are left; the tile's cells outside the image take the classes' values too (class 0
+// there), so that the whole tile is defined.
 void Segmenter::fillBlockValues(std::size_t block) const {
-    const auto width = static_cast<std::size_t>(m_strength.width);
-    const auto height = static_cast<std::size_t>(m_strength.height);
+    const std::size_t tileRow = block / m_tilesAcross;
+    const auto top = static_cast<std::int32_t>(tileRow << cells::kTileRowShift);
+    const auto left = static_cast<std::int32_t>((block - tileRow * m_tilesAcross) << cells::kTileColumnShift);
+    const std::uint8_t* classes = m_seeded.block();
+    // What each cell of the tile and of the ring around it adds to its neighbours; 0 outside the image.
+    constexpr std::int32_t kAcross = cells::kTileColumns + 2;
+    std::uint16_t around[cells::kTileRows + 2][kAcross] = {};
+    for (std::int32_t i = 0; i < cells::kTileRows + 2; ++i) {
+        const std::int32_t row = top - 1 + i;
+        if (row < 0 || row >= m_height)
+            continue;
+        const std::size_t rowStart = rowIndex(row);
+        // The tile's own columns beyond the image hold class 0, which adds nothing.
+        const std::uint8_t* __restrict run = classes + rowStart + columnIndex(left);
+        std::uint16_t* __restrict line = around[i];
+        for (std::int32_t j = 0; j < cells::kTileColumns; ++j)
+            line[j + 1] = classCount(run[j]);
+        if (left > 0)
+            line[0] = classCount(classes[rowStart + columnIndex(left - 1)]);
+        if (left + cells::kTileColumns < m_width)
+            line[kAcross - 1] = classCount(classes[rowStart + columnIndex(left + cells::kTileColumns)]);
+    }
     const std::size_t begin = block << kBlockShift;
-    const std::size_t end = std::min(begin + kBlockCells, width * height);
-    const std::uint8_t* __restrict classes = m_seeded.block();
-    double* __restrict strength = strengths();
-    for (std::size_t i = begin; i < end; ++i)
-        strength[i] = cells::kClassStrength[classes[i] & cells::kClassMask];
-    std::uint16_t* sideCounts = counts();
-    for (std::size_t start = begin; start < end;) {
-        const std::size_t row = start / width;
-        const std::size_t first = start - row * width;
-        const std::size_t last = std::min(end - row * width, width);
-        seededCounts(classes, width, height, row, first, last, sideCounts + start);
-        start = row * width + last;
+    const std::uint8_t* __restrict own = classes + begin;
+    double* __restrict strength = strengths() + begin;
+    for (std::size_t i = 0; i < kBlockCells; ++i)
+        strength[i] = cells::kClassStrength[own[i] & cells::kClassMask];
+    std::uint16_t* __restrict sideCounts = counts() + begin;
+    for (std::int32_t r = 0; r < cells::kTileRows; ++r) {
+        std::uint16_t sums[kAcross];
+        for (std::int32_t j = 0; j < kAcross; ++j)
+            sums[j] = static_cast<std::uint16_t>(around[r][j] + around[r + 1][j] + around[r + 2][j]);
+        std::uint16_t* __restrict out = sideCounts + (static_cast<std::size_t>(r) << cells::kTileColumnShift);
+        const std::uint16_t* centre = around[r + 1];
+        for (std::int32_t j = 0; j < cells::kTileColumns; ++j)
+            out[j] = static_cast<std::uint16_t>(sums[j] + sums[j + 1] + sums[j + 2] - centre[j + 1]);
     }
 }
 
@@ -82,31 +87,55 @@ double Segmenter::strengthValue(std::size_t index) const {
 std::uint16_t Segmenter::countsValue(std::size_t index) const {
     if (blockReady(index))
         return counts()[index];
-    const auto width = static_cast<std::size_t>(m_strength.width);
-    const std::size_t row = index / width;
-    const std::size_t column = index - row * width;
+    const CellPos cell = cellAt(index);
     std::uint16_t value = 0;
-    seededCounts(m_seeded.block(), width, static_cast<std::size_t>(m_strength.height), row, column, column + 1, &value);
+    for (int k = 0; k < 8; ++k) {
+        const std::int32_t row = cell.row + cells::kRowOffset[k];
+        const std::int32_t column = cell.column + cells::kColumnOffset[k];
+        if (row >= 0 && row < m_height && column >= 0 && column < m_width)
+            value = static_cast<std::uint16_t>(value + classCount(m_seeded.block()[cellIndex(row, column)]));
+    }
     return value;
+}
+
+// A map's cells row by row into `rows`, made with the engine's size and the cells' depth.
+template <typename Cell>
+void Segmenter::copyToRows(const Cell* cells, Grid& rows) const {
+    static_assert(sizeof(Cell) == 1 || sizeof(Cell) == 2 || sizeof(Cell) == 8);
+    rows.create(m_width, m_height, FormatGray, sizeof(Cell) == 1 ? Depth8 : sizeof(Cell) == 2 ? Depth16 : DepthDouble,
+                RowOrderBottomUp);
+    if (!rows.valid)
+        return;
+    for (std::int32_t row = 0; row < m_height; ++row) {
+        Cell* out = reinterpret_cast<Cell*>(rows.rows[row]);
+        const std::size_t rowStart = rowIndex(row);
+        for (std::int32_t column = 0; column < m_width; column += cells::kTileColumns) {
+            const std::size_t length = static_cast<std::size_t>(std::min(cells::kTileColumns, m_width - column));
+            std::copy_n(cells + rowStart + columnIndex(column), length, out + column);
+        }
+    }
 }
 
 const Grid& Segmenter::strength() const {
     fillAllBlocks();
-    return m_strength;
+    copyToRows(strengths(), m_strengthRows);
+    return m_strengthRows;
 }
 
 const Grid& Segmenter::queued() const {
     const std::uint8_t* __restrict seeded = m_seeded.block();
-    std::uint8_t* __restrict marks = m_queued.block();
-    const std::size_t count = m_queued.blockBytes();
+    const std::size_t count = mapCells();
+    std::vector<std::uint8_t> marks(count);
     for (std::size_t i = 0; i < count; ++i)
         marks[i] = static_cast<std::uint8_t>(seeded[i] >> cells::kMarkShift);
-    return m_queued;
+    copyToRows(marks.data(), m_queuedRows);
+    return m_queuedRows;
 }
 
 const Grid& Segmenter::sideCounts() const {
     fillAllBlocks();
-    return m_sideCounts;
+    copyToRows(counts(), m_sideCountRows);
+    return m_sideCountRows;
 }
 
 }  // namespace velmora

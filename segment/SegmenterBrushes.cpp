@@ -1,8 +1,11 @@
 #include "segment/Segmenter.h"
 
+#include "segment/SegmenterCells.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace velmora {
 
@@ -33,9 +36,9 @@ void Segmenter::hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
     const double value = button == 1 ? 1.0 : -1.0;
     const std::int64_t bound = discBound(radius);
     const std::int64_t firstRow = std::max<std::int64_t>(std::int64_t{y} - radius, 1);
-    const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_strength.height - 2);
+    const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_height - 2);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 1);
-    const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_strength.width - 2);
+    const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_width - 2);
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)
@@ -92,7 +95,7 @@ void Segmenter::activateNeighbours(std::int32_t row, std::int32_t column) {
         const std::int64_t r = std::int64_t{row} + kWakeRowOffset[k];
         const std::int64_t c = std::int64_t{column} + kWakeColumnOffset[k];
         // Bounds first: the strength is read only for cells of the image.
-        if (c < 1 || c > m_strength.width - 2 || r < 1 || r > m_strength.height - 2)
+        if (c < 1 || c > m_width - 2 || r < 1 || r > m_height - 2)
             continue;
         const auto neighbourRow = static_cast<std::int32_t>(r);
         const auto neighbourColumn = static_cast<std::int32_t>(c);
@@ -106,26 +109,30 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
     const std::int64_t bound = discBound(radius);
     const std::int64_t reach = pressure;
     const std::int64_t majority = ((2 * reach + 1) * (2 * reach + 1) - 1) / 2 + 2;
-    const std::int64_t height = m_strength.height;
-    const std::int64_t width = m_strength.width;
+    const std::int64_t height = m_height;
+    const std::int64_t width = m_width;
     const std::int64_t firstRow = std::max<std::int64_t>(std::int64_t{y} - radius, 2);
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, height - 3);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 2);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, width - 3);
-    // Every window below lies in these rows and columns: their blocks are filled once, up front,
-    // so that the windows read the strength map directly.
+    // Every window below lies in these rows and columns. The windows count signs in a copy of
+    // them, row by row, which the dab keeps as it flips cells: the windows then read consecutive
+    // bytes, where the tiles would split their rows, and still see the current signs.
     const std::int64_t reachTop = std::max<std::int64_t>(firstRow - reach, 2);
     const std::int64_t reachBottom = std::min<std::int64_t>(lastRow + reach, height - 2);
     const std::int64_t reachLeft = std::max<std::int64_t>(firstColumn - reach, 2);
     const std::int64_t reachRight = std::min<std::int64_t>(lastColumn + reach, width - 2);
-    for (std::int64_t wr = reachTop; wr <= reachBottom && reachLeft <= reachRight; ++wr) {
-        const std::size_t lineStart = cellIndex(static_cast<std::int32_t>(wr), 0);
-        const std::size_t first = lineStart + static_cast<std::size_t>(reachLeft);
-        const std::size_t last = lineStart + static_cast<std::size_t>(reachRight);
-        for (std::size_t block = first >> kBlockShift; block <= last >> kBlockShift; ++block)
-            ensureBlock(block << kBlockShift);
-    }
-    const double* strength = strengths();
+    if (firstRow > lastRow || firstColumn > lastColumn)
+        return;
+    const auto signWidth = static_cast<std::size_t>(reachRight - reachLeft + 1);
+    std::vector<std::uint8_t> positiveSigns(signWidth * static_cast<std::size_t>(reachBottom - reachTop + 1));
+    const auto signAt = [&](std::int64_t row, std::int64_t column) -> std::uint8_t& {
+        return positiveSigns[static_cast<std::size_t>(row - reachTop) * signWidth + static_cast<std::size_t>(column - reachLeft)];
+    };
+    for (std::int64_t row = reachTop; row <= reachBottom; ++row)
+        for (std::int64_t column = reachLeft; column <= reachRight; ++column)
+            signAt(row, column) =
+                strengthValue(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column))) > 0.0 ? 1 : 0;
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)
@@ -137,16 +144,12 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             const std::int64_t windowLeft = std::max<std::int64_t>(c - reach, 2);
             const std::int64_t windowRight = std::min<std::int64_t>(c + reach, width - 2);
             std::int64_t positive = 0;
-            std::int64_t other = 0;
             for (std::int64_t wr = windowTop; wr <= windowBottom; ++wr) {
-                const double* line = strength + cellIndex(static_cast<std::int32_t>(wr), 0);
-                for (std::int64_t wc = windowLeft; wc <= windowRight; ++wc) {
-                    if (line[wc] > 0.0)
-                        ++positive;
-                    else
-                        ++other;
-                }
+                const std::uint8_t* line = &signAt(wr, windowLeft);
+                for (std::int64_t k = 0; k <= windowRight - windowLeft; ++k)
+                    positive += line[k];
             }
+            const std::int64_t other = (windowBottom - windowTop + 1) * (windowRight - windowLeft + 1) - positive;
             const auto row = static_cast<std::int32_t>(r);
             const auto column = static_cast<std::int32_t>(c);
             double& cell = strengthCell(cellIndex(row, column));
@@ -162,6 +165,7 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
                 continue;
             }
             cell = flipped;
+            signAt(r, c) = flipped > 0.0 ? 1 : 0;
             writeLabel(row, column, flipped);
         }
     }

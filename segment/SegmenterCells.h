@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Shared by the engine's source files: the neighbour order and the packed side counts.
+// Shared by the engine's source files: the neighbour order, the packed side counts and the tiles.
 namespace velmora::cells {
 
 // The order in which a cell's eight neighbours are visited, as (row offset, column offset).
@@ -18,9 +18,16 @@ constexpr std::uint16_t packCounts(std::uint8_t positive, std::uint8_t negative)
     return static_cast<std::uint16_t>(positive | (negative << 8));
 }
 
-// Cells are filled into the engine's maps in blocks of this many consecutive indices.
-inline constexpr unsigned kBlockShift = 9;
-inline constexpr std::size_t kBlockCells = std::size_t{1} << kBlockShift;
+// The engine keeps its cells in tiles of 32 columns by 16 rows, a tile's cells row by row at
+// consecutive indices, and fills a tile into its maps when the automaton first reaches it. The band
+// the automaton decides is a thin curve: tiles hold a stretch of it in a few pages (a tile's
+// strengths are one page), where runs of an image row would spread it over one page per row.
+inline constexpr unsigned kTileColumnShift = 5;
+inline constexpr unsigned kTileRowShift = 4;
+inline constexpr std::int32_t kTileColumns = 1 << kTileColumnShift;
+inline constexpr std::int32_t kTileRows = 1 << kTileRowShift;
+inline constexpr unsigned kTileShift = kTileColumnShift + kTileRowShift;
+inline constexpr std::size_t kTileCells = std::size_t{1} << kTileShift;
 
 // The byte the engine keeps for every cell: the seeding's class of the cell (what it holds until
 // the automaton first reaches its block) in the low two bits, the cell's queued mark above them.

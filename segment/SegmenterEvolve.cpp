@@ -2,6 +2,7 @@
 
 #include "segment/SegmenterCells.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -13,11 +14,12 @@ constexpr double kColourWeight = 5.126233499935922e-06;
 constexpr int kEnemyThreshold = 6;
 constexpr std::uint8_t kWaitLimit = 2;
 constexpr double kFlipCeiling = 1.0;
+constexpr std::int32_t kPrefetchAhead = 16;
 
 }  // namespace
 
 bool Segmenter::onImageEdge(std::int32_t row, std::int32_t column) const {
-    return row < 1 || column < 1 || row > m_strength.height - 2 || column > m_strength.width - 2;
+    return row < 1 || column < 1 || row > m_height - 2 || column > m_width - 2;
 }
 
 int Segmenter::enemyCount(std::int32_t row, std::int32_t column, double strength) const {
@@ -36,22 +38,22 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
     std::uint8_t* queuedSnapshot = m_queuedSnapshot.block();
     const std::uint16_t* sideCounts = counts();
     std::uint16_t* snapshot = countsSnapshot();
-    const auto width = static_cast<std::ptrdiff_t>(m_strength.width);
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t index = processed[static_cast<std::size_t>(i)];
         const CellPos cell = cellAt(index);
         if (onImageEdge(cell.row, cell.column))
             continue;
         queuedSnapshot[index] = queuedMark(index);
-        for (std::ptrdiff_t rowOffset = -width; rowOffset <= width; rowOffset += width) {
-            const std::size_t centre = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + rowOffset);
-            // Three consecutive cells lie in at most two blocks, the first's and the last's.
-            ensureBlock(centre - 1);
-            ensureBlock(centre + 1);
-            snapshot[centre - 1] = sideCounts[centre - 1];
-            snapshot[centre] = sideCounts[centre];
-            snapshot[centre + 1] = sideCounts[centre + 1];
-        }
+        const std::size_t rows[3] = {rowIndex(cell.row - 1), rowIndex(cell.row), rowIndex(cell.row + 1)};
+        const std::size_t columns[3] = {columnIndex(cell.column - 1), columnIndex(cell.column),
+                                        columnIndex(cell.column + 1)};
+        // A 3 x 3 square of cells lies in at most four tiles, its corners'.
+        for (const std::size_t row : {rows[0], rows[2]})
+            for (const std::size_t column : {columns[0], columns[2]})
+                ensureBlock(row + column);
+        for (const std::size_t row : rows)
+            for (const std::size_t column : columns)
+                snapshot[row + column] = sideCounts[row + column];
     }
 }
 
@@ -63,6 +65,23 @@ void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) 
     m_fillCount = 0;
 }
 
+// An attack waits on the memory of its square of cells, which lie scattered along the band: a
+// hint of what the cell this many entries ahead will read hides most of that wait. A hint changes
+// no result.
+void Segmenter::prefetchCell(CellPos cell, std::uint8_t* const* labelRows) const {
+    if (onImageEdge(cell.row, cell.column))
+        return;
+    for (const std::int32_t row : {cell.row - 1, cell.row, cell.row + 1}) {
+        const std::size_t centre = rowIndex(row) + columnIndex(cell.column);
+        __builtin_prefetch(strengths() + centre);
+        __builtin_prefetch(counts() + centre);
+        __builtin_prefetch(m_seeded.block() + centre);
+        __builtin_prefetch(m_image->rows[row] + 3 * static_cast<std::size_t>(cell.column));
+        if (labelRows != nullptr)
+            __builtin_prefetch(labelRows[row] + cell.column);
+    }
+}
+
 void Segmenter::evolve() {
     const std::int32_t processedIndex = m_fillIndex;
     const std::int32_t count = m_fillCount;
@@ -72,9 +91,23 @@ void Segmenter::evolve() {
         takeSnapshots(processed, count);
     clearQueuedMarks(processed, count);
 
+    // Checked only when there is work: an idle generation is every timer tick of an engine at rest.
+    std::uint8_t* const* labelRows = count > 0 && labelsMatch() ? m_labels->rows.get() : nullptr;
+    // The positions of the entries from i on, found as they are hinted: one division each.
+    static_assert((kPrefetchAhead & (kPrefetchAhead - 1)) == 0);
+    CellPos ahead[kPrefetchAhead];
+    const auto place = [&](std::int32_t entry) {
+        const CellPos cell = cellAt(processed[static_cast<std::size_t>(entry)]);
+        ahead[entry & (kPrefetchAhead - 1)] = cell;
+        prefetchCell(cell, labelRows);
+    };
+    for (std::int32_t i = 0; i < std::min(count, kPrefetchAhead); ++i)
+        place(i);
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t index = processed[static_cast<std::size_t>(i)];
-        const CellPos cell = cellAt(index);
+        const CellPos cell = ahead[i & (kPrefetchAhead - 1)];
+        if (i + kPrefetchAhead < count)
+            place(i + kPrefetchAhead);
         // NOTE: only drift of the side counts by the soft brush can queue a cell on the image edge;
         // its neighbours lie outside the image, so it is left alone.
         if (onImageEdge(cell.row, cell.column))
@@ -118,14 +151,13 @@ bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
 // in the neighbour order, as deciding and conquering target by target would.
 void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     const double magnitude = std::fabs(s);
-    const std::size_t centre = cellIndex(row, column);
-    const auto width = static_cast<std::size_t>(m_strength.width);
-    // The three rows' blocks: three consecutive cells lie in their first's or their last's.
-    for (const std::size_t middle : {centre - width, centre, centre + width}) {
-        ensureBlock(middle - 1);
-        ensureBlock(middle + 1);
-        noteChange(middle - 1);
-        noteChange(middle + 1);
+    const std::size_t rows[3] = {rowIndex(row - 1), rowIndex(row), rowIndex(row + 1)};
+    const std::size_t columns[3] = {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)};
+    // The square's tiles and pieces: a 3 x 3 square lies in at most four tiles, and in at most four
+    // pieces (two rows of a tile each), its corners'.
+    for (const std::size_t corner : {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]}) {
+        ensureBlock(corner);
+        noteChange(corner);
     }
     const double* strength = strengths();
     const std::uint8_t* const pixelRows[3] = {m_image->rows[row - 1], m_image->rows[row], m_image->rows[row + 1]};
@@ -135,8 +167,7 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     unsigned winners = 0;
     for (int k = 0; k < 8; ++k) {
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
-        const double t = strength[(centre + static_cast<std::size_t>(cells::kRowOffset[k]) * width) +
-                                  static_cast<std::size_t>(cells::kColumnOffset[k])];
+        const double t = strength[rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1]];
         const std::uint8_t* defender =
             pixelRows[cells::kRowOffset[k] + 1] + 3 * static_cast<std::size_t>(targetColumn);
         const int d0 = attacker[0] - defender[0];
@@ -161,7 +192,7 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
         const double t = old[k];
         const double conquered = s < 0.0 ? -force[k] : force[k];
-        strengths()[cellIndex(targetRow, targetColumn)] = conquered;
+        strengths()[rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1]] = conquered;
         // A conquest that keeps the sign changes no label and no side count.
         if (!(t * s > 0.0)) {
             writeLabel(targetRow, targetColumn, conquered);

@@ -23,7 +23,7 @@ std::size_t EngineRecord::bytes() const {
     std::size_t total = values.queue.size() * sizeof(CellIndex);
     for (const EngineCells& block : blocks)
         total += block.bytes.size() + sizeof(EngineCells);
-    return total + pieces.size() * sizeof(std::uint32_t) + pieceBytes.size();
+    return total + pieces.size() * sizeof(std::uint32_t) + pieceBytes.bytes(kPieceSlot);
 }
 
 // A whole record holds every cell already, maybe of another geometry than the later one's; the
@@ -39,8 +39,7 @@ void EngineRecord::merge(EngineRecord&& later) {
             if (held.contains(later.pieces[i]))
                 continue;
             pieces.push_back(later.pieces[i]);
-            const auto slot = later.pieceBytes.begin() + static_cast<std::ptrdiff_t>(i * kPieceSlot);
-            pieceBytes.insert(pieceBytes.end(), slot, slot + static_cast<std::ptrdiff_t>(kPieceSlot));
+            std::copy_n(later.pieceBytes.slot(i, kPieceSlot), kPieceSlot, pieceBytes.add(kPieceSlot));
         }
         whole = later.whole;
         blocks = std::move(later.blocks);
@@ -49,7 +48,7 @@ void EngineRecord::merge(EngineRecord&& later) {
 }
 
 void Segmenter::recordInto(EngineRecord* record) {
-    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{0});
+    m_recorded.forgetAll();
     m_record = record;
     if (record == nullptr)
         return;
@@ -58,18 +57,16 @@ void Segmenter::recordInto(EngineRecord* record) {
         record->values = values();
     }
     if (record->whole)
-        std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+        m_recorded.holdAll();
     else
         for (const std::uint32_t piece : record->pieces)
-            m_recorded[piece] = 1;
+            m_recorded.hold(piece);
 }
 
 void Segmenter::recordPiece(std::size_t piece) {
-    m_recorded[piece] = 1;
+    m_recorded.hold(piece);
     m_record->pieces.push_back(static_cast<std::uint32_t>(piece));
-    std::vector<std::uint8_t>& bytes = m_record->pieceBytes;
-    bytes.resize(bytes.size() + kPieceSlot);
-    savePiece(piece, bytes.data() + bytes.size() - kPieceSlot);
+    savePiece(piece, m_record->pieceBytes.add(kPieceSlot));
 }
 
 void Segmenter::recordAllBlocks() {
@@ -79,13 +76,13 @@ void Segmenter::recordAllBlocks() {
         saveBlock(block, saved.bytes);
     }
     m_record->whole = true;
-    std::fill(m_recorded.begin(), m_recorded.end(), std::uint8_t{1});
+    m_recorded.holdAll();
 }
 
 EngineValues Segmenter::values() const {
     EngineValues values;
-    values.width = m_strength.width;
-    values.height = m_strength.height;
+    values.width = m_width;
+    values.height = m_height;
     values.image = m_image;
     values.labels = m_labels;
     values.box = m_box;
@@ -97,26 +94,36 @@ EngineValues Segmenter::values() const {
     return values;
 }
 
-// The label raster's bytes of `count` cells from map index `begin`, as runs within rows.
+// The runs within image rows of the `count` cells from map index `begin`, whole rows of a tile;
+// the tile's cells outside the image make none.
 template <typename RunAction>
-void Segmenter::forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const {
-    const auto width = static_cast<std::size_t>(m_strength.width);
-    CellPos cell = cellAt(begin);
-    while (count > 0) {
-        const std::size_t length = std::min(count, width - static_cast<std::size_t>(cell.column));
-        action(m_labels->rows[cell.row] + cell.column, length);
-        count -= length;
-        cell = {cell.row + 1, 0};
+void Segmenter::forEachImageRun(std::size_t begin, std::size_t count, RunAction action) const {
+    for (std::size_t index = begin; index < begin + count; index += cells::kTileColumns) {
+        const CellPos cell = cellAt(index);
+        if (cell.row < m_height && cell.column < m_width)
+            action(cell, static_cast<std::size_t>(std::min(cells::kTileColumns, m_width - cell.column)));
     }
 }
 
+// The label raster's bytes of those cells, as runs.
+template <typename RunAction>
+void Segmenter::forEachLabelRun(std::size_t begin, std::size_t count, RunAction action) const {
+    forEachImageRun(begin, count,
+                    [&](CellPos cell, std::size_t length) { action(m_labels->rows[cell.row] + cell.column, length); });
+}
+
+std::size_t Segmenter::labelCount(std::size_t begin, std::size_t count) const {
+    std::size_t total = 0;
+    forEachImageRun(begin, count, [&](CellPos, std::size_t length) { total += length; });
+    return total;
+}
+
 void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const {
-    const std::size_t total = m_seeded.blockBytes();
     const std::size_t begin = block << kBlockShift;
-    const std::size_t count = std::min(kBlockCells, total - begin);
+    const std::size_t count = kBlockCells;
     const bool ready = m_ready[block] != 0;
     const bool labels = labelsMatch();
-    out.resize(1 + count + (labels ? count : 0) + (ready ? count * (sizeof(double) + sizeof(std::uint16_t)) : 0));
+    out.resize(1 + count + (labels ? labelCount(begin, count) : 0) + (ready ? count * (sizeof(double) + sizeof(std::uint16_t)) : 0));
     std::uint8_t* at = out.data();
     *at++ = static_cast<std::uint8_t>((ready ? kBlockReady : 0) | (labels ? kBlockLabels : 0));
     at = std::copy_n(m_seeded.block() + begin, count, at);
@@ -132,9 +139,8 @@ void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) con
 }
 
 void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes) {
-    const std::size_t total = m_seeded.blockBytes();
     const std::size_t begin = block << kBlockShift;
-    const std::size_t count = std::min(kBlockCells, total - begin);
+    const std::size_t count = kBlockCells;
     const std::uint8_t* at = bytes.data();
     const std::uint8_t flags = *at++;
     at = loadClassesAndLabels(begin, count, flags, at);
@@ -155,7 +161,7 @@ const std::uint8_t* Segmenter::loadClassesAndLabels(std::size_t begin, std::size
     if ((flags & kBlockLabels) == 0)
         return at;
     if (!labelsMatch())
-        return at + count;
+        return at + labelCount(begin, count);
     forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
         std::copy_n(at, length, run);
         at += length;
@@ -167,7 +173,7 @@ const std::uint8_t* Segmenter::loadClassesAndLabels(std::size_t begin, std::size
 void Segmenter::savePiece(std::size_t piece, std::uint8_t* at) const {
     static_assert(kPieceSlot == 1 + kPieceCells * (1 + 1 + sizeof(double) + sizeof(std::uint16_t)));
     const std::size_t begin = piece << kPieceShift;
-    const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
+    const std::size_t count = kPieceCells;
     ensureBlock(begin);
     const bool labels = labelsMatch();
     *at++ = labels ? kBlockLabels : 0;
@@ -183,7 +189,7 @@ void Segmenter::savePiece(std::size_t piece, std::uint8_t* at) const {
 
 void Segmenter::loadPiece(std::size_t piece, const std::uint8_t* at) {
     const std::size_t begin = piece << kPieceShift;
-    const std::size_t count = std::min(kPieceCells, m_seeded.blockBytes() - begin);
+    const std::size_t count = kPieceCells;
     ensureBlock(begin);
     const std::uint8_t flags = *at++;
     at = loadClassesAndLabels(begin, count, flags, at);
@@ -206,16 +212,15 @@ EngineRecord Segmenter::capture(const EngineRecord& record) const {
         return now;
     }
     now.pieces = record.pieces;
-    now.pieceBytes.resize(record.pieceBytes.size());
-    for (std::size_t i = 0; i < now.pieces.size(); ++i)
-        savePiece(now.pieces[i], now.pieceBytes.data() + i * kPieceSlot);
+    for (const std::uint32_t piece : now.pieces)
+        savePiece(piece, now.pieceBytes.add(kPieceSlot));
     return now;
 }
 
 void Segmenter::restore(const EngineRecord& record) {
     recordInto(nullptr);
     const EngineValues& values = record.values;
-    if (values.width != m_strength.width || values.height != m_strength.height) {
+    if (values.width != m_width || values.height != m_height) {
         sizeMaps(values.width, values.height);
         sizeCellLists();
     }
@@ -230,7 +235,7 @@ void Segmenter::restore(const EngineRecord& record) {
     for (const EngineCells& block : record.blocks)
         loadBlock(block.index, block.bytes);
     for (std::size_t i = 0; i < record.pieces.size(); ++i)
-        loadPiece(record.pieces[i], record.pieceBytes.data() + i * kPieceSlot);
+        loadPiece(record.pieces[i], record.pieceBytes.slot(i, kPieceSlot));
 }
 
 }  // namespace velmora

@@ -33,22 +33,34 @@ std::uint8_t Segmenter::queuedAt(std::int32_t row, std::int32_t column) const {
     return queuedMark(cellIndex(row, column));
 }
 
+void Segmenter::plantStrength(std::int32_t row, std::int32_t column, double strength) {
+    const std::size_t index = cellIndex(row, column);
+    ensureBlock(index);
+    strengths()[index] = strength;
+}
+
 bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
+    const std::uint64_t across = (static_cast<std::uint64_t>(width) + cells::kTileColumns - 1) >> cells::kTileColumnShift;
+    const std::uint64_t down = (static_cast<std::uint64_t>(height) + cells::kTileRows - 1) >> cells::kTileRowShift;
     // A queued cell is kept as a 32-bit index into the maps.
-    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > std::numeric_limits<CellIndex>::max())
+    if ((across * down << kBlockShift) - 1 > std::numeric_limits<CellIndex>::max())
         return false;
-    m_strength.create(width, height, FormatGray, DepthDouble, RowOrderBottomUp);
-    m_queued.create(width, height, FormatGray, Depth8, RowOrderBottomUp);
-    m_queuedSnapshot.create(width, height, FormatGray, Depth8, RowOrderBottomUp);
-    m_sideCounts.create(width, height, FormatGray, Depth16, RowOrderBottomUp);
+    const auto tiles = static_cast<std::int32_t>(across * down);
+    const auto tileCells = static_cast<std::int32_t>(kBlockCells);
+    m_width = width;
+    m_height = height;
+    m_tilesAcross = static_cast<std::size_t>(across);
+    m_strength.create(tileCells, tiles, FormatGray, DepthDouble, RowOrderBottomUp);
+    m_queuedSnapshot.create(tileCells, tiles, FormatGray, Depth8, RowOrderBottomUp);
+    m_sideCounts.create(tileCells, tiles, FormatGray, Depth16, RowOrderBottomUp);
     // Filled at smoothing generations; sized here so that a generation never allocates.
-    m_sideCountsSnapshot.create(width, height, FormatGray, Depth16, RowOrderBottomUp);
-    m_seeded.create(width, height, FormatGray, Depth8, RowOrderBottomUp);
-    const bool made = m_strength.valid && m_queued.valid && m_queuedSnapshot.valid && m_sideCounts.valid &&
+    m_sideCountsSnapshot.create(tileCells, tiles, FormatGray, Depth16, RowOrderBottomUp);
+    m_seeded.create(tileCells, tiles, FormatGray, Depth8, RowOrderBottomUp);
+    const bool made = m_strength.valid && m_queuedSnapshot.valid && m_sideCounts.valid &&
                       m_sideCountsSnapshot.valid && m_seeded.valid;
     const std::size_t cells = made ? m_seeded.blockBytes() : 0;
-    m_ready.assign((cells + kBlockCells - 1) >> kBlockShift, 0);
-    m_recorded.assign((cells + kPieceCells - 1) >> kPieceShift, m_record != nullptr && m_record->whole ? 1 : 0);
+    m_ready.assign(cells >> kBlockShift, 0);
+    m_recorded.assign(cells >> kPieceShift, m_record != nullptr && m_record->whole ? 1 : 0);
     return made;
 }
 
@@ -70,8 +82,7 @@ void Segmenter::initialize(ColorImage* image) {
 }
 
 void Segmenter::sizeCellLists() {
-    const std::size_t cellCount =
-        static_cast<std::size_t>(m_strength.width) * static_cast<std::size_t>(m_strength.height);
+    const std::size_t cellCount = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     for (CellList& list : m_cellLists) {
         list.resize(cellCount);
         list.shrink_to_fit();
@@ -87,24 +98,26 @@ void Segmenter::clearFillList() {
     m_fillCount = 0;
 }
 
-// Every cell unseeded (strength 0, counting nothing), the frame set after; blocks already in the
+// Every cell unseeded (strength 0, counting nothing), the frame set after; tiles already in the
 // maps take those values at once. The queued marks, which share the class bytes, are kept.
 void Segmenter::clearState() {
     const CellList& fill = m_cellLists[m_fillIndex];
     std::vector<std::uint8_t> marks(static_cast<std::size_t>(m_fillCount));
     for (std::size_t i = 0; i < marks.size(); ++i)
         marks[i] = queuedMark(fill[i]);
-    const std::size_t width = static_cast<std::size_t>(m_strength.width);
+    const auto width = static_cast<std::size_t>(m_width);
     const bool labels = labelsMatch();
-    forEachRowBand(m_strength.width, m_strength.height, [&](std::int32_t first, std::int32_t end) {
-        const std::size_t begin = static_cast<std::size_t>(first) * width;
-        const std::size_t count = static_cast<std::size_t>(end - first) * width;
-        std::memset(m_seeded.block() + begin, cells::ClassUnseeded, count);
+    // In bands of tile rows: a tile row's classes are one run of the map.
+    const auto tileRows = static_cast<std::int32_t>(m_ready.size() / m_tilesAcross);
+    const std::size_t tileRowCells = m_tilesAcross << kBlockShift;
+    forEachRowBand(static_cast<std::int32_t>(tileRowCells), tileRows, [&](std::int32_t first, std::int32_t end) {
+        std::memset(m_seeded.block() + static_cast<std::size_t>(first) * tileRowCells, cells::ClassUnseeded,
+                    static_cast<std::size_t>(end - first) * tileRowCells);
         if (labels)
-            for (std::int32_t row = first; row < end; ++row)
+            for (std::int32_t row = first * cells::kTileRows; row < std::min(end * cells::kTileRows, m_height); ++row)
                 std::memset(m_labels->rows[row], 0, width);
     });
-    setFrame(CellBox{0, 0, m_strength.width - 1, m_strength.height - 1});
+    setFrame(CellBox{0, 0, m_width - 1, m_height - 1});
     for (std::size_t i = 0; i < marks.size(); ++i)
         setQueuedMark(fill[i], marks[i]);
     for (std::size_t block = 0; block < m_ready.size(); ++block)
@@ -162,7 +175,7 @@ void Segmenter::applySeeds(const Raster& seedMap) {
     if (m_record != nullptr && !m_record->whole)
         recordAllBlocks();
     clearFillList();
-    if (seedMap.width != m_strength.width || seedMap.height != m_strength.height || !seedMap.valid ||
+    if (seedMap.width != m_width || seedMap.height != m_height || !seedMap.valid ||
         seedMap.pixelSize() != 1) {
         clearState();
         return;
@@ -185,6 +198,9 @@ std::uint8_t seedClass(std::uint8_t seed) {
     static_assert(cells::ClassObject == 1 && cells::ClassBackground == 2);
     return seed > SeedBackground ? cells::ClassUnseeded : static_cast<std::uint8_t>(1 + (seed & 1));
 }
+
+// 1 for the object's seeds, else 0: the label of a cell of seedClass(seed).
+std::uint8_t seedLabel(std::uint8_t seed) { return seed <= SeedBackground && (seed & 1) == 0 ? 1 : 0; }
 
 }  // namespace
 
@@ -218,7 +234,7 @@ void Segmenter::seedInBands(const Raster& seedMap) {
     std::vector<std::vector<CellIndex>> edges(kMostRowBands);
     std::vector<std::int32_t> bandStarts(kMostRowBands, -1);
     std::atomic<std::size_t> nextBand{0};
-    forEachRowBand(m_strength.width, m_strength.height, [&](std::int32_t first, std::int32_t end) {
+    forEachRowBand(m_width, m_height, [&](std::int32_t first, std::int32_t end) {
         const std::size_t band = nextBand.fetch_add(1);
         bandStarts[band] = first;
         std::vector<CellIndex>& found = edges[band];
@@ -227,7 +243,7 @@ void Segmenter::seedInBands(const Raster& seedMap) {
         const std::int32_t right = m_box.right;
         const std::int32_t top = m_box.top;
         const std::int32_t bottom = m_box.bottom;
-        const auto width = static_cast<std::size_t>(m_strength.width);
+        const auto width = static_cast<std::size_t>(m_width);
         for (std::int32_t row = first; row < end; ++row) {
             std::uint8_t* __restrict label = labels ? m_labels->rows[row] : nullptr;
             // The frame and anything outside the working rectangle keep their class; their labels are 0.
@@ -237,18 +253,26 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 continue;
             }
             const std::uint8_t* __restrict seeds = seedMap.rows[row];
-            std::uint8_t* __restrict classes = m_seeded.block() + static_cast<std::size_t>(row) * width;
+            const std::size_t rowStart = rowIndex(row);
             if (label != nullptr) {
                 std::memset(label, 0, static_cast<std::size_t>(left));
                 std::memset(label + right + 1, 0, width - static_cast<std::size_t>(right) - 1);
             }
-            // Classes and labels in passes of their own, which vectorise; the edge cells are rare.
-            for (std::int32_t column = left; column <= right; ++column)
-                classes[column] = seedClass(seeds[column]);
+            // Labels and classes from the seeds in passes of their own, which vectorise (the
+            // classes over each tile's run of the row); the edge cells are rare.
             if (label != nullptr)
                 for (std::int32_t column = left; column <= right; ++column)
-                    label[column] = classes[column] == cells::ClassObject ? 1 : 0;
-            const std::size_t rowStart = static_cast<std::size_t>(row) * width;
+                    label[column] = seedLabel(seeds[column]);
+            for (std::int32_t tile = left >> cells::kTileColumnShift; tile <= right >> cells::kTileColumnShift; ++tile) {
+                const std::int32_t tileLeft = tile << cells::kTileColumnShift;
+                const std::int32_t from = std::max(left, tileLeft);
+                const std::int32_t to = std::min(right, tileLeft + cells::kTileColumns - 1);
+                // classes[column] is the column's cell.
+                std::uint8_t* __restrict classes =
+                    m_seeded.block() + rowStart + columnIndex(tileLeft) - static_cast<std::size_t>(tileLeft);
+                for (std::int32_t column = from; column <= to; ++column)
+                    classes[column] = seedClass(seeds[column]);
+            }
             std::int32_t column = left;
             // Eight seeds at a time: skip words holding no edge seed (no byte below 2).
             for (; column + 8 <= right + 1; column += 8) {
@@ -258,11 +282,11 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                     continue;
                 for (std::int32_t c = column; c < column + 8; ++c)
                     if (seeds[c] <= SeedBackgroundEdge)
-                        found.push_back(static_cast<CellIndex>(rowStart + static_cast<std::size_t>(c)));
+                        found.push_back(static_cast<CellIndex>(rowStart + columnIndex(c)));
             }
             for (; column <= right; ++column)
                 if (seeds[column] <= SeedBackgroundEdge)
-                    found.push_back(static_cast<CellIndex>(rowStart + static_cast<std::size_t>(column)));
+                    found.push_back(static_cast<CellIndex>(rowStart + columnIndex(column)));
         }
     });
     std::vector<std::size_t> order;
@@ -300,13 +324,13 @@ void Segmenter::exportMask(ColorImage& image) const {
     if (!image.valid || image.pixelSize() != 3)
         return;
     // The engine is initialised on this image; clip anyway so a smaller image is never overrun.
-    const std::int32_t height = std::min(m_strength.height, image.height);
-    const std::int32_t width = std::min(m_strength.width, image.width);
+    const std::int32_t height = std::min(m_height, image.height);
+    const std::int32_t width = std::min(m_width, image.width);
     for (std::int32_t y = 0; y < height; ++y) {
         std::uint8_t* pixel = image.rows[y];
-        const std::size_t start = cellIndex(y, 0);
+        const std::size_t start = rowIndex(y);
         for (std::int32_t x = 0; x < width; ++x, pixel += 3) {
-            const std::uint8_t value = strengthValue(start + static_cast<std::size_t>(x)) > 0.0 ? 255 : 0;
+            const std::uint8_t value = strengthValue(start + columnIndex(x)) > 0.0 ? 255 : 0;
             pixel[0] = value;
             pixel[1] = value;
             pixel[2] = value;

@@ -18,6 +18,9 @@ constexpr double kZoomTable[ImageView::kZoomLevels] = {
     1,       2,     3,      4,      5,     6,      7,     8,     12,    16,
 };
 
+// What a new back buffer shows until the first paint draws the image.
+constexpr gdi::ColorRef kUnpaintedGrey = gdi::rgb(128, 128, 128);
+
 const ui::WindowClass& viewClass() {
     static const ui::WindowClass windowClass{ui::loadSystemCursor(ui::IDC_ARROW), nullptr};
     return windowClass;
@@ -60,7 +63,7 @@ bool ImageView::create(std::uint32_t style, const ui::Rect& rect, ui::Window* pa
     m_viewRect = getClientRect();
     if (!m_backBitmap && !makeBackBuffer())
         return false;
-    gdi::fillRect(*m_backDC, getClientRect(), gdi::Brush{gdi::rgb(128, 128, 128)});
+    gdi::fillRect(*m_backDC, getClientRect(), gdi::Brush{kUnpaintedGrey});
     m_toolCursor = ui::loadSystemCursor(ui::IDC_ARROW);
     m_outsideCursor = m_toolCursor;
     m_scale = m_zoomTable[m_zoomIndex];

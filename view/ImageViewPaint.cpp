@@ -10,6 +10,9 @@ namespace velmora {
 
 namespace {
 
+// Around an image smaller than the view.
+constexpr gdi::ColorRef kMarginGrey = gdi::rgb(192, 192, 192);
+
 // The view pixels [first, second) along one axis that show image pixels `first` to `last`.
 std::pair<std::int32_t, std::int32_t> shownRange(const ImageView::AxisPlacement& placement, std::int32_t first,
                                                  std::int32_t last) {
@@ -42,7 +45,7 @@ void ImageView::onPaint() {
     if (!m_backDC || m_image == nullptr)
         return;
     m_backDC->setClipRegion(gdi::Region(paint.paint().paint));
-    gdi::fillRect(*m_backDC, m_viewRect, gdi::Brush{gdi::rgb(192, 192, 192)});
+    gdi::fillRect(*m_backDC, m_viewRect, gdi::Brush{kMarginGrey});
 
     const AxisPlacement across = placementX();
     const AxisPlacement down = placementY();

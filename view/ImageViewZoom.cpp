@@ -4,9 +4,17 @@
 
 namespace velmora {
 
+namespace {
+
+// Zooming in stops while fewer image pixels than this are visible across or down.
+constexpr double kFewestVisiblePixels = 3.0;
+
+}  // namespace
+
 void ImageView::zoomStep(bool zoomIn, std::int32_t x, std::int32_t y) {
     if (zoomIn) {
-        if (m_visibleWidth < 3.0 || m_visibleHeight < 3.0 || m_zoomIndex >= m_zoomCount - 1)
+        if (m_visibleWidth < kFewestVisiblePixels || m_visibleHeight < kFewestVisiblePixels ||
+            m_zoomIndex >= m_zoomCount - 1)
             return;
         if (m_atFit) {
             m_zoomIndex = m_fitIndex + 1;
@@ -41,7 +49,8 @@ void ImageView::zoomStep(bool zoomIn, std::int32_t x, std::int32_t y) {
 }
 
 bool ImageView::isAtMaxZoom() const {
-    return m_zoomIndex >= m_zoomCount - 1 || m_visibleWidth < 3.0 || m_visibleHeight < 3.0;
+    return m_zoomIndex >= m_zoomCount - 1 || m_visibleWidth < kFewestVisiblePixels ||
+           m_visibleHeight < kFewestVisiblePixels;
 }
 
 bool ImageView::isAtMinZoom() const { return m_zoomIndex <= 0; }

@@ -6,6 +6,7 @@
 #include "bench/dialog/UndoBench.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Messages.h"
+#include "resources/ControlIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ constexpr int kDabRepetitions = 5;
 bool isShowCheckClick(const ProbeApp::Stamp& stamp) {
     const int id = ui::loWord(stamp.wParam);
     return stamp.message == ui::WM_COMMAND && ui::hiWord(stamp.wParam) == ui::BN_CLICKED &&
-           (id == ExtractDialog::kShowHighlightCheck || id == ExtractDialog::kShowFillCheck);
+           (id == res::kIdShowHighlight || id == res::kIdShowFill);
 }
 
 // One click of the left button, in milliseconds from the press.
@@ -70,11 +71,11 @@ void segmentToIdle(benchmark::State& state, bool reuseEngine) {
                 segmentToRest(driver);
                 markAgain(driver, scene);
             }
-            driver.hoverControl(ExtractDialog::kSegmentButton);
+            driver.hoverControl(res::kIdSegment);
             ProbeApp& app = driver.app();
             app.watch();
             const BenchClock::time_point start = BenchClock::now();
-            driver.postControlClick(ExtractDialog::kSegmentButton);
+            driver.postControlClick(res::kIdSegment);
             driver.deliverUntilMarker();
             driver.deliverUntilTick();
             const ClickTimes times = clickTimes(app, start);
@@ -93,7 +94,12 @@ void segmentToIdle(benchmark::State& state, bool reuseEngine) {
     state.counters["first_tick_ms"] = benchmark::Counter(firstTick, benchmark::Counter::kAvgIterations);
 }
 
-enum Tool { Highlighter = 1062, HardBrush = 1065, SoftBrush = 1066, BoundaryBrush = 1067 };
+enum Tool {
+    Highlighter = res::kIdHighlighter,
+    HardBrush = res::kIdHardBrush,
+    SoftBrush = res::kIdSoftBrush,
+    BoundaryBrush = res::kIdBoundaryBrush
+};
 
 // The dialog's image view, as a window to paint at once.
 ui::Window* shownView(const ExtractDialog& dialog) {
@@ -154,9 +160,10 @@ void dab(benchmark::State& state, Tool tool, const std::string& pressureKey) {
                 state.SetIterationTime(times.idle / 1e3);
                 sum.idle += times.idle;
                 sum.handler += times.handler;
-                // The next brush dab lands on a resting engine again, not on the run this one began.
+                // The next brush dab lands on a resting engine again, not on the run this one began:
+                // one script, so that the rest waited for is one after this dab.
                 if (tool != Highlighter)
-                    driver.play("wait rest");
+                    driver.play("wait 0\nwait rest");
                 break;
             }
         }

@@ -77,8 +77,7 @@ DialogDriver::DialogDriver(ProbeApp& app) : m_app(app), m_dialog(app.dialog()) {
 
 void DialogDriver::play(const std::string& script) {
     automation::SessionPlayer player(m_dialog);
-    const std::string problem = player.play(script);
-    if (!problem.empty())
+    if (std::string problem; !player.play(script, problem))
         fail("script line " + problem);
 }
 

@@ -1,6 +1,7 @@
 #include "bench/dialog/DialogMarking.h"
 
 #include "platform/ui/ControlMessages.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <string>
@@ -14,8 +15,6 @@ constexpr std::int32_t kHeight = 2832;
 constexpr int kRingRays = 2000;
 // More than a radius-25 dab's diameter, so that no two dabs share a pixel.
 constexpr double kSpotSpacing = 64;
-constexpr int kFillTool = 1063;
-constexpr int kHighlighterTool = 1062;
 // The brush-size item "51": radius 25.
 constexpr int kSize51 = 9;
 
@@ -43,7 +42,7 @@ ui::Point viewPointOf(const DialogDriver& driver, Pixel pixel) {
 }
 
 void fillInside(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("click " + std::to_string(kFillTool));
+    driver.play("click fill");
     // The bucket pours the fill cursor's offset right of and below the pointer.
     ui::Point client = viewPointOf(driver, scene.centre);
     client.x -= res::kFillCursorOffset;
@@ -54,13 +53,13 @@ void fillInside(DialogDriver& driver, const BenchScene& scene) {
     const FillShares shares = fillShares(scene.picture, driver.dialog().markMap());
     if (shares.object < 0.5 || shares.background != 0)
         fail("the fill did not stay inside the object");
-    if (!driver.dialog().getDlgItem(ExtractDialog::kSegmentButton)->isWindowEnabled())
+    if (!driver.dialog().getDlgItem(res::kIdSegment)->isWindowEnabled())
         fail("Segment is not enabled after the fill");
 }
 
 void paintBand(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " " + std::to_string(kSize51));
-    if (driver.dialog().getDlgItem(ExtractDialog::kBrushSizeCombo)->sendMessage(ui::CB_GETCURSEL) != kSize51)
+    driver.play("select brush-size " + std::to_string(kSize51));
+    if (driver.dialog().getDlgItem(res::kIdBrushSize)->sendMessage(ui::CB_GETCURSEL) != kSize51)
         fail("the brush size is not 51");
     std::vector<ui::Point> stroke;
     for (const Pixel pixel : scene.ring) {
@@ -81,7 +80,7 @@ void markObject(DialogDriver& driver, const BenchScene& scene) {
 }
 
 void markAgain(DialogDriver& driver, const BenchScene& scene) {
-    driver.play("click " + std::to_string(kHighlighterTool));
+    driver.play("click highlighter");
     const ui::Point client = viewPointOf(driver, scene.ring.front());
     driver.hoverView(client);
     driver.postViewClick(client);
@@ -89,8 +88,6 @@ void markAgain(DialogDriver& driver, const BenchScene& scene) {
     fillInside(driver, scene);
 }
 
-void segmentToRest(DialogDriver& driver) {
-    driver.play("click " + std::to_string(ExtractDialog::kSegmentButton) + "\nwait rest");
-}
+void segmentToRest(DialogDriver& driver) { driver.play("click segment\nwait rest"); }
 
 }  // namespace velmora::bench

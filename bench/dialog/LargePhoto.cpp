@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         step = std::chrono::steady_clock::now();
         segmentToRest(driver);
         std::printf("segment to rest %.2f s\n", seconds(step));
-        driver.play("click 1");
+        driver.play("click ok");
         ok = !dialog.isModalRunning() || dialog.isEnding();
     });
     std::printf("run with OK and the mask: %.2f s in all, %s\n", seconds(start), ok ? "ended with OK" : "NOT OK");

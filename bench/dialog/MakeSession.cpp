@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     runInDialog(app, working, [&](ExtractDialog& dialog) {
         DialogDriver driver(app);
         const ImageView& view = dialog.view();
-        script << "# The 12-megapixel scene: brush size 51, a highlighter stroke along the outline.\nselect 1070 9\nstroke";
+        script << "# The 12-megapixel scene: brush size 51, a highlighter stroke along the outline.\nselect brush-size "
+                  "9\nstroke";
         std::string last;
         for (const Pixel pixel : scene.ring) {
             const std::string text = pixelText(view, viewPointOf(driver, pixel));
@@ -72,8 +73,8 @@ int main(int argc, char** argv) {
         bucket.x -= res::kFillCursorOffset;
         bucket.y -= res::kFillCursorOffset;
         const std::string pour = pixelText(view, bucket);
-        script << "# The bucket, poured onto the centre.\nclick 1063\npress " << pour << "\nrelease " << pour
-               << "\nclick 3\nwait rest\nclick 1\n";
+        script << "# The bucket, poured onto the centre.\nclick fill\npress " << pour << "\nrelease " << pour
+               << "\nclick segment\nwait rest\nclick ok\n";
     });
     std::ofstream(argv[2]) << script.str();
     return 0;

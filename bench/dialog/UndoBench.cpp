@@ -5,6 +5,7 @@
 
 #include "bench/dialog/DialogDriver.h"
 #include "bench/dialog/DialogMarking.h"
+#include "resources/ControlIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,6 @@ constexpr int kStrokeIterations = 16;
 constexpr int kStrokeRepetitions = 5;
 // Ring points per stroke; each run's strokes share the outline between them.
 constexpr std::size_t kStrokePoints = 10;
-constexpr int kHighlighterTool = 1062;
-constexpr int kHardBrushTool = 1065;
 
 double timedPlay(DialogDriver& driver, const char* line) {
     const BenchClock::time_point start = BenchClock::now();
@@ -38,7 +37,7 @@ void undoRedo(benchmark::State& state, int tool) {
     double stepBytes = 0;
     runInDialog(ProbeApp::instance(), image, [&](ExtractDialog& dialog) {
         DialogDriver driver(ProbeApp::instance());
-        if (tool == kHighlighterTool) {
+        if (tool == res::kIdHighlighter) {
             paintBand(driver, scene);
         } else {
             markObject(driver, scene);
@@ -54,9 +53,8 @@ void undoRedo(benchmark::State& state, int tool) {
             for (std::size_t i = 0; i < kStrokePoints; ++i, next += pointStep)
                 stroke.push_back(viewPointOf(driver, scene.ring[next]));
             driver.strokeView(stroke);
-            driver.play("wait 0");
-            if (tool != kHighlighterTool)
-                driver.play("wait rest");
+            // One script, so that the rest waited for is one after this stroke.
+            driver.play(tool != res::kIdHighlighter ? "wait 0\nwait rest" : "wait 0");
             const double undone = timedPlay(driver, "undo");
             if (!dialog.canRedo())
                 fail("undo had nothing to undo");
@@ -75,8 +73,8 @@ void undoRedo(benchmark::State& state, int tool) {
 }  // namespace
 
 void registerUndoBenchmarks() {
-    for (const auto& [name, tool] : {std::pair{"UndoRedoStroke/highlighter/radius:25", kHighlighterTool},
-                                     std::pair{"UndoRedoStroke/hardBrush/radius:25", kHardBrushTool}})
+    for (const auto& [name, tool] : {std::pair{"UndoRedoStroke/highlighter/radius:25", res::kIdHighlighter},
+                                     std::pair{"UndoRedoStroke/hardBrush/radius:25", res::kIdHardBrush}})
         benchmark::RegisterBenchmark(name, undoRedo, tool)
             ->UseManualTime()
             ->Iterations(kStrokeIterations)

@@ -115,6 +115,7 @@ TiledFront::TiledFront(Size size) : m_size(size), m_engine(std::make_unique<Segm
 void TiledFront::reseed() {
     m_engine->applySeeds(m_seedMap);
     m_nextTile = 0;
+    m_mapsFilled = false;
 }
 
 void TiledFront::activateNextTile(bool warm) {
@@ -122,19 +123,23 @@ void TiledFront::activateNextTile(bool warm) {
         reseed();
     const TileOrigin origin = m_tiles[m_nextTile++];
     if (warm) {
+        // As the generations before it would have, the whole maps filled in once after seeding.
+        if (!m_mapsFilled)
+            m_engine->strength();
+        m_mapsFilled = true;
         std::uint64_t sum = 0;
-        const Grid* maps[] = {&m_engine->strength(), &m_engine->sideCounts(), &m_engine->queued()};
+        double strengths = 0.0;
         for (std::int32_t y = origin.row; y < origin.row + kTileSize; ++y) {
             const std::uint8_t* pixels = m_image.rows[y] + 3 * static_cast<std::size_t>(origin.column);
             for (std::size_t i = 0; i < 3 * static_cast<std::size_t>(kTileSize); i += 16)
                 sum += pixels[i];
-            for (const Grid* map : maps) {
-                const std::size_t cellBytes = map->pixelSize();
-                const std::uint8_t* cells = map->rows[y] + cellBytes * static_cast<std::size_t>(origin.column);
-                for (std::size_t i = 0; i < cellBytes * kTileSize; i += 16)
-                    sum += cells[i];
+            // The engine's own maps, through its accessors: the inspection copies are other memory.
+            for (std::int32_t x = origin.column; x < origin.column + kTileSize; ++x) {
+                strengths += m_engine->strengthAt(y, x);
+                sum += m_engine->positiveNeighbours(y, x) + m_engine->queuedAt(y, x);
             }
         }
+        benchmark::DoNotOptimize(strengths);
         benchmark::DoNotOptimize(sum);
     }
     // A radius-0 hard dab on a seed of its own sign changes nothing but queues the cell.

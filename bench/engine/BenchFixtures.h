@@ -89,6 +89,8 @@ private:
     std::vector<EdgeCell> m_edgeCells;  // row-major, relative to a tile's origin
     std::vector<TileOrigin> m_tiles;
     std::size_t m_nextTile = 0;
+    // The warm runs' whole maps have been filled in since the last seeding.
+    bool m_mapsFilled = false;
 };
 // Kept as sceneCase keeps its scene.
 TiledFront& tiledFront(Size size);

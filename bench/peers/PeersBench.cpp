@@ -151,9 +151,19 @@ void printFigures(const std::vector<Row>& rows) {
     }
 }
 
+// A method runs when no word is given or its name contains one of the words.
+bool chosen(const std::string& name, int argc, char** argv) {
+    if (argc < 2)
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (name.find(argv[i]) != std::string::npos)
+            return true;
+    return false;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // Pinned before any thread starts, so that every later thread inherits the one processor.
     if (!pinToOneCore()) {
         std::fprintf(stderr, "peers-bench: cannot keep the process on one processor\n");
@@ -171,6 +181,8 @@ int main() {
             return 1;
         }
         for (const Entry& entry : entries()) {
+            if (!chosen(entry.make()->name(), argc, argv))
+                continue;
             rows.emplace_back();
             if (!measure(entry, sizeIndex, *input, rows.back())) {
                 std::fprintf(stderr, "peers-bench: cannot reset the resident peak (/proc/self/clear_refs)\n");

@@ -9,6 +9,7 @@
 #include "bench/screen/StrokeTrail.h"
 #include "bench/screen/XProbe.h"
 #include "dialog/BrushSizeTable.h"
+#include "resources/ControlIds.h"
 #include "view/ImageView.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ namespace velmora::bench {
 namespace {
 
 constexpr int kRepetitions = 15;
+// The brush-size item "51".
 constexpr int kSize51 = 9;
 // A fast stroke: 3000 screen pixels a second, reported by a 1 kHz device.
 constexpr int kFastStrokeStep = 3;
@@ -36,13 +38,6 @@ constexpr int kZoomSteps = 16;
 // Half the side of the square watched around the pointer: more than the outline of brush size 51
 // at 100 %.
 constexpr int kWatchHalf = 32;
-constexpr int kHighlighterTool = 1062;
-constexpr int kEraserTool = 1064;
-constexpr int kZoomTool = 1068;
-constexpr int kHandTool = 1069;
-constexpr int kHardBrushTool = 1065;
-constexpr int kSoftBrushTool = 1066;
-constexpr int kBoundaryBrushTool = 1067;
 
 // Runs `work` on the dialog's thread and waits for it.
 void onDialogThread(const std::function<void()>& work) {
@@ -96,9 +91,7 @@ public:
         : m_driver(app), m_scene(scene), m_name(std::move(name)) {}
 
     void measure() {
-        onDialogThread([this] {
-            m_driver.play("select " + std::to_string(ExtractDialog::kBrushSizeCombo) + " " + std::to_string(kSize51));
-        });
+        onDialogThread([this] { m_driver.play("select brush-size " + std::to_string(kSize51)); });
         measureZoomLevel("fitted");
         onDialogThread([this] { markObject(m_driver, m_scene); });
         onDialogThread([this] { segmentToRest(m_driver); });
@@ -179,7 +172,7 @@ private:
     }
 
     void measureOutline(const std::string& zoom) {
-        selectTool(kHighlighterTool);
+        selectTool(res::kIdHighlighter);
         const ScreenRect view = viewRect();
         const ui::Point a{view.x + view.width / 2, view.y + view.height / 2};
         Figure figure{"brush outline", {}};
@@ -210,14 +203,14 @@ private:
 
     void measureZoomLevel(const std::string& zoom) {
         measureOutline(zoom);
-        measureDabs(zoom, "highlighter dab", kHighlighterTool);
-        measureDabs(zoom, "eraser dab", kEraserTool);
+        measureDabs(zoom, "highlighter dab", res::kIdHighlighter);
+        measureDabs(zoom, "eraser dab", res::kIdEraser);
     }
 
     // Highlighter strokes across the middle of the view, each on a row of its own. A dab in a
     // corner first takes what the first press after a Segment does (clearing the fill) out of them.
     void measureFastStroke(const std::string& zoom) {
-        selectTool(kHighlighterTool);
+        selectTool(res::kIdHighlighter);
         const ScreenRect view = viewRect();
         const ScreenRect shown = shownImage();
         // A dab covers the pixels within its radius of the pointer's pixel.
@@ -246,9 +239,9 @@ private:
     }
 
     void measureBrushes(const std::string& zoom) {
-        measureDabs(zoom, "hard brush dab", kHardBrushTool);
-        measureDabs(zoom, "soft brush dab", kSoftBrushTool);
-        measureDabs(zoom, "boundary brush dab", kBoundaryBrushTool);
+        measureDabs(zoom, "hard brush dab", res::kIdHardBrush);
+        measureDabs(zoom, "soft brush dab", res::kIdSoftBrush);
+        measureDabs(zoom, "boundary brush dab", res::kIdBoundaryBrush);
     }
 
     bool atActualSize() {
@@ -262,7 +255,7 @@ private:
 
     // The Zoom tool, the pointer resting at the view's centre.
     ui::Point zoomToolAtCentre() {
-        selectTool(kZoomTool);
+        selectTool(res::kIdZoom);
         const ScreenRect view = viewRect();
         const ui::Point centre{view.x + view.width / 2, view.y + view.height / 2};
         m_probe.moveTo(centre.x, centre.y);
@@ -301,7 +294,7 @@ private:
     }
 
     void measurePan() {
-        selectTool(kHandTool);
+        selectTool(res::kIdHand);
         const ScreenRect view = viewRect();
         ui::Point at{view.x + view.width / 2, view.y + view.height / 2};
         m_probe.moveTo(at.x, at.y);

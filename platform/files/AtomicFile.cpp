@@ -37,19 +37,21 @@ std::string hiddenName(const std::string& target) {
     return (path.parent_path() / name).string();
 }
 
-// Why the target cannot be replaced, or empty. A rename would replace a pipe or a device rather
-// than write to it; a read-only file says it is not to be replaced, even to a user who could.
-std::string targetProblem(const std::string& target) {
+// False, with why, when the target cannot be replaced. A rename would replace a pipe or a device
+// rather than write to it; a read-only file says it is not to be replaced, even to a user who could.
+bool checkReplaceable(const std::string& target, std::string& problem) {
     struct stat status {};
     if (::lstat(target.c_str(), &status) != 0)
-        return {};
+        return true;
     if (S_ISDIR(status.st_mode))
-        return "is a folder";
-    if (!S_ISREG(status.st_mode))
-        return "is not a regular file";
-    if ((status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-        return "is read-only";
-    return {};
+        problem = "is a folder";
+    else if (!S_ISREG(status.st_mode))
+        problem = "is not a regular file";
+    else if ((status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        problem = "is read-only";
+    else
+        return true;
+    return false;
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ bool AtomicFile::open(const std::string& path, std::string& error) {
     m_target = resolveLinks(path);
     m_failed = false;
     m_finished = false;
-    if (const std::string problem = targetProblem(m_target); !problem.empty()) {
+    if (std::string problem; !checkReplaceable(m_target, problem)) {
         error = text::printable(path) + ": " + problem;
         return false;
     }

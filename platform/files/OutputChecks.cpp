@@ -6,28 +6,33 @@
 
 namespace velmora::files {
 
-std::string checkOutputNames(const std::vector<NamedOutput>& outputs, const std::vector<std::string>& inputs) {
+bool checkOutputNames(const std::vector<NamedOutput>& outputs, const std::vector<std::string>& inputs,
+                      std::string& problem) {
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const NamedOutput& output = outputs[i];
         for (const std::string& input : inputs)
-            if (!input.empty() && sameFile(output.path, input))
-                return text::printable(output.path) + ": is the same file as the input '" + text::printable(input) +
-                       "'; an output never replaces an input";
+            if (!input.empty() && sameFile(output.path, input)) {
+                problem = text::printable(output.path) + ": is the same file as the input '" + text::printable(input) +
+                          "'; an output never replaces an input";
+                return false;
+            }
         for (std::size_t j = 0; j < i; ++j)
-            if (sameFile(outputs[j].path, output.path))
-                return text::printable(output.path) + ": named by both " + outputs[j].option + " and " + output.option;
+            if (sameFile(outputs[j].path, output.path)) {
+                problem =
+                    text::printable(output.path) + ": named by both " + outputs[j].option + " and " + output.option;
+                return false;
+            }
     }
-    return {};
+    return true;
 }
 
-std::string checkOutputPlaces(const std::vector<NamedOutput>& outputs) {
-    std::string error;
+bool checkOutputPlaces(const std::vector<NamedOutput>& outputs, std::string& problem) {
     for (const NamedOutput& output : outputs) {
         AtomicFile probe;
-        if (!probe.open(output.path, error))
-            return error;
+        if (!probe.open(output.path, problem))
+            return false;
     }
-    return {};
+    return true;
 }
 
 }  // namespace velmora::files

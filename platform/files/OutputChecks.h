@@ -11,12 +11,13 @@ struct NamedOutput {
     std::string option;
 };
 
-// Empty when no output is the same file as an input of the run or as another output, links
+// True when no output is the same file as an input of the run or as another output, links
 // followed; otherwise one line naming the output and the file it collides with.
-std::string checkOutputNames(const std::vector<NamedOutput>& outputs, const std::vector<std::string>& inputs);
+bool checkOutputNames(const std::vector<NamedOutput>& outputs, const std::vector<std::string>& inputs,
+                      std::string& problem);
 
-// Empty when a file can be written at every output's place, as AtomicFile::open finds it (the
+// True when a file can be written at every output's place, as AtomicFile::open finds it (the
 // unnamed file it opens leaves nothing behind); otherwise one line naming the output.
-std::string checkOutputPlaces(const std::vector<NamedOutput>& outputs);
+bool checkOutputPlaces(const std::vector<NamedOutput>& outputs, std::string& problem);
 
 }  // namespace velmora::files

@@ -103,13 +103,14 @@ ImageFileReader::ImageFileReader() : m_file(std::make_unique<CountedFile>()) {}
 
 ImageFileReader::~ImageFileReader() = default;
 
-std::string ImageFileReader::open(const std::string& path) {
-    std::string problem;
+bool ImageFileReader::open(const std::string& path, std::string& problem) {
     const int fd = files::openInputFile(path, problem);
     if (fd < 0)
-        return problem;
-    if (!m_file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-        return "cannot read: " + m_file->errorString().toStdString();
+        return false;
+    if (!m_file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        problem = "cannot read: " + m_file->errorString().toStdString();
+        return false;
+    }
     m_fileDepth = netpbmDepth(m_file->peek(kHeaderBytes).toStdString()) > 8 ? 16 : 0;
     m_reader.setDevice(m_file.get());
     m_reader.setAllocationLimit(kAllocationLimitMegabytes);
@@ -122,14 +123,17 @@ std::string ImageFileReader::open(const std::string& path) {
         warnings = collector.warnings();
     }
     if (!m_size.isValid()) {
-        if (!warnings.empty())
-            return "damaged: " + warnings.front();
+        if (!warnings.empty()) {
+            problem = "damaged: " + warnings.front();
+            return false;
+        }
         const std::string reason = m_reader.errorString().toStdString();
-        return reason.empty() || reason == "Unknown error"
-                   ? "cannot read its header: not an image this program reads, or damaged"
-                   : reason;
+        problem = reason.empty() || reason == "Unknown error"
+                      ? "cannot read its header: not an image this program reads, or damaged"
+                      : reason;
+        return false;
     }
-    return {};
+    return true;
 }
 
 QImage ImageFileReader::read(std::string& problem) {
@@ -162,11 +166,12 @@ QImage ImageFileReader::read(std::string& problem) {
     return {};
 }
 
-std::string sizeProblem(QSize size) {
+bool checkSize(QSize size, std::string& problem) {
     if (size.width() <= kLargestSide && size.height() <= kLargestSide)
-        return {};
-    return std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-           " pixels: wider or higher than " + std::to_string(kLargestSide) + ", more than a filter can be given";
+        return true;
+    problem = std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels: wider or higher than " +
+              std::to_string(kLargestSide) + ", more than a filter can be given";
+    return false;
 }
 
 bool copyRowsAs(const QImage& image, QImage::Format format, std::uint8_t* pixels, std::size_t rowBytes) {

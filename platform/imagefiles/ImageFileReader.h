@@ -26,8 +26,8 @@ public:
     ImageFileReader& operator=(const ImageFileReader&) = delete;
 
     // A regular file only (a FIFO or a device is refused without waiting on it), and a header the
-    // toolkit can read. Empty on success, otherwise the problem.
-    std::string open(const std::string& path);
+    // toolkit can read. False, with the problem, otherwise.
+    bool open(const std::string& path, std::string& problem);
 
     QSize size() const { return m_size; }
     // The bits per channel the file holds where the toolkit gives fewer: 16 for a netpbm file
@@ -45,8 +45,8 @@ private:
     int m_fileDepth = 0;
 };
 
-// Empty when a filter can be given an image of that size, otherwise the problem.
-std::string sizeProblem(QSize size);
+// True when a filter can be given an image of that size, otherwise the problem.
+bool checkSize(QSize size, std::string& problem);
 
 // Copies the image's rows converted to `format` into `pixels`, `rowBytes` apart, one row at a
 // time: the toolkit converts a larger image on its thread pool and waits for it, which never ends

@@ -98,13 +98,15 @@ std::optional<MemoryRoom> availableMemory() {
     return room;
 }
 
-std::string memoryProblem(std::int32_t width, std::int32_t height, std::uint64_t bytesPerPixel, const MemoryRoom& room) {
+bool checkMemory(std::int32_t width, std::int32_t height, std::uint64_t bytesPerPixel, const MemoryRoom& room,
+                 std::string& problem) {
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     if (pixels <= room.bytes / bytesPerPixel)
-        return {};
-    return "a " + std::to_string(width) + " x " + std::to_string(height) + " image needs about " +
-           gigabytes(static_cast<double>(pixels) * static_cast<double>(bytesPerPixel)) + ", more than the " + gigabytes(static_cast<double>(room.bytes)) +
-           " " + room.bound;
+        return true;
+    problem = "a " + std::to_string(width) + " x " + std::to_string(height) + " image needs about " +
+              gigabytes(static_cast<double>(pixels) * static_cast<double>(bytesPerPixel)) + ", more than the " +
+              gigabytes(static_cast<double>(room.bytes)) + " " + room.bound;
+    return false;
 }
 
 }  // namespace velmora::imagefiles

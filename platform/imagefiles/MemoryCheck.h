@@ -18,8 +18,9 @@ struct MemoryRoom {
 // limit (RLIMIT_AS). None when none of them is known.
 std::optional<MemoryRoom> availableMemory();
 
-// Empty when `width` x `height` pixels at `bytesPerPixel` fit into `room`; otherwise the problem,
+// True when `width` x `height` pixels at `bytesPerPixel` fit into `room`; otherwise the problem,
 // naming both.
-std::string memoryProblem(std::int32_t width, std::int32_t height, std::uint64_t bytesPerPixel, const MemoryRoom& room);
+bool checkMemory(std::int32_t width, std::int32_t height, std::uint64_t bytesPerPixel, const MemoryRoom& room,
+                 std::string& problem);
 
 }  // namespace velmora::imagefiles

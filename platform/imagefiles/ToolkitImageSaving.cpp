@@ -16,7 +16,7 @@ int pngCompressionFor(int level) { return (level * 91 + 8) / 9; }
 
 }  // namespace
 
-std::string writeEncoded(files::AtomicFile& file, const QImage& image, const QByteArray& format) {
+bool writeEncoded(files::AtomicFile& file, const QImage& image, const QByteArray& format, std::string& problem) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -28,18 +28,19 @@ std::string writeEncoded(files::AtomicFile& file, const QImage& image, const QBy
         const QuietLibraries quiet;
         written = writer.write(image);
     }
-    if (!written)
-        return text::printable(file.path()) + ": cannot encode the image: " + writer.errorString().toStdString();
-    std::string error;
-    if (!file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()), error))
-        return error;
-    return {};
+    if (!written) {
+        problem = text::printable(file.path()) + ": cannot encode the image: " + writer.errorString().toStdString();
+        return false;
+    }
+    return file.write(bytes.constData(), static_cast<std::size_t>(bytes.size()), problem);
 }
 
-std::string writeCutout(files::AtomicFile& file, const QImage& colours, const std::uint8_t* alpha) {
+bool writeCutout(files::AtomicFile& file, const QImage& colours, const std::uint8_t* alpha, std::string& problem) {
     QImage cutout = colours.convertToFormat(QImage::Format_RGBA8888);
-    if (cutout.isNull())
-        return text::printable(file.path()) + ": not enough memory for the cut-out";
+    if (cutout.isNull()) {
+        problem = text::printable(file.path()) + ": not enough memory for the cut-out";
+        return false;
+    }
     const auto width = static_cast<std::size_t>(cutout.width());
     for (int y = 0; y < cutout.height(); ++y) {
         std::uint8_t* pixel = cutout.scanLine(y);
@@ -47,19 +48,12 @@ std::string writeCutout(files::AtomicFile& file, const QImage& colours, const st
         for (std::size_t x = 0; x < width; ++x)
             pixel[4 * x + 3] = row[x];
     }
-    return writeEncoded(file, cutout, "png");
+    return writeEncoded(file, cutout, "png", problem);
 }
 
-std::string saveImage(const std::string& path, const QImage& image, const QByteArray& format) {
+bool saveImage(const std::string& path, const QImage& image, const QByteArray& format, std::string& problem) {
     files::AtomicFile file;
-    std::string error;
-    if (!file.open(path, error))
-        return error;
-    if (std::string problem = writeEncoded(file, image, format); !problem.empty())
-        return problem;
-    if (!file.commit(error))
-        return error;
-    return {};
+    return file.open(path, problem) && writeEncoded(file, image, format, problem) && file.commit(problem);
 }
 
 }  // namespace velmora::imagefiles

@@ -12,28 +12,25 @@
 
 namespace velmora::ui {
 
-std::string readImageFile(const std::string& path, ImageData& image, std::uint64_t bytesPerPixel) {
+bool readImageFile(const std::string& path, ImageData& image, std::uint64_t bytesPerPixel, std::string& problem) {
     imagefiles::ImageFileReader file;
-    if (const std::string problem = file.open(path); !problem.empty())
-        return problem;
-    if (const std::string problem = imagefiles::sizeProblem(file.size()); !problem.empty())
-        return problem;
-    if (const std::optional<imagefiles::MemoryRoom> room = imagefiles::availableMemory()) {
-        const std::string problem = imagefiles::memoryProblem(file.size().width(), file.size().height(), bytesPerPixel, *room);
-        if (!problem.empty())
-            return problem;
-    }
-    std::string problem;
+    if (!file.open(path, problem) || !imagefiles::checkSize(file.size(), problem))
+        return false;
+    const std::optional<imagefiles::MemoryRoom> room = imagefiles::availableMemory();
+    if (room && !imagefiles::checkMemory(file.size().width(), file.size().height(), bytesPerPixel, *room, problem))
+        return false;
     const QImage read = file.read(problem);
     if (read.isNull())
-        return problem;
+        return false;
     image.width = read.width();
     image.height = read.height();
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     if (!imagefiles::copyRowsAs(read, QImage::Format_RGB32, reinterpret_cast<std::uint8_t*>(image.pixels.data()),
-                                static_cast<std::size_t>(image.width) * sizeof(std::uint32_t)))
-        return "not enough memory for the image";
-    return {};
+                                static_cast<std::size_t>(image.width) * sizeof(std::uint32_t))) {
+        problem = "not enough memory for the image";
+        return false;
+    }
+    return true;
 }
 
 bool isWritableImageName(const std::string& path) {
@@ -52,20 +49,25 @@ QImage colours(const ImageData& image) { return wrapped(image).convertToFormat(Q
 
 }  // namespace
 
-std::string writeImageFile(const std::string& path, const ImageData& image) {
-    if (!isWritableImageName(path))
-        return text::printable(path) + ": the output must end in .png or .ppm";
-    return imagefiles::saveImage(path, colours(image), imagefiles::suffixOf(path).toLatin1());
+bool writeImageFile(const std::string& path, const ImageData& image, std::string& problem) {
+    if (!isWritableImageName(path)) {
+        problem = text::printable(path) + ": the output must end in .png or .ppm";
+        return false;
+    }
+    return imagefiles::saveImage(path, colours(image), imagefiles::suffixOf(path).toLatin1(), problem);
 }
 
-std::string writeImageFile(files::AtomicFile& file, const ImageData& image) {
-    if (!isWritableImageName(file.path()))
-        return text::printable(file.path()) + ": the output must end in .png or .ppm";
-    return imagefiles::writeEncoded(file, colours(image), imagefiles::suffixOf(file.path()).toLatin1());
+bool writeImageFile(files::AtomicFile& file, const ImageData& image, std::string& problem) {
+    if (!isWritableImageName(file.path())) {
+        problem = text::printable(file.path()) + ": the output must end in .png or .ppm";
+        return false;
+    }
+    return imagefiles::writeEncoded(file, colours(image), imagefiles::suffixOf(file.path()).toLatin1(), problem);
 }
 
-std::string writeCutoutFile(files::AtomicFile& file, const ImageData& image, const std::vector<std::uint8_t>& alpha) {
-    return imagefiles::writeCutout(file, wrapped(image), alpha.data());
+bool writeCutoutFile(files::AtomicFile& file, const ImageData& image, const std::vector<std::uint8_t>& alpha,
+                     std::string& problem) {
+    return imagefiles::writeCutout(file, wrapped(image), alpha.data(), problem);
 }
 
 }  // namespace velmora::ui

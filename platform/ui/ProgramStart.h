@@ -14,8 +14,8 @@ void routeToolkitMessages(const char* program);
 
 // Chooses the offscreen platform when no display is named (the windows still exist, headless),
 // and checks that a named X display answers, which the toolkit would otherwise find out by
-// aborting. Empty when the application can be made, otherwise the problem.
-std::string prepareDisplay();
+// aborting. False, with the problem, when the application cannot be made.
+bool prepareDisplay(std::string& problem);
 
 // True when the environment names a display or a platform to show windows on.
 bool displayNamed();

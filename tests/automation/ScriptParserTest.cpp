@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace velmora::automation {
@@ -66,18 +66,54 @@ void expectSame(const Action& got, const Action& expected, const std::string& te
 
 TEST(ScriptParserTest, GoodLinesGiveTheirActions) {
     for (const GoodLine& line : goodLines()) {
-        const ParsedScript parsed = parseScript(line.text);
-        ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed)) << line.text << ": " << std::get<std::string>(parsed);
-        const auto& actions = std::get<std::vector<Action>>(parsed);
-        ASSERT_EQ(actions.size(), 1u) << line.text;
-        expectSame(actions[0], line.expected, line.text);
+        std::string problem;
+        const std::optional<std::vector<Action>> actions = parseScript(line.text, problem);
+        ASSERT_TRUE(actions) << line.text << ": " << problem;
+        ASSERT_EQ(actions->size(), 1u) << line.text;
+        expectSame(actions->front(), line.expected, line.text);
+    }
+}
+
+// A control goes by its id or by its name; the numbers are those the README's table of names gives.
+TEST(ScriptParserTest, ControlsGoByIdOrByName) {
+    struct Case {
+        std::string line;
+        int id;
+        int index;
+    };
+    const std::vector<Case> cases{
+        {"click fill", 1063, 0},
+        {"click 1063", 1063, 0},
+        {"click ok", 1, 0},
+        {"click cancel", 2, 0},
+        {"click segment", 3, 0},
+        {"click highlighter", 1062, 0},
+        {"click boundary-brush", 1067, 0},
+        {"check show-highlight", 1077, 0},
+        {"check with-smoothing", 1093, 0},
+        {"select brush-size 3", 1070, 3},
+        {"select 1070 3", 1070, 3},
+        {"select highlight-color 1", 1071, 1},
+        {"click product-name", 1029, 0},
+        // A number that is no control's id is still taken: the player says what is not there.
+        {"click 5", 5, 0},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        const std::optional<std::vector<Action>> actions = parseScript(c.line, problem);
+        ASSERT_TRUE(actions) << c.line << ": " << problem;
+        const Action& action = actions->front();
+        EXPECT_EQ(action.id, c.id) << c.line;
+        EXPECT_EQ(action.index, c.index) << c.line;
     }
 }
 
 TEST(ScriptParserTest, BlankAndCommentLinesAreSkippedButCounted) {
-    const ParsedScript parsed = parseScript("# a session\n\n   \nclick 5\r\n  # indented note\nwait rest\n");
-    ASSERT_TRUE(std::holds_alternative<std::vector<Action>>(parsed));
-    const auto& actions = std::get<std::vector<Action>>(parsed);
+    std::string problem;
+    const std::optional<std::vector<Action>> parsed =
+        parseScript("# a session\n\n   \nclick 5\r\n  # indented note\nwait rest\n", problem);
+    ASSERT_TRUE(parsed) << problem;
+    const std::vector<Action>& actions = *parsed;
     ASSERT_EQ(actions.size(), 2u);
     EXPECT_EQ(actions[0].line, 4);
     EXPECT_EQ(actions[0].kind, ActionKind::Click);
@@ -98,6 +134,13 @@ TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
         {"click x5", "bad control id 'x5'"},
         {"click -5", "bad control id '-5'"},
         {"click 99999999999", "bad control id '99999999999'"},
+        {"click Fill", "bad control id 'Fill'"},
+        {"click fil", "bad control id 'fil'"},
+        {"click fill-", "bad control id 'fill-'"},
+        {"click hard_brush", "bad control id 'hard_brush'"},
+        {"check brush size", "too many arguments"},
+        {"select brushsize 3", "bad control id 'brushsize'"},
+        {"select brush-size three", "bad index 'three'"},
         {"select 5", "missing argument"},
         {"select 5 one", "bad index 'one'"},
         {"check", "missing argument"},
@@ -125,9 +168,9 @@ TEST(ScriptParserTest, AMalformedLineStopsWithItsNumberAndProblem) {
         {"shot .png", "bad file '.png' (FILE.png)"},
     };
     for (const Bad& bad : cases) {
-        const ParsedScript parsed = parseScript("click 1\n# note\n" + bad.line + "\nclick 2\n");
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << bad.line;
-        EXPECT_EQ(std::get<std::string>(parsed), "3: " + bad.problem);
+        std::string problem;
+        ASSERT_FALSE(parseScript("click 1\n# note\n" + bad.line + "\nclick 2\n", problem)) << bad.line;
+        EXPECT_EQ(problem, "3: " + bad.problem);
     }
 }
 
@@ -146,9 +189,9 @@ TEST(ScriptParserTest, AProblemShowsTheScriptsBytesPrintably) {
         {std::string("wait 1\0", 7), "1: bad wait '1\\x00' (rest or milliseconds)"},
     };
     for (const Bad& bad : cases) {
-        const ParsedScript parsed = parseScript(bad.script);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << bad.problem;
-        EXPECT_EQ(std::get<std::string>(parsed), bad.problem);
+        std::string problem;
+        ASSERT_FALSE(parseScript(bad.script, problem)) << bad.problem;
+        EXPECT_EQ(problem, bad.problem);
     }
 }
 

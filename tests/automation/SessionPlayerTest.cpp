@@ -151,7 +151,13 @@ protected:
 
     void TearDown() override { ui::setColorPicker({}); }
 
-    std::string play(const std::string& script) { return player.play(script); }
+    // The script's problem, or "" when every line ran.
+    std::string play(const std::string& script) {
+        std::string problem;
+        const bool played = player.play(script, problem);
+        EXPECT_EQ(played, problem.empty()) << script;
+        return problem;
+    }
 
     // The journal's view reports in image pixels, each checked to lie over the image.
     std::vector<Seen> viewReportsInPixels() {

@@ -3,6 +3,7 @@
 #include "DesktopDialogTest.h"
 
 #include "platform/ui/SystemMetrics.h"
+#include "resources/ControlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,9 @@ TEST_F(ControlFaceTest, DisabledCaptionsAreGreyAndEnabledOnesAreNot) {
         ExtractDialog& dialog = session.dialog();
         const int text = systemColor(ui::COLOR_BTNTEXT).lightness();
         // OK, Segment and the Show label are disabled at opening; Cancel and the brush size label are not.
-        for (const int id : {1, 3, 1085})
+        for (const int id : {res::kIdOk, res::kIdSegment, res::kIdShowLabel})
             EXPECT_TRUE(isGreyInk(darkestInside(dialog, *dialog.getDlgItem(id)))) << "disabled control " << id;
-        for (const int id : {2, 1070})
+        for (const int id : {res::kIdCancel, res::kIdBrushSize})
             EXPECT_LT(darkestInside(dialog, *dialog.getDlgItem(id)).lightness(), text + 40) << "enabled control " << id;
     });
 }

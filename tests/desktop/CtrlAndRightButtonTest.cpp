@@ -4,6 +4,7 @@
 
 #include "DesktopDialogTest.h"
 
+#include "resources/ControlIds.h"
 #include "segment/Marks.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,6 @@ namespace {
 
 using test::DialogSession;
 using namespace test::desktop;
-
-constexpr int kCancel = 2;
-constexpr int kFillTool = 1063;
-constexpr int kZoomTool = 1068;
 
 // Clicks on a control land in its middle.
 ui::Point centreOf(const ui::Window& control) {
@@ -37,15 +34,15 @@ TEST_F(CtrlAndRightButtonTest, ACtrlClickOnCancelResets) {
         ExtractDialog& dialog = session.dialog();
         click(dialog.view(), middleOf(dialog.view()));
         ASSERT_TRUE(markContains(dialog.markMap(), MarkHighlight)) << "the highlighter's click paints";
-        ASSERT_TRUE(session.enabled(kFillTool));
+        ASSERT_TRUE(session.enabled(res::kIdFill));
         keyDown("ctrl");
-        EXPECT_TRUE(waitFor([&] { return session.text(kCancel) == "Reset"; }));
-        click(*dialog.getDlgItem(kCancel), centreOf(*dialog.getDlgItem(kCancel)));
+        EXPECT_TRUE(waitFor([&] { return session.text(res::kIdCancel) == "Reset"; }));
+        click(*dialog.getDlgItem(res::kIdCancel), centreOf(*dialog.getDlgItem(res::kIdCancel)));
         keyUp("ctrl");
         ASSERT_TRUE(dialog.isModalRunning()) << "Reset keeps the dialog open";
         EXPECT_FALSE(markContains(dialog.markMap(), MarkHighlight));
-        EXPECT_FALSE(session.enabled(kFillTool));
-        EXPECT_EQ(session.text(kCancel), "Cancel");
+        EXPECT_FALSE(session.enabled(res::kIdFill));
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
     });
     EXPECT_FALSE(ok);
 }
@@ -54,7 +51,7 @@ TEST_F(CtrlAndRightButtonTest, ARightClickWithTheZoomToolZoomsOutOneStep) {
     openDialog(200, 150, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
         const ImageView& view = dialog.view();
-        click(*dialog.getDlgItem(kZoomTool), centreOf(*dialog.getDlgItem(kZoomTool)));
+        click(*dialog.getDlgItem(res::kIdZoom), centreOf(*dialog.getDlgItem(res::kIdZoom)));
         ASSERT_EQ(dialog.tool(), ToolZoom);
         click(view, middleOf(view));
         const double once = view.scale();

@@ -2,18 +2,11 @@
 
 #include "UiTestSupport.h"
 
-#include "resources/RegisterResources.h"
-
 #include <QWidget>
 
 #include <algorithm>
 
 namespace velmora::test::desktop {
-
-void DesktopDialogTest::SetUpTestSuite() {
-    ui::test::startGui();
-    res::registerResources();
-}
 
 bool DesktopDialogTest::openDialog(int width, int height, const std::function<void(DialogSession&)>& during) {
     makeDiscScene(image, width, height, std::min(width, height) / 3);

@@ -9,18 +9,13 @@
 
 namespace velmora::test::desktop {
 
-// A test of the editing dialog on the real display: the toolkit and the resources once, and a run
-// of the dialog on a disc scene of the size the test asks for.
-class DesktopDialogTest : public ::testing::Test {
+// A test of the editing dialog on the real display: a run of the dialog on a disc scene of the
+// size the test asks for.
+class DesktopDialogTest : public DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite();
-
     // Runs the dialog on a width x height disc scene; `during` gets it once a window manager has
     // framed it. True when the run ended with OK.
     bool openDialog(int width, int height, const std::function<void(DialogSession&)>& during);
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 }  // namespace velmora::test::desktop

@@ -3,6 +3,7 @@
 
 #include "DesktopDialogTest.h"
 #include "UiTestSupport.h"
+#include "resources/ControlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ protected:
 TEST_F(DesktopInputTest, KeysIntoAnOpenListReachTheDialogAndTheMousePicks) {
     openDialog(200, 150, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
-        QComboBox& sizes = list(dialog, ExtractDialog::kBrushSizeCombo);
-        const ui::Window& combo = *dialog.getDlgItem(ExtractDialog::kBrushSizeCombo);
+        QComboBox& sizes = list(dialog, res::kIdBrushSize);
+        const ui::Window& combo = *dialog.getDlgItem(res::kIdBrushSize);
         click(combo, middle(combo));
         QWidget& popup = *sizes.view()->window();
         ASSERT_TRUE(waitFor([&] { return popup.isVisible(); }));
@@ -59,7 +60,7 @@ TEST_F(DesktopInputTest, KeysIntoAnOpenListReachTheDialogAndTheMousePicks) {
         pump(200);
         ASSERT_TRUE(popup.isVisible()) << "neither Enter nor Escape closed the list";
         EXPECT_EQ(popup.grab().toImage(), before) << "the open list did not change";
-        EXPECT_EQ(session.selection(ExtractDialog::kBrushSizeCombo), 3) << "still 9";
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 3) << "still 9";
         EXPECT_EQ(dialog.pressure(), 1);
         tap("z");
         EXPECT_EQ(dialog.tool(), ToolZoom) << "tool letters act while the list is open";
@@ -70,7 +71,7 @@ TEST_F(DesktopInputTest, KeysIntoAnOpenListReachTheDialogAndTheMousePicks) {
         const QPoint at = items.mapToGlobal(QPoint(items.width() / 2, row));
         xdotool("mousemove --sync " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
         ASSERT_TRUE(waitFor([&] { return !popup.isVisible(); }));
-        EXPECT_EQ(session.selection(ExtractDialog::kBrushSizeCombo), 6) << "the click picked 25";
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 6) << "the click picked 25";
     });
 }
 
@@ -78,8 +79,8 @@ TEST_F(DesktopInputTest, KeysIntoAnOpenListReachTheDialogAndTheMousePicks) {
 TEST_F(DesktopInputTest, TheWheelOverAListChangesNothing) {
     openDialog(200, 150, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
-        for (const int id : {ExtractDialog::kBrushSizeCombo, ExtractDialog::kHighlightColorCombo,
-                             ExtractDialog::kFillColorCombo, ExtractDialog::kDisplayCombo}) {
+        for (const int id : {res::kIdBrushSize, res::kIdHighlightColor,
+                             res::kIdFillColor, res::kIdDisplay}) {
             const ui::Window& combo = *dialog.getDlgItem(id);
             moveTo(combo, middle(combo));
             pump(200);

@@ -7,6 +7,7 @@
 #include "dialog/LayoutEntry.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/SystemMetrics.h"
+#include "resources/ControlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,39 @@ struct Anchored {
     int sides;
 };
 constexpr Anchored kAnchored[] = {
-    {1062, kTopLeft},     {1063, kTopLeft},     {1064, kTopLeft},     {1068, kTopLeft},     {1069, kTopLeft},
-    {1, kTopRight},       {2, kTopRight},       {3, kTopRight},       {1081, kTopRight},    {1020, kTopRight},
-    {1070, kTopRight},    {1082, kTopRight},    {1071, kTopRight},    {1083, kTopRight},    {1072, kTopRight},
-    {1084, kTopRight},    {1085, kTopRight},    {1075, kTopRight},    {1086, kTopRight},    {1076, kTopRight},
-    {1077, kTopRight},    {1078, kTopRight},    {1092, kTopRight},    {1087, kAllSides},    {1088, kTopWide},
-    {1089, kBottomRight}, {1090, kBottomRight}, {1091, kBottomRight}, {1095, kTopRight},    {1093, kTopRight},
-    {1065, kTopLeft},     {1066, kTopLeft},     {1067, kTopLeft},
+    {res::kIdHighlighter, kTopLeft},
+    {res::kIdFill, kTopLeft},
+    {res::kIdEraser, kTopLeft},
+    {res::kIdZoom, kTopLeft},
+    {res::kIdHand, kTopLeft},
+    {res::kIdOk, kTopRight},
+    {res::kIdCancel, kTopRight},
+    {res::kIdSegment, kTopRight},
+    {res::kIdToolOptions, kTopRight},
+    {res::kIdBrushSizeLabel, kTopRight},
+    {res::kIdBrushSize, kTopRight},
+    {res::kIdHighlightLabel, kTopRight},
+    {res::kIdHighlightColor, kTopRight},
+    {res::kIdFillLabel, kTopRight},
+    {res::kIdFillColor, kTopRight},
+    {res::kIdPreview, kTopRight},
+    {res::kIdShowLabel, kTopRight},
+    {res::kIdShow, kTopRight},
+    {res::kIdDisplayLabel, kTopRight},
+    {res::kIdDisplay, kTopRight},
+    {res::kIdShowHighlight, kTopRight},
+    {res::kIdShowFill, kTopRight},
+    {res::kIdInvertMask, kTopRight},
+    {res::kIdViewFrame, kAllSides},
+    {res::kIdHintLine, kTopWide},
+    {res::kIdLogo, kBottomRight},
+    {res::kIdMakerName, kBottomRight},
+    {res::kIdMakerLink, kBottomRight},
+    {res::kIdSettings, kTopRight},
+    {res::kIdWithSmoothing, kTopRight},
+    {res::kIdHardBrush, kTopLeft},
+    {res::kIdSoftBrush, kTopLeft},
+    {res::kIdBoundaryBrush, kTopLeft},
 };
 
 class DesktopLayoutTest : public DesktopDialogTest {
@@ -97,7 +124,8 @@ protected:
             }
         }
         const ui::Rect view = clientPlace(dialog, dialog.view());
-        EXPECT_EQ(view, clientPlace(dialog, *dialog.getDlgItem(1087))) << when << ": the view on its frame";
+        EXPECT_EQ(view, clientPlace(dialog, *dialog.getDlgItem(res::kIdViewFrame)))
+            << when << ": the view on its frame";
         const ui::Window& grip = sizeGrip(dialog);
         if (!dialog.isZoomed()) {
             const int size = ui::getSystemMetrics(ui::SM_CXVSCROLL);

@@ -4,6 +4,8 @@
 
 #include "DesktopDialogTest.h"
 
+#include "resources/ControlIds.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,11 +21,6 @@ namespace {
 using test::DialogSession;
 using namespace test::desktop;
 
-constexpr int kHighlighterTool = 1062;
-constexpr int kEraserTool = 1064;
-constexpr int kHardBrushTool = 1065;
-constexpr int kZoomTool = 1068;
-constexpr int kHandTool = 1069;
 // The brush-size item "51".
 constexpr int kSize51 = 9;
 
@@ -79,7 +76,7 @@ protected:
 TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
     openDialog(1500, 1100, [](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("select 1070 " + std::to_string(kSize51) + "\nclick " + std::to_string(kHighlighterTool));
+        session.play("select brush-size " + std::to_string(kSize51) + "\nclick highlighter");
         const ui::Rect area = view.viewRect();
         const int w = area.right - area.left;
         const int h = area.bottom - area.top;
@@ -92,27 +89,26 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
             stroke(view, {at(0.2, 0.2), at(0.25, 0.22), at(0.4, 0.3), at(0.45, 0.6)});
             wander(view);
             expectScreenIsWholeRepaint(view, when + ", after a highlighter stroke");
-            session.play("click " + std::to_string(kEraserTool));
+            session.play("click eraser");
             stroke(view, {at(0.24, 0.21), at(0.41, 0.31)});
             expectScreenIsWholeRepaint(view, when + ", after an eraser stroke");
-            session.play("click " + std::to_string(kHighlighterTool));
+            session.play("click highlighter");
         };
         marksAndStrokes("fitted");
         // A pan moves what the view shows where the scale lets it (100 %, most steps at 200 %)
         // and repaints it elsewhere; the outline's partial repaints go on from what it left. Before
         // Segment: a running engine's generations repaint the whole view.
         for (const char* zoom : {"100 %", "200 %"}) {
-            session.play("click " + std::to_string(kZoomTool));
+            session.play("click zoom");
             click(view, at(0.5, 0.5));
-            session.play("click " + std::to_string(kHandTool));
+            session.play("click hand");
             panAndCheck(view, {at(0.5, 0.5), at(0.47, 0.52), at(0.46, 0.4), at(0.58, 0.61), at(0.6, 0.6)},
                         std::string("after pans at ") + zoom);
-            session.play("click " + std::to_string(kHighlighterTool));
+            session.play("click highlighter");
             wander(view);
             expectScreenIsWholeRepaint(view, std::string("the outline moved after pans at ") + zoom);
         }
         session.play("key F");
-
         const ColorImage& scene = *view.image();
         const double radius = std::min(scene.width, scene.height) / 3 * view.scale();
         const ui::Point centre = view.imageToWindow(scene.width / 2.0, scene.height / 2.0);
@@ -123,18 +119,18 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
                             centre.y + static_cast<int>(radius * std::sin(angle))});
         }
         stroke(view, ring);
-        session.play("click 1063");
+        session.play("click fill");
         click(view, {centre.x - 15, centre.y - 15});
-        session.play("click 3\nwait rest");
-        session.play("click " + std::to_string(kHardBrushTool));
+        session.play("click segment\nwait rest");
+        session.play("click hard-brush");
         stroke(view, {at(0.5, 0.5), at(0.55, 0.52)});
         wander(view);
         expectScreenIsWholeRepaint(view, "after a hard brush stroke on the segmentation");
         // The highlighter's press after Segment clears the fill all over the image.
-        session.play("click " + std::to_string(kHighlighterTool));
-        session.play("click " + std::to_string(kZoomTool));
+        session.play("click highlighter");
+        session.play("click zoom");
         click(view, at(0.5, 0.5));
-        session.play("click " + std::to_string(kHighlighterTool));
+        session.play("click highlighter");
         marksAndStrokes("zoomed in, after Segment");
     });
 }

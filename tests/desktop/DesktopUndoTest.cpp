@@ -4,6 +4,7 @@
 
 #include "DesktopDialogTest.h"
 
+#include "resources/ControlIds.h"
 #include "segment/Marks.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@ namespace {
 
 using test::DialogSession;
 using namespace test::desktop;
-
-constexpr int kFillTool = 1063;
 
 std::vector<std::uint8_t> marksOf(const ExtractDialog& dialog) {
     const Raster& marks = dialog.markMap();
@@ -40,16 +39,16 @@ TEST_F(DesktopUndoTest, CtrlZTakesBackTheWholeStrokeAndCtrlYOrCtrlShiftZBringsIt
         xdotool("mouseup 1");
         pump();
         ASSERT_TRUE(markContains(dialog.markMap(), MarkHighlight));
-        ASSERT_TRUE(session.enabled(kFillTool));
+        ASSERT_TRUE(session.enabled(res::kIdFill));
         const std::vector<std::uint8_t> stroked = marksOf(dialog);
 
         tap("ctrl+z");
         EXPECT_TRUE(waitFor([&] { return marksOf(dialog) == opening; })) << "one undo takes the whole stroke";
-        EXPECT_FALSE(session.enabled(kFillTool));
+        EXPECT_FALSE(session.enabled(res::kIdFill));
         EXPECT_EQ(dialog.tool(), ToolHighlighter) << "Ctrl+Z is no tool key";
         tap("ctrl+y");
         EXPECT_TRUE(waitFor([&] { return marksOf(dialog) == stroked; }));
-        EXPECT_TRUE(session.enabled(kFillTool));
+        EXPECT_TRUE(session.enabled(res::kIdFill));
         tap("ctrl+z");
         EXPECT_TRUE(waitFor([&] { return marksOf(dialog) == opening; }));
         tap("ctrl+shift+z");

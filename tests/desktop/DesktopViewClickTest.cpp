@@ -4,6 +4,7 @@
 
 #include "DesktopDialogTest.h"
 
+#include "resources/ControlIds.h"
 #include "segment/Marks.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,6 @@ namespace {
 using test::DialogSession;
 using namespace test::desktop;
 
-constexpr int kHighlighterTool = 1062;
-constexpr int kZoomTool = 1068;
 constexpr QRgb kMarginGrey = 0xFFC0C0C0;
 
 struct Marked {
@@ -48,9 +47,7 @@ std::vector<Marked> newHighlights(const std::vector<std::uint8_t>& before, const
 
 class DesktopViewClickTest : public DesktopDialogTest {
 protected:
-    static void useBrushOfOnePixel(DialogSession& session) {
-        session.play("select 1070 0\nclick " + std::to_string(kHighlighterTool));
-    }
+    static void useBrushOfOnePixel(DialogSession& session) { session.play("select brush-size 0\nclick highlighter"); }
 
     // The pointer on the view's left column, which counts as outside: no brush outline on screen.
     static void park(const ImageView& view) { moveTo(view, {0, view.viewRect().bottom / 2}); }
@@ -126,11 +123,11 @@ protected:
 
     static void zoomInAt(DialogSession& session, ui::Point at) {
         const double scale = session.dialog().view().scale();
-        session.play("click " + std::to_string(kZoomTool));
+        session.play("click zoom");
         click(session.dialog().view(), at);
         ASSERT_TRUE(waitFor([&] { return session.dialog().view().scale() > scale; }));
         park(session.dialog().view());
-        session.play("click " + std::to_string(kHighlighterTool));
+        session.play("click highlighter");
     }
 
     // Points spread over where the image shows, its last column and row among them (the view's

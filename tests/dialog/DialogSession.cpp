@@ -8,14 +8,8 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlMessages.h"
 #include "platform/ui/Messages.h"
-#include "tests/tools/DiscScene.h"
 
 #include <gtest/gtest.h>
-
-
-#include <cmath>
-#include <numbers>
-#include <sstream>
 
 namespace velmora::test {
 
@@ -31,18 +25,6 @@ void makeDiscScene(ColorImage& image, std::int32_t width, std::int32_t height, s
             pixel[2] = static_cast<std::uint8_t>(inside ? 220 - texture : 70 + texture);
         }
     }
-}
-
-std::string ringPoints(std::int32_t width, std::int32_t height, std::int32_t radius) {
-    std::ostringstream points;
-    constexpr int kSteps = 24;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double angle = 2 * std::numbers::pi * i / kSteps;
-        const auto x = static_cast<int>(width / 2.0 + radius * std::cos(angle));
-        const auto y = static_cast<int>(height / 2.0 + radius * std::sin(angle));
-        points << ' ' << x << ',' << y;
-    }
-    return points.str();
 }
 
 std::vector<std::uint8_t> maskBytes(const ColorImage& mask) {
@@ -69,8 +51,8 @@ double discOverlap(const ColorImage& mask, std::int32_t radius) {
 }
 
 void DialogSession::play(const std::string& script) {
-    const std::string problem = m_player.play(script);
-    EXPECT_EQ(problem, "") << script;
+    std::string problem;
+    EXPECT_TRUE(m_player.play(script, problem)) << script << ": " << problem;
 }
 
 bool DialogSession::enabled(int id) const {

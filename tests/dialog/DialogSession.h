@@ -1,8 +1,13 @@
 #pragma once
 
+#include "UiTestSupport.h"
 #include "automation/SessionPlayer.h"
 #include "dialog/ExtractApp.h"
 #include "image/ColorImage.h"
+#include "resources/RegisterResources.h"
+#include "tests/tools/DiscScene.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -12,9 +17,10 @@ namespace velmora::test {
 
 // A photo-like test image: a textured orange disc of `radius` centred in a blue-grey gradient.
 void makeDiscScene(ColorImage& image, std::int32_t width, std::int32_t height, std::int32_t radius);
-
-// Script points along the circle of `radius` around the image centre, closing where they began.
-std::string ringPoints(std::int32_t width, std::int32_t height, std::int32_t radius);
+// The test image at the disc scene's size and radius.
+inline void makeDiscScene(ColorImage& image) {
+    makeDiscScene(image, testing::kDiscWidth, testing::kDiscHeight, testing::kDiscRadius);
+}
 
 // Byte 0 of every pixel, row by row: the mask's value.
 std::vector<std::uint8_t> maskBytes(const ColorImage& mask);
@@ -43,5 +49,21 @@ private:
 // One run of the dialog on `image`: `during` runs once the dialog is open; a dialog it leaves open
 // is cancelled. True when the run ended with OK (the mask is then in `image`).
 bool runDialog(ExtractApp& app, ColorImage& image, const std::function<void(DialogSession&)>& during);
+
+// A test of the editing dialog: the toolkit and the resources once for the suite, and the app with
+// the image it runs on, the disc scene unless the test makes another. `Base` is ::testing::Test or
+// a parameterised test.
+template <typename Base = ::testing::Test>
+class DiscDialogTest : public Base {
+protected:
+    static void SetUpTestSuite() {
+        ui::test::startGui();
+        res::registerResources();
+    }
+    void SetUp() override { makeDiscScene(image); }
+
+    ColorImage image;
+    ExtractApp app;
+};
 
 }  // namespace velmora::test

@@ -1,8 +1,7 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "platform/ui/Cursor.h"
-#include "resources/RegisterResources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
@@ -16,26 +15,11 @@ namespace {
 
 using test::DialogSession;
 using test::runDialog;
+using testing::discSegmented;
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
-
-class ExtractDialogKeysTest : public ::testing::Test {
+class ExtractDialogKeysTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
-
-    static void segmentTheDisc(DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                     "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest");
-    }
-
-    ColorImage image;
-    ExtractApp app;
+    static void segmentTheDisc(DialogSession& session) { session.play(discSegmented()); }
 };
 
 TEST_F(ExtractDialogKeysTest, ToolLettersSelectOnlyToolsThatAreAvailable) {
@@ -135,7 +119,7 @@ TEST_F(ExtractDialogKeysTest, LettersUnderCtrlSelectNoToolAndDigitsStillSetThePr
         for (const ToolRow& row : kTools) {
             const bool hand = row.tool == ToolHand;
             const std::string letter(1, row.key);
-            session.play(std::string(hand ? "click 1068" : "click 1069") + "\nkeydown Ctrl\nkey " + letter +
+            session.play(std::string(hand ? "click zoom" : "click hand") + "\nkeydown Ctrl\nkey " + letter +
                          "\nkeyup Ctrl");
             EXPECT_EQ(session.dialog().tool(), hand ? ToolZoom : ToolHand) << "Ctrl+" << letter;
             // Ctrl+Z undid Segment, which took the brushes away; Ctrl+Y brings them back.
@@ -179,15 +163,15 @@ TEST_F(ExtractDialogKeysTest, SpaceHoldsTheHandForEveryToolAndGivesTheToolItsCur
     test::makeDiscScene(image, 200, 150, 40);
     runDialog(app, image, [](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("click 1068");
+        session.play("click zoom");
         while (!view.isAtMaxZoom())
             session.play("press 100,75\nrelease 100,75");
-        session.play("click 1062");
+        session.play("click highlighter");
         const double centreX = view.centreX();
         session.play("keydown Space\nstroke 100,75 98,75 96,75\nkeyup Space");
         EXPECT_NEAR(view.centreX(), centreX + 4, 0.5);
         EXPECT_FALSE(markContains(session.dialog().markMap(), MarkHighlight)) << "the hand paints nothing";
-        session.play("click 1068\nkeydown Space\nkeyup Space");
+        session.play("click zoom\nkeydown Space\nkeyup Space");
         EXPECT_EQ(session.dialog().view().toolCursor(), ui::loadCursor(res::kZoomLimitCursor));
     });
 }
@@ -203,7 +187,7 @@ TEST_F(ExtractDialogKeysTest, BracketsStepTheBrushSizeWithinTheList) {
                      {"[\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [", 0}};
         for (const auto& step : steps) {
             session.play(std::string("key ") + step.keys);
-            EXPECT_EQ(session.selection(1070), step.selection) << step.keys;
+            EXPECT_EQ(session.selection(res::kIdBrushSize), step.selection) << step.keys;
         }
         // The stroke takes the picked size: a dab of "1" marks one pixel.
         session.play("stroke 20,20");

@@ -8,7 +8,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/ToolTip.h"
-#include "resources/RegisterResources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +32,8 @@ using ui::test::settle;
 using ui::test::toolkitWindow;
 using ui::test::windowPoint;
 
-class ExtractDialogLayoutTest : public ::testing::Test {
+class ExtractDialogLayoutTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, 64, 48, 14); }
-
     static ui::Rect placeOf(ExtractDialog& dialog, int id) {
         ui::Rect rect = dialog.getDlgItem(id)->getWindowRect();
         dialog.screenToClient(rect);
@@ -51,9 +45,6 @@ protected:
         QTest::mouseMove(toolkitWindow(dialog), windowPoint(window, {client.right / 2, client.bottom / 2}));
         settle();
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogLayoutTest, OpensOnTheScreenLessAMarginAndCannotShrinkBelowItsTemplate) {
@@ -77,7 +68,9 @@ TEST_F(ExtractDialogLayoutTest, WideningMovesTheRightPanelAndStretchesTheViewAnd
     runDialog(app, image, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
         constexpr int d = 37;
-        const int ids[] = {1, 2, 3, 1075, 1093, 1089, 1091, 1087, 1088, 1062, 1069, 1065};
+        const int ids[] = {res::kIdOk,   res::kIdCancel,    res::kIdSegment,   res::kIdShow,     res::kIdWithSmoothing,
+                           res::kIdLogo, res::kIdMakerLink, res::kIdViewFrame, res::kIdHintLine, res::kIdHighlighter,
+                           res::kIdHand, res::kIdHardBrush};
         std::vector<ui::Rect> before;
         for (int id : ids)
             before.push_back(placeOf(dialog, id));
@@ -90,9 +83,9 @@ TEST_F(ExtractDialogLayoutTest, WideningMovesTheRightPanelAndStretchesTheViewAnd
         for (std::size_t i = 0; i < std::size(ids); ++i) {
             ui::Rect expected = before[i];
             const int id = ids[i];
-            if (id == 1087 || id == 1088) {
+            if (id == res::kIdViewFrame || id == res::kIdHintLine) {
                 expected.right += d;
-            } else if (id != 1062 && id != 1069 && id != 1065) {
+            } else if (id != res::kIdHighlighter && id != res::kIdHand && id != res::kIdHardBrush) {
                 expected.left += d;
                 expected.right += d;
             }
@@ -105,26 +98,28 @@ TEST_F(ExtractDialogLayoutTest, WideningMovesTheRightPanelAndStretchesTheViewAnd
 TEST_F(ExtractDialogLayoutTest, HoveringAControlShowsItsHintAndLightsAToolButton) {
     runDialog(app, image, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
-        auto& zoom = static_cast<ui::Button&>(*dialog.getDlgItem(1068));
-        auto& hand = static_cast<ui::Button&>(*dialog.getDlgItem(1069));
+        auto& zoom = static_cast<ui::Button&>(*dialog.getDlgItem(res::kIdZoom));
+        auto& hand = static_cast<ui::Button&>(*dialog.getDlgItem(res::kIdHand));
         moveOver(dialog, zoom);
-        EXPECT_EQ(session.text(1088), hintText(HintZoom, 0));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintZoom, StepUnmarked));
         EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomHoverIcon));
         // Straight onto the next button: its hint, but the light goes out without moving over.
         moveOver(dialog, hand);
-        EXPECT_EQ(session.text(1088), hintText(HintHand, 0));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintHand, StepUnmarked));
         EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomIcon));
         EXPECT_EQ(hand.getIcon(), ui::loadIcon(res::kHandIcon));
-        moveOver(dialog, *dialog.getDlgItem(1020));
-        EXPECT_EQ(session.text(1088), hintText(HintWorkflow, 0)) << "labels show the workflow hint";
+        moveOver(dialog, *dialog.getDlgItem(res::kIdBrushSizeLabel));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, StepUnmarked))
+            << "labels show the workflow hint";
         moveOver(dialog, zoom);
-        EXPECT_EQ(session.text(1088), hintText(HintZoom, 0)) << "the button reports again";
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintZoom, StepUnmarked)) << "the button reports again";
         QTest::mouseMove(toolkitWindow(dialog), windowPoint(dialog, {5, 400}));
         settle();
-        EXPECT_EQ(session.text(1088), hintText(HintWorkflow, 0));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, StepUnmarked));
         EXPECT_EQ(zoom.getIcon(), ui::loadIcon(res::kZoomIcon));
-        moveOver(dialog, *dialog.getDlgItem(1063));
-        EXPECT_EQ(session.text(1088), hintText(HintWorkflow, 0)) << "a disabled control has no hint";
+        moveOver(dialog, *dialog.getDlgItem(res::kIdFill));
+        EXPECT_EQ(session.text(res::kIdHintLine), hintText(HintWorkflow, StepUnmarked))
+            << "a disabled control has no hint";
     });
 }
 
@@ -134,7 +129,7 @@ TEST_F(ExtractDialogLayoutTest, HoveringAControlShowsItsHintAndLightsAToolButton
 TEST_F(ExtractDialogLayoutTest, CheckBoxTextsShowWholeAndGroupFramesRunThroughTheirCaptions) {
     runDialog(app, image, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
-        for (const int id : {1077, 1078, 1092, 1093}) {
+        for (const int id : {res::kIdShowHighlight, res::kIdShowFill, res::kIdInvertMask, res::kIdWithSmoothing}) {
             const auto* box = qobject_cast<const QCheckBox*>(ui::test::controlWidget(dialog, id));
             ASSERT_NE(box, nullptr) << id;
             QStyleOptionButton option;
@@ -143,7 +138,7 @@ TEST_F(ExtractDialogLayoutTest, CheckBoxTextsShowWholeAndGroupFramesRunThroughTh
             const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
             EXPECT_GE(text.width(), box->fontMetrics().horizontalAdvance(box->text())) << "check box " << id;
         }
-        for (const int id : {1081, 1084, 1095}) {
+        for (const int id : {res::kIdToolOptions, res::kIdPreview, res::kIdSettings}) {
             QWidget* group = ui::test::controlWidget(dialog, id);
             ASSERT_NE(group, nullptr) << id;
             const QImage pixels = group->grab().toImage();
@@ -167,11 +162,11 @@ TEST_F(ExtractDialogLayoutTest, OnlyTheToolButtonsAndCancelHaveTooltips) {
             dialog.sendMessage(ui::WM_NOTIFY, 0, reinterpret_cast<ui::LParam>(&request));
             return std::u16string(request.text);
         };
-        EXPECT_EQ(tipOf(1062), u"Edge highlighter Tool (B)");
-        EXPECT_EQ(tipOf(1067), u"Boundary Brush Tool (T)");
-        EXPECT_EQ(tipOf(2), u"Hold down Alt to change to Reset");
-        EXPECT_EQ(tipOf(1), u"");
-        EXPECT_EQ(tipOf(1070), u"");
+        EXPECT_EQ(tipOf(res::kIdHighlighter), u"Edge highlighter Tool (B)");
+        EXPECT_EQ(tipOf(res::kIdBoundaryBrush), u"Boundary Brush Tool (T)");
+        EXPECT_EQ(tipOf(res::kIdCancel), u"Hold down Alt to change to Reset");
+        EXPECT_EQ(tipOf(res::kIdOk), u"");
+        EXPECT_EQ(tipOf(res::kIdBrushSize), u"");
     });
 }
 

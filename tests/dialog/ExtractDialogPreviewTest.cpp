@@ -1,9 +1,8 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Resources.h"
-#include "resources/RegisterResources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "segment/Marks.h"
 
@@ -18,10 +17,11 @@ namespace {
 
 using test::DialogSession;
 using test::runDialog;
-
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
+using testing::discMarks;
+using testing::discRing;
+using testing::discSegmented;
+using testing::kDiscHeight;
+using testing::kDiscWidth;
 
 using Bgr = std::array<int, 3>;
 
@@ -37,14 +37,10 @@ void setPixel(ColorImage& image, std::int32_t x, std::int32_t y, Bgr bgr) {
 }
 
 // Segments the disc and waits for rest: the extracted image is on show, without overlays.
-class ExtractDialogPreviewTest : public ::testing::Test {
+class ExtractDialogPreviewTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
     void SetUp() override {
-        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        DiscDialogTest::SetUp();
         // Red 200, green 100, blue 50 on the background, where the lattice of the adaptive
         // background passes and where it does not.
         for (const auto& [x, y] : {std::pair{1, 2}, std::pair{3, 12}, std::pair{7, 7}})
@@ -54,15 +50,12 @@ protected:
 
     void runSegmented(const std::function<void(DialogSession&)>& checks) {
         runDialog(app, image, [&](DialogSession& session) {
-            session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                         "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest");
+            session.play(discSegmented());
             checks(session);
         });
     }
 
-    ColorImage image;
     ColorImage source;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogPreviewTest, TheAdaptiveBackgroundIsTheImageAtHalfContrastCrossedByLines) {
@@ -77,14 +70,14 @@ TEST_F(ExtractDialogPreviewTest, TheAdaptiveBackgroundIsTheImageAtHalfContrastCr
 
 TEST_F(ExtractDialogPreviewTest, ASolidMaskAndTheShownHighlightAddTheirTints) {
     runSegmented([&](DialogSession& session) {
-        session.play("select 1076 1");
+        session.play("select display 1");
         const ColorImage& shown = session.dialog().extractedImage();
         EXPECT_EQ(pixelAt(shown, 1, 2), (Bgr{0, 0, 191}));
-        session.play("check 1077");
+        session.play("check show-highlight");
         int highlightedBackground = 0;
         const ColorImage& marks = session.dialog().markMap();
-        for (std::int32_t y = 0; y < kHeight; ++y)
-            for (std::int32_t x = 0; x < kWidth; ++x) {
+        for (std::int32_t y = 0; y < kDiscHeight; ++y)
+            for (std::int32_t x = 0; x < kDiscWidth; ++x) {
                 if (marks.rows[y][x] != MarkHighlight)
                     continue;
                 const Bgr s = pixelAt(source, x, y);
@@ -102,23 +95,23 @@ TEST_F(ExtractDialogPreviewTest, ASolidMaskAndTheShownHighlightAddTheirTints) {
 
 TEST_F(ExtractDialogPreviewTest, InvertMaskSwapsWhatIsShownAsTheObject) {
     runSegmented([&](DialogSession& session) {
-        session.play("check 1092");
+        session.play("check invert-mask");
         const ColorImage& shown = session.dialog().extractedImage();
         EXPECT_EQ(pixelAt(shown, 1, 2), pixelAt(source, 1, 2));
         const Bgr centre = pixelAt(source, 32, 24);
         EXPECT_EQ(pixelAt(shown, 32, 24), (Bgr{centre[0] / 2 + 128, centre[1] / 2 + 128, centre[2] / 2 + 128}));
-        session.play("check 1092");
+        session.play("check invert-mask");
         EXPECT_EQ(pixelAt(shown, 32, 24), centre);
     });
 }
 
 TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsTheLastChoice) {
     runSegmented([&](DialogSession& session) {
-        session.play("select 1075 0\npicker 40,80,120\nselect 1071 3\ncheck 1077");
-        EXPECT_EQ(session.selection(1071), 3);
+        session.play("select show 0\npicker 40,80,120\nselect highlight-color 3\ncheck show-highlight");
+        EXPECT_EQ(session.selection(res::kIdHighlightColor), 3);
         const ColorImage& marked = session.dialog().markedImage();
         const ColorImage& marks = session.dialog().markMap();
-        for (std::int32_t x = 0; x < kWidth; ++x)
+        for (std::int32_t x = 0; x < kDiscWidth; ++x)
             if (marks.rows[24][x] == MarkHighlight) {
                 const Bgr s = pixelAt(source, x, 24);
                 EXPECT_EQ(pixelAt(marked, x, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 30),
@@ -127,23 +120,23 @@ TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsThe
                 break;
             }
         for (int attempt = 0; attempt < 2; ++attempt) {
-            session.play("picker cancel\nselect 1072 3");
-            EXPECT_EQ(session.selection(1072), 2);
+            session.play("picker cancel\nselect fill-color 3");
+            EXPECT_EQ(session.selection(res::kIdFillColor), 2);
         }
     });
 }
 
 TEST_F(ExtractDialogPreviewTest, ShowingTheOriginalTakesTheBrushesAwayButShiftOnlyFlipsTheView) {
     runSegmented([&](DialogSession& session) {
-        session.play("click 1066\nkeydown Shift");
+        session.play("click soft-brush\nkeydown Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage());
-        EXPECT_TRUE(session.enabled(1066));
+        EXPECT_TRUE(session.enabled(res::kIdSoftBrush));
         EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
         session.play("keyup Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().extractedImage());
-        session.play("select 1075 0");
+        session.play("select show 0");
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        for (int brush : {1065, 1066, 1067})
+        for (int brush : {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush})
             EXPECT_FALSE(session.enabled(brush)) << brush;
     });
 }
@@ -157,29 +150,29 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
     };
     const Way ways[] = {
         {"Shift", "keydown Shift\nkeyup Shift"},
-        {"Segment", "click 1062\nstroke" + test::ringPoints(kWidth, kHeight, kRadius) +
-                        "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
+        {"Segment",
+         "click highlighter\n" + discRing() + "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
     };
     runSegmented([&](DialogSession& session) {
         const auto icon = [&](int id) { return static_cast<ui::Button&>(*session.dialog().getDlgItem(id)).getIcon(); };
         for (const Way& way : ways) {
-            session.play("click 1066\n" + way.script);
+            session.play("click soft-brush\n" + way.script);
             ASSERT_EQ(session.dialog().tool(), ToolSoftBrush) << way.name;
-            EXPECT_EQ(icon(1066), ui::loadIcon(res::kSoftBrushSelectedIcon)) << way.name;
-            EXPECT_EQ(icon(1065), ui::loadIcon(res::kHardBrushIcon)) << way.name;
-            EXPECT_EQ(icon(1067), ui::loadIcon(res::kBoundaryBrushIcon)) << way.name;
+            EXPECT_EQ(icon(res::kIdSoftBrush), ui::loadIcon(res::kSoftBrushSelectedIcon)) << way.name;
+            EXPECT_EQ(icon(res::kIdHardBrush), ui::loadIcon(res::kHardBrushIcon)) << way.name;
+            EXPECT_EQ(icon(res::kIdBoundaryBrush), ui::loadIcon(res::kBoundaryBrushIcon)) << way.name;
         }
     });
 }
 
 TEST_F(ExtractDialogPreviewTest, UncheckingShowFillTakesTheFillColourOffTheMarkedImage) {
     runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9");
+        session.play(discMarks());
         const ColorImage& marked = session.dialog().markedImage();
         const Bgr s = pixelAt(source, 32, 24);
         EXPECT_EQ(pixelAt(marked, 32, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 63), static_cast<int>(s[1] * 0.75),
                                                static_cast<int>(s[2] * 0.75)}));
-        session.play("check 1078");
+        session.play("check show-fill");
         EXPECT_EQ(pixelAt(marked, 32, 24), s);
     });
 }

@@ -2,9 +2,8 @@
 // the dialog still ends with OK and a mask of only 0 and 255.
 
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
-#include "resources/RegisterResources.h"
+#include "resources/ControlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +15,23 @@
 namespace velmora {
 namespace {
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
+using testing::discSegmented;
+using testing::kDiscHeight;
+using testing::kDiscWidth;
+
 constexpr int kActions = 3000;
 
 // Every control a user can click without leaving the dialog (Cancel only with Alt held).
-constexpr std::array<int, 16> kButtons = {1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069,
-                                          3,    1077, 1078, 1092, 1093, 1091, 1088, 1087};
-constexpr std::array<std::pair<int, int>, 5> kCombos = {{{1070, 10}, {1071, 4}, {1072, 4}, {1075, 2}, {1076, 5}}};
+constexpr std::array<int, 16> kButtons = {
+    res::kIdHighlighter,   res::kIdFill,          res::kIdEraser,   res::kIdHardBrush,
+    res::kIdSoftBrush,     res::kIdBoundaryBrush, res::kIdZoom,     res::kIdHand,
+    res::kIdSegment,       res::kIdShowHighlight, res::kIdShowFill, res::kIdInvertMask,
+    res::kIdWithSmoothing, res::kIdMakerLink,     res::kIdHintLine, res::kIdViewFrame};
+constexpr std::array<std::pair<int, int>, 5> kCombos = {{{res::kIdBrushSize, 10},
+                                                         {res::kIdHighlightColor, 4},
+                                                         {res::kIdFillColor, 4},
+                                                         {res::kIdShow, 2},
+                                                         {res::kIdDisplay, 5}}};
 constexpr std::array<const char*, 14> kKeys = {"B", "G", "E", "Z", "H", "C", "S", "T", "0", "5", "9", "Enter", "Escape", "Tab"};
 
 class RandomSession {
@@ -52,7 +60,8 @@ public:
         case 6: return std::string("key ") + kKeys[static_cast<std::size_t>(pick(kKeys.size()))];
         case 7: return "keydown Space\nstroke" + points(3) + "\nkeyup Space";
         case 8: return "keydown Shift\nwait 2\nkeyup Shift";
-        case 9: return pick(20) == 0 ? "keydown Alt\nclick 2\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
+        case 9:
+            return pick(20) == 0 ? "keydown Alt\nclick cancel\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
         case 10: return pick(10) == 0 ? "wait rest" : "wait 1";
         default: return "move" + points(1);
         }
@@ -63,19 +72,16 @@ private:
     std::string points(int count) {
         std::ostringstream text;
         for (int i = 0; i < count; ++i)
-            text << ' ' << pick(kWidth) << ',' << pick(kHeight);
+            text << ' ' << pick(kDiscWidth) << ',' << pick(kDiscHeight);
         return text.str();
     }
 
     std::mt19937 m_random;
 };
 
-TEST(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWhite) {
-    ui::test::startGui();
-    res::registerResources();
-    ColorImage image;
-    test::makeDiscScene(image, kWidth, kHeight, 14);
-    ExtractApp app;
+class ExtractDialogRobustness : public test::DiscDialogTest<> {};
+
+TEST_F(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWhite) {
     RandomSession session(20261224);
     const bool ok = test::runDialog(app, image, [&](test::DialogSession& dialog) {
         for (int action = 0; action < kActions; ++action) {
@@ -84,12 +90,12 @@ TEST(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAndWh
             ASSERT_TRUE(dialog.dialog().isModalRunning()) << "action " << action << ": " << line;
         }
         // Back to the start, then a segmentation and OK.
-        dialog.play("keydown Alt\nclick 2\nkeyup Alt\nselect 1075 0\nclick 1062\nselect 1070 3\nstroke" +
-                    test::ringPoints(kWidth, kHeight, 14) + "\nclick 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest\nclick 1");
+        dialog.play("keydown Alt\nclick 2\nkeyup Alt\nselect 1075 0\nclick 1062\nselect 1070 3\n" + discSegmented() +
+                    "\nclick 1");
     });
     ASSERT_TRUE(ok);
-    for (std::int32_t y = 0; y < kHeight; ++y)
-        for (std::int32_t x = 0; x < kWidth; ++x) {
+    for (std::int32_t y = 0; y < kDiscHeight; ++y)
+        for (std::int32_t x = 0; x < kDiscWidth; ++x) {
             const std::uint8_t* pixel = image.rows[y] + static_cast<std::size_t>(x) * 3;
             ASSERT_TRUE(pixel[0] == 0 || pixel[0] == 255) << x << "," << y;
             ASSERT_TRUE(pixel[0] == pixel[1] && pixel[1] == pixel[2]) << x << "," << y;

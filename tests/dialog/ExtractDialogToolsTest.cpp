@@ -1,10 +1,8 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Cursor.h"
-#include "resources/RegisterResources.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +15,8 @@ namespace {
 using test::DialogSession;
 using test::runDialog;
 
-class ExtractDialogToolsTest : public ::testing::Test {
+class ExtractDialogToolsTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, 64, 48, 14); }
-
     // The view points around the pointer's pixel where the back buffer differs from the image on
     // show; each must be the image's pixel inverted, as the XOR pen leaves it.
     static int outlinePixels(DialogSession& session, ui::Point pixel, double minDistance, double maxDistance) {
@@ -49,9 +41,6 @@ protected:
             }
         return count;
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogToolsTest, TheBrushOutlineIsAnXorCircleOfTheRadiusPlusOne) {
@@ -60,9 +49,9 @@ TEST_F(ExtractDialogToolsTest, TheBrushOutlineIsAnXorCircleOfTheRadiusPlusOne) {
         // The circle is inscribed in a box from trunc(centre - r) to trunc(centre + r), right and
         // bottom excluded, so it lies within a pixel and a half of r.
         EXPECT_GT(outlinePixels(session, {32, 24}, 3.5, 6.0), 20) << "size 9: radius 4, outline at 5";
-        session.play("select 1070 0\nmove 30,20\nwait 20");
+        session.play("select brush-size 0\nmove 30,20\nwait 20");
         EXPECT_EQ(outlinePixels(session, {30, 20}, 0.0, 1.5), 4) << "size 1: outline at 1, two pixels across";
-        session.play("click 1068\nmove 32,24\nwait 20");
+        session.play("click zoom\nmove 32,24\nwait 20");
         EXPECT_EQ(outlinePixels(session, {32, 24}, 0, 0), 0) << "the Zoom tool has its own cursor";
     });
 }
@@ -70,7 +59,7 @@ TEST_F(ExtractDialogToolsTest, TheBrushOutlineIsAnXorCircleOfTheRadiusPlusOne) {
 TEST_F(ExtractDialogToolsTest, ZoomClicksStepAtThePixelAndAltZoomsOut) {
     runDialog(app, image, [&](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("click 1068\npress 20,10\nrelease 20,10");
+        session.play("click zoom\npress 20,10\nrelease 20,10");
         EXPECT_GT(view.scale(), 1.0);
         const double zoomed = view.scale();
         session.play("keydown Alt\npress 20,10\nrelease 20,10\nkeyup Alt");
@@ -90,7 +79,7 @@ TEST_F(ExtractDialogToolsTest, CtrlAndTheRightButtonZoomOutAsAltDoes) {
     };
     runDialog(app, image, [&](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("click 1068");
+        session.play("click zoom");
         for (const Way& way : ways) {
             session.play("press 20,10\nrelease 20,10\npress 20,10\nrelease 20,10");
             const double zoomed = view.scale();
@@ -122,7 +111,7 @@ TEST_F(ExtractDialogToolsTest, TheZoomCursorFollowsAltAndCtrl) {
                 EXPECT_EQ(view.toolCursor(), ui::loadCursor(step.cursor)) << step.line;
             }
         };
-        session.play("click 1068");
+        session.play("click zoom");
         follows(awayFromTheLimits);
         while (!view.isAtMaxZoom())
             session.play("press 20,10\nrelease 20,10");
@@ -134,12 +123,12 @@ TEST_F(ExtractDialogToolsTest, TheHandDragsTheImageAlong) {
     test::makeDiscScene(image, 200, 150, 40);
     runDialog(app, image, [&](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("click 1068");
+        session.play("click zoom");
         while (!view.isAtMaxZoom())
             session.play("press 100,75\nrelease 100,75");
         ASSERT_GT(view.displayWidth(), ui::width(view.viewRect())) << "only a larger image pans";
         const double centreX = view.centreX();
-        session.play("click 1069\nstroke 100,75 98,75 96,75");
+        session.play("click hand\nstroke 100,75 98,75 96,75");
         EXPECT_NEAR(view.centreX(), centreX + 4, 0.5) << "the grabbed pixel follows the pointer";
     });
 }

@@ -1,8 +1,7 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "dialog/HintTable.h"
-#include "resources/RegisterResources.h"
+#include "resources/ControlIds.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +15,16 @@ namespace {
 using test::DialogSession;
 using test::maskBytes;
 using test::runDialog;
+using testing::discMarks;
+using testing::discRing;
+using testing::discSegmented;
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
 // Every control whose enabled state or selection an action may change.
-constexpr int kControls[] = {1, 2, 3, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1075, 1076, 1085};
+constexpr int kControls[] = {
+    res::kIdOk,      res::kIdCancel,    res::kIdSegment,        res::kIdHighlighter,   res::kIdFill,
+    res::kIdEraser,  res::kIdHardBrush, res::kIdSoftBrush,      res::kIdBoundaryBrush, res::kIdZoom,
+    res::kIdHand,    res::kIdBrushSize, res::kIdHighlightColor, res::kIdFillColor,     res::kIdShow,
+    res::kIdDisplay, res::kIdShowLabel};
 
 std::vector<std::uint8_t> bytesOf(const Raster& raster) {
     std::vector<std::uint8_t> bytes;
@@ -59,7 +62,10 @@ std::string difference(const Seen& a, const Seen& b) {
         return "running";
     for (std::size_t i = 0; i < a.controls.size(); ++i)
         if (a.controls[i] != b.controls[i])
-            return "control " + std::to_string(i < std::size(kControls) ? kControls[i] : 1077 + static_cast<int>(i - std::size(kControls)));
+            return "control " +
+                   std::to_string(i < std::size(kControls)
+                                      ? kControls[i]
+                                      : res::kIdShowHighlight + static_cast<int>(i - std::size(kControls)));
     return {};
 }
 
@@ -69,14 +75,10 @@ Seen see(DialogSession& session) {
               dialog.view().image(), dialog.workflowStep(), dialog.running(), {}};
     for (int id : kControls)
         seen.controls.push_back((session.enabled(id) ? 1 : 0) + 2 * session.selection(id));
-    for (int id : {1077, 1078})
+    for (int id : {res::kIdShowHighlight, res::kIdShowFill})
         seen.controls.push_back(session.checked(id) ? 1 : 0);
     return seen;
 }
-
-std::string ring() { return "stroke" + test::ringPoints(kWidth, kHeight, kRadius); }
-std::string discMarks() { return ring() + "\nclick 1063\npress 17,9\nrelease 17,9"; }
-std::string segmented() { return discMarks() + "\nclick 3\nwait rest"; }
 
 struct UndoCase {
     const char* name;
@@ -88,30 +90,21 @@ struct UndoCase {
 
 void PrintTo(const UndoCase& undoCase, std::ostream* out) { *out << undoCase.name; }
 
-class ExtractDialogUndoTest : public ::testing::TestWithParam<UndoCase> {
+class ExtractDialogUndoTest : public test::DiscDialogTest<::testing::TestWithParam<UndoCase>> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
-
     // The case's session with `after` at its end, then OK: the mask, or the marks where the
     // session leaves OK disabled.
     std::vector<std::uint8_t> outcome(const std::string& after) {
-        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        test::makeDiscScene(image);
         const UndoCase& undoCase = GetParam();
         std::vector<std::uint8_t> marks;
         const bool ok = runDialog(app, image, [&](DialogSession& session) {
             session.play(undoCase.before + "\n" + undoCase.action + "\nwait rest" + after + "\nwait rest");
             marks = bytesOf(session.dialog().markMap());
-            session.play("click 1");
+            session.play("click ok");
         });
         return ok ? maskBytes(image) : marks;
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 TEST_P(ExtractDialogUndoTest, UndoBringsBackTheStateBeforeAndRedoTheStateAfter) {
@@ -143,34 +136,25 @@ TEST_P(ExtractDialogUndoTest, SessionsWithUndoEndInTheSameMask) {
 }
 
 const UndoCase kUndoCases[] = {
-    {"HighlightStroke", "", ring()},
-    {"EraserStroke", ring(), "click 1064\nstroke 20,24 44,24"},
-    {"Fill", ring(), "click 1063\npress 17,9\nrelease 17,9"},
-    {"LeakingFill", "stroke 18,24 32,10 46,24", "click 1063\npress 17,9\nrelease 17,9"},
-    {"HighlighterClearsTheFillAfterSegment", segmented(), "click 1062\nstroke 5,5 9,5"},
-    {"Segment", discMarks(), "click 3"},
-    {"HardBrushLeft", segmented(), "click 1065\nstroke 5,5 12,5"},
-    {"HardBrushRight", segmented(), "click 1065\nrstroke 30,20 34,28"},
-    {"SoftBrushLeft", segmented(), "click 1066\nstroke 14,24 50,24 14,24 50,24", false},
-    {"SoftBrushRight", segmented(), "click 1066\nrstroke 14,24 50,24 14,24 50,24", false},
-    {"BoundaryBrush", segmented() + "\nclick 1065\nstroke 44,24 52,24\nwait rest", "click 1067\nstroke 42,22 52,26"},
-    {"Reset", segmented(), "keydown Ctrl\nclick 2\nkeyup Ctrl"},
+    {"HighlightStroke", "", discRing()},
+    {"EraserStroke", discRing(), "click eraser\nstroke 20,24 44,24"},
+    {"Fill", discRing(), "click fill\npress 17,9\nrelease 17,9"},
+    {"LeakingFill", "stroke 18,24 32,10 46,24", "click fill\npress 17,9\nrelease 17,9"},
+    {"HighlighterClearsTheFillAfterSegment", discSegmented(), "click highlighter\nstroke 5,5 9,5"},
+    {"Segment", discMarks(), "click segment"},
+    {"HardBrushLeft", discSegmented(), "click hard-brush\nstroke 5,5 12,5"},
+    {"HardBrushRight", discSegmented(), "click hard-brush\nrstroke 30,20 34,28"},
+    {"SoftBrushLeft", discSegmented(), "click soft-brush\nstroke 14,24 50,24 14,24 50,24", false},
+    {"SoftBrushRight", discSegmented(), "click soft-brush\nrstroke 14,24 50,24 14,24 50,24", false},
+    {"BoundaryBrush", discSegmented() + "\nclick 1065\nstroke 44,24 52,24\nwait rest",
+     "click boundary-brush\nstroke 42,22 52,26"},
+    {"Reset", discSegmented(), "keydown Ctrl\nclick 2\nkeyup Ctrl"},
 };
 
 INSTANTIATE_TEST_SUITE_P(actions, ExtractDialogUndoTest, ::testing::ValuesIn(kUndoCases),
                          [](const ::testing::TestParamInfo<UndoCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
-class ExtractDialogHistoryTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
-    void SetUp() override { test::makeDiscScene(image, kWidth, kHeight, kRadius); }
-
-    ColorImage image;
-    ExtractApp app;
-};
+class ExtractDialogHistoryTest : public test::DiscDialogTest<> {};
 
 TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
     runDialog(app, image, [&](DialogSession& session) {
@@ -186,8 +170,8 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
         EXPECT_EQ(bytesOf(session.dialog().markMap()), third);
         session.play("undo\nundo");
         EXPECT_FALSE(session.dialog().canUndo());
-        EXPECT_EQ(session.dialog().workflowStep(), 0);
-        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, 0));
+        EXPECT_EQ(session.dialog().workflowStep(), StepUnmarked);
+        EXPECT_EQ(session.dialog().hintText(), hintText(HintWorkflow, StepUnmarked));
     });
 }
 
@@ -196,7 +180,7 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
 TEST_F(ExtractDialogHistoryTest, CtrlShiftZRedoesUnderShiftsPreview) {
     runDialog(app, image, [&](DialogSession& session) {
         // The flip composes the image it shows: once here, so that the state to come back to has it.
-        session.play(segmented() + "\nclick 1065\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
+        session.play(discSegmented() + "\nclick 1065\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
         const Seen after = see(session);
         session.play("undo\nkeydown Ctrl\nkeydown Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage()) << "Shift shows the original";

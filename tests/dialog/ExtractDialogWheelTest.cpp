@@ -5,7 +5,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Resources.h"
-#include "resources/RegisterResources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +20,8 @@ namespace {
 using test::DialogSession;
 using test::runDialog;
 
-class ExtractDialogWheelTest : public ::testing::Test {
+class ExtractDialogWheelTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
     void SetUp() override { test::makeDiscScene(image, 300, 200, 60); }
 
     // The pointer, in view pixels.
@@ -79,9 +75,6 @@ protected:
                             {0, angle}, modifiers);
         session.play("wait 20");
     }
-
-    ColorImage image;
-    ExtractApp app;
 };
 
 // Ctrl+wheel zooms a step at a time keeping the pointer's pixel where a scroll bar shows, the wheel
@@ -123,7 +116,7 @@ TEST_F(ExtractDialogWheelTest, ZoomAndScrollKeepThePointersPixelAndTheBrushOutli
         EXPECT_EQ(view.scrollY() - top, std::lround(60 / view.scale())) << "a notch down";
         EXPECT_EQ(view.windowToImage(at).y, before.y + view.scrollY() - top);
         outlineAroundPointer("after scrolling");
-        EXPECT_EQ(session.selection(ExtractDialog::kBrushSizeCombo), 3);
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
     });
 }
 
@@ -131,7 +124,7 @@ TEST_F(ExtractDialogWheelTest, ZoomAndScrollKeepThePointersPixelAndTheBrushOutli
 TEST_F(ExtractDialogWheelTest, TheZoomToolsCursorFollowsAWheelZoom) {
     runDialog(app, image, [&](DialogSession& session) {
         const ImageView& view = session.dialog().view();
-        session.play("click 1068\nmove 150,100\nwait 20");
+        session.play("click zoom\nmove 150,100\nwait 20");
         const ui::Point at = pointer(view);
         const ui::Cursor* zoomIn = ui::loadCursor(res::kZoomInCursor);
         EXPECT_EQ(view.toolCursor(), zoomIn);
@@ -147,8 +140,8 @@ TEST_F(ExtractDialogWheelTest, TheZoomToolsCursorFollowsAWheelZoom) {
 // Over a drop-down list the wheel changes nothing, with or without Ctrl.
 TEST_F(ExtractDialogWheelTest, TheWheelOverTheListsChangesNoItem) {
     runDialog(app, image, [&](DialogSession& session) {
-        for (const int id : {ExtractDialog::kBrushSizeCombo, ExtractDialog::kHighlightColorCombo,
-                             ExtractDialog::kFillColorCombo, ExtractDialog::kDisplayCombo}) {
+        for (const int id : {res::kIdBrushSize, res::kIdHighlightColor,
+                             res::kIdFillColor, res::kIdDisplay}) {
             const int before = session.selection(id);
             const ui::Window& list = *session.dialog().getDlgItem(id);
             const ui::Rect rect = list.getClientRect();

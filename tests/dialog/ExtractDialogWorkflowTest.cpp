@@ -1,10 +1,9 @@
 #include "DialogSession.h"
-#include "UiTestSupport.h"
 
 #include "dialog/HintTable.h"
 #include "image/HeapRaster.h"
 #include "image/PixelLayout.h"
-#include "resources/RegisterResources.h"
+#include "resources/ControlIds.h"
 #include "segment/Marks.h"
 #include "segment/Segmenter.h"
 
@@ -22,19 +21,14 @@ using test::DialogSession;
 using test::discOverlap;
 using test::maskBytes;
 using test::runDialog;
+using testing::discMarks;
+using testing::discRing;
+using testing::discRingPoints;
+using testing::kDiscRadius;
 
-constexpr std::int32_t kWidth = 64;
-constexpr std::int32_t kHeight = 48;
-constexpr std::int32_t kRadius = 14;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kSegment = 3;
-constexpr int kFillTool = 1063;
-constexpr int kEraserTool = 1064;
-constexpr int kBrushes[] = {1065, 1066, 1067};
-constexpr int kHintLine = 1088;
+constexpr int kBrushes[] = {res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush};
 
-std::string workflowHint(int step) { return std::string(hintText(HintWorkflow, step)); }
+std::string workflowHint(WorkflowStep step) { return std::string(hintText(HintWorkflow, step)); }
 
 // The segmentation of the marks, computed apart from the dialog: seeds from the marks, the
 // engine run to rest, its mask.
@@ -59,44 +53,36 @@ std::vector<std::uint8_t> segmentationOf(const ColorImage& source, const Raster&
 
 bool markContainsValue(const Raster& marks, std::uint8_t value) { return markContains(marks, value); }
 
-class ExtractDialogTest : public ::testing::Test {
+class ExtractDialogTest : public test::DiscDialogTest<> {
 protected:
-    static void SetUpTestSuite() {
-        ui::test::startGui();
-        res::registerResources();
-    }
     void SetUp() override {
-        test::makeDiscScene(image, kWidth, kHeight, kRadius);
+        DiscDialogTest::SetUp();
         source.copyFrom(image);
     }
 
-    // Highlights the disc's outline and fills its inside. The bucket pours 15 window pixels right of
-    // and below the pointer, which at actual size is the disc's centre, 32,24.
-    static std::string discMarks() {
-        return "stroke" + test::ringPoints(kWidth, kHeight, kRadius) + "\nclick 1063\npress 17,9\nrelease 17,9";
-    }
     static void markTheDisc(DialogSession& session) { session.play(discMarks()); }
 
-    ColorImage image;
     ColorImage source;
-    ExtractApp app;
 };
 
 TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
     runDialog(app, image, [](DialogSession& session) {
-        for (int id : {1062, 1068, 1069, kCancel, 1070, 1071, 1072, 1076, 1077, 1078, 1092, 1093})
+        for (int id : {res::kIdHighlighter, res::kIdZoom, res::kIdHand, res::kIdCancel, res::kIdBrushSize,
+                       res::kIdHighlightColor, res::kIdFillColor, res::kIdDisplay, res::kIdShowHighlight,
+                       res::kIdShowFill, res::kIdInvertMask, res::kIdWithSmoothing})
             EXPECT_TRUE(session.enabled(id)) << id;
-        for (int id : {kFillTool, kEraserTool, 1065, 1066, 1067, kSegment, kOk, 1075, 1085})
+        for (int id : {res::kIdFill, res::kIdEraser, res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush,
+                       res::kIdSegment, res::kIdOk, res::kIdShow, res::kIdShowLabel})
             EXPECT_FALSE(session.enabled(id)) << id;
-        EXPECT_EQ(session.selection(1070), 3);
-        EXPECT_EQ(session.selection(1071), 1);
-        EXPECT_EQ(session.selection(1072), 2);
-        EXPECT_EQ(session.selection(1075), 0);
-        EXPECT_EQ(session.selection(1076), 0);
-        EXPECT_TRUE(session.checked(1077));
-        EXPECT_TRUE(session.checked(1078));
-        EXPECT_EQ(session.text(kCancel), "Cancel");
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
+        EXPECT_EQ(session.selection(res::kIdHighlightColor), 1);
+        EXPECT_EQ(session.selection(res::kIdFillColor), 2);
+        EXPECT_EQ(session.selection(res::kIdShow), 0);
+        EXPECT_EQ(session.selection(res::kIdDisplay), 0);
+        EXPECT_TRUE(session.checked(res::kIdShowHighlight));
+        EXPECT_TRUE(session.checked(res::kIdShowFill));
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
     });
 }
@@ -104,57 +90,57 @@ TEST_F(ExtractDialogTest, OpensWithOnlyTheMarkingToolsUsable) {
 TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks) {
     std::vector<std::uint8_t> expected;
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
-        EXPECT_TRUE(session.enabled(kFillTool));
-        EXPECT_TRUE(session.enabled(kEraserTool));
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_EQ(session.text(kHintLine), workflowHint(1));
+        session.play(discRing());
+        EXPECT_TRUE(session.enabled(res::kIdFill));
+        EXPECT_TRUE(session.enabled(res::kIdEraser));
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepHighlighted));
 
-        session.play("click 1063\npress 17,9\nrelease 17,9");
-        EXPECT_TRUE(session.enabled(kSegment));
-        EXPECT_TRUE(session.enabled(kOk));
-        EXPECT_EQ(session.text(kHintLine), workflowHint(2));
+        session.play("click fill\npress 17,9\nrelease 17,9");
+        EXPECT_TRUE(session.enabled(res::kIdSegment));
+        EXPECT_TRUE(session.enabled(res::kIdOk));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillReady));
         expected = segmentationOf(source, session.dialog().markMap());
 
-        session.play("click 3\nwait rest");
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_TRUE(session.enabled(1075));
-        EXPECT_EQ(session.selection(1075), 1);
+        session.play("click segment\nwait rest");
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_TRUE(session.enabled(res::kIdShow));
+        EXPECT_EQ(session.selection(res::kIdShow), 1);
         for (int brush : kBrushes)
             EXPECT_TRUE(session.enabled(brush)) << brush;
-        EXPECT_FALSE(session.checked(1077));
-        EXPECT_FALSE(session.checked(1078));
-        EXPECT_EQ(session.text(kHintLine), workflowHint(3));
-        session.play("click 1");
+        EXPECT_FALSE(session.checked(res::kIdShowHighlight));
+        EXPECT_FALSE(session.checked(res::kIdShowFill));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepSegmented));
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
-    EXPECT_GT(discOverlap(image, kRadius), 0.95);
+    EXPECT_GT(discOverlap(image, kDiscRadius), 0.95);
 }
 
 TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
     runDialog(app, image, [&](DialogSession& session) {
         // Three quarters of the ring: the fill runs round the open end to every unmarked pixel.
-        std::string arc = test::ringPoints(kWidth, kHeight, kRadius);
+        std::string arc = discRingPoints();
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
-        session.play("stroke" + arc + "\nclick 1063\npress 17,9\nrelease 17,9");
-        EXPECT_EQ(session.text(kHintLine), workflowHint(4));
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_FALSE(session.enabled(kOk));
+        session.play("stroke" + arc + "\nclick fill\npress 17,9\nrelease 17,9");
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillLeaked));
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_FALSE(session.enabled(res::kIdOk));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkNone));
     });
 }
 
 TEST_F(ExtractDialogTest, ErasingTheLastHighlightTakesTheFillAndEraserAwayOnRelease) {
     runDialog(app, image, [&](DialogSession& session) {
-        session.play("stroke 30,20 34,20\nclick 1064\nselect 1070 9\npress 32,20\nmove 33,20");
-        EXPECT_TRUE(session.enabled(kEraserTool)) << "not during the stroke";
+        session.play("stroke 30,20 34,20\nclick eraser\nselect brush-size 9\npress 32,20\nmove 33,20");
+        EXPECT_TRUE(session.enabled(res::kIdEraser)) << "not during the stroke";
         session.play("release 33,20");
-        EXPECT_FALSE(session.enabled(kFillTool));
-        EXPECT_FALSE(session.enabled(kEraserTool));
+        EXPECT_FALSE(session.enabled(res::kIdFill));
+        EXPECT_FALSE(session.enabled(res::kIdEraser));
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
     });
 }
 
@@ -165,25 +151,28 @@ TEST_P(CancelWithAModifierTest, ResetsAndTheDialogStaysOpen) {
     const std::string modifier = GetParam();
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nselect 1071 0\nselect 1076 1\ncheck 1093\nkeydown " + modifier);
-        EXPECT_EQ(session.text(kCancel), "Reset");
-        session.play("click 2");
+        session.play(
+            "click segment\nwait rest\nselect highlight-color 0\nselect display 1\ncheck with-smoothing\nkeydown " +
+            modifier);
+        EXPECT_EQ(session.text(res::kIdCancel), "Reset");
+        session.play("click cancel");
         ASSERT_TRUE(session.dialog().isModalRunning());
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkHighlight));
         EXPECT_FALSE(markContainsValue(session.dialog().markMap(), MarkFill));
-        for (int id : {kFillTool, kEraserTool, 1065, 1066, 1067, kSegment, kOk, 1075, 1085})
+        for (int id : {res::kIdFill, res::kIdEraser, res::kIdHardBrush, res::kIdSoftBrush, res::kIdBoundaryBrush,
+                       res::kIdSegment, res::kIdOk, res::kIdShow, res::kIdShowLabel})
             EXPECT_FALSE(session.enabled(id)) << id;
-        EXPECT_EQ(session.selection(1071), 1);
-        EXPECT_EQ(session.selection(1076), 0);
-        EXPECT_EQ(session.selection(1075), 0);
-        EXPECT_TRUE(session.checked(1093)) << "the check boxes keep their state";
+        EXPECT_EQ(session.selection(res::kIdHighlightColor), 1);
+        EXPECT_EQ(session.selection(res::kIdDisplay), 0);
+        EXPECT_EQ(session.selection(res::kIdShow), 0);
+        EXPECT_TRUE(session.checked(res::kIdWithSmoothing)) << "the check boxes keep their state";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter);
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
         EXPECT_FALSE(session.dialog().running());
         EXPECT_EQ(session.dialog().markedImage().rows[24][96], source.rows[24][96]);
         session.play("keyup " + modifier);
-        EXPECT_EQ(session.text(kCancel), "Cancel");
-        session.play("click 2");
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
+        session.play("click cancel");
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(maskBytes(image), maskBytes(source)) << "Cancel leaves the image as it was";
@@ -196,21 +185,22 @@ TEST_F(ExtractDialogTest, OkBeforeSegmentStillGivesTheSegmentationOfTheMarks) {
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
         expected = segmentationOf(source, session.dialog().markMap());
-        ASSERT_TRUE(session.enabled(kOk)) << "a fill ready for Segment offers OK";
-        session.play("click 1");
+        ASSERT_TRUE(session.enabled(res::kIdOk)) << "a fill ready for Segment offers OK";
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(maskBytes(image), expected);
-    EXPECT_GT(discOverlap(image, kRadius), 0.95);
+    EXPECT_GT(discOverlap(image, kDiscRadius), 0.95);
 }
 
 TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\nclick 1065\nselect 1070 2\nrstroke 30,24 34,24\nwait rest\n"
-                     "click 1066\nstroke 5,5 6,5\nwait rest");
+        session.play(
+            "click segment\nwait rest\nclick hard-brush\nselect brush-size 2\nrstroke 30,24 34,24\nwait rest\n"
+            "click soft-brush\nstroke 5,5 6,5\nwait rest");
         EXPECT_EQ(session.dialog().tool(), ToolSoftBrush);
-        session.play("click 1");
+        session.play("click ok");
     });
     ASSERT_TRUE(ok);
     // The hard brush's right button made a background hole in the object for good.
@@ -221,22 +211,22 @@ TEST_F(ExtractDialogTest, BrushesChangeTheRunningSegmentation) {
 TEST_F(ExtractDialogTest, ASecondRunOpensAfreshButKeepsTheCheckBoxesAndPressure) {
     runDialog(app, image, [&](DialogSession& session) {
         markTheDisc(session);
-        session.play("click 3\nwait rest\ncheck 1092\nkey 7\nclick 2");
+        session.play("click segment\nwait rest\ncheck invert-mask\nkey 7\nclick cancel");
     });
-    test::makeDiscScene(image, kWidth, kHeight, kRadius);
+    test::makeDiscScene(image);
     runDialog(app, image, [&](DialogSession& session) {
-        EXPECT_FALSE(session.checked(1077));
-        EXPECT_FALSE(session.checked(1078));
-        EXPECT_TRUE(session.checked(1092));
+        EXPECT_FALSE(session.checked(res::kIdShowHighlight));
+        EXPECT_FALSE(session.checked(res::kIdShowFill));
+        EXPECT_TRUE(session.checked(res::kIdInvertMask));
         EXPECT_EQ(session.dialog().pressure(), 7);
-        EXPECT_FALSE(session.enabled(kFillTool));
-        EXPECT_FALSE(session.enabled(kOk));
-        EXPECT_EQ(session.selection(1070), 3);
-        EXPECT_EQ(session.text(kHintLine), workflowHint(0));
-        EXPECT_EQ(session.text(kCancel), "Cancel");
+        EXPECT_FALSE(session.enabled(res::kIdFill));
+        EXPECT_FALSE(session.enabled(res::kIdOk));
+        EXPECT_EQ(session.selection(res::kIdBrushSize), 3);
+        EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepUnmarked));
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         EXPECT_FALSE(session.dialog().view().image() == nullptr);
-        session.play("stroke" + test::ringPoints(kWidth, kHeight, kRadius));
-        EXPECT_TRUE(session.enabled(kFillTool)) << "the first highlight enables Fill again";
+        session.play(discRing());
+        EXPECT_TRUE(session.enabled(res::kIdFill)) << "the first highlight enables Fill again";
     });
 }
 
@@ -254,7 +244,7 @@ TEST_F(ExtractDialogTest, ASecondRunShowsTheImageInTheSameWindowAtTheSameScale) 
         runDialog(app, image, [&](DialogSession& session) {
             seen = {session.dialog().getWindowRect(), session.dialog().view().getWindowRect(),
                     session.dialog().view().fitScale(), session.dialog().view().scale()};
-            session.play("click 2");
+            session.play("click cancel");
         });
         return seen;
     };
@@ -282,7 +272,7 @@ struct OkAfterAFillCase {
 
 void PrintTo(const OkAfterAFillCase& c, std::ostream* out) { *out << c.name; }
 
-constexpr const char* kSegmentAndReset = "click 3\nwait rest\nkeydown Alt\nclick 2\nkeyup Alt";
+constexpr const char* kSegmentAndReset = "click segment\nwait rest\nkeydown Alt\nclick cancel\nkeyup Alt";
 constexpr const char* kLeak = "press 40,30\nrelease 40,30";
 constexpr const char* kEmptyTheFill = "press 17,9\nrelease 17,9";
 
@@ -291,24 +281,24 @@ class OkAfterAFillTest : public ExtractDialogTest, public ::testing::WithParamIn
 TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
     const OkAfterAFillCase& c = GetParam();
     if (c.segmentedInAnEarlierRun) {
-        runDialog(app, image, [](DialogSession& session) { session.play(discMarks() + "\nclick 3\nwait rest"); });
+        runDialog(app, image, [](DialogSession& session) { session.play(discMarks() + "\nclick segment\nwait rest"); });
         ASSERT_EQ(maskBytes(image), maskBytes(source)) << "the earlier run was cancelled";
     }
     const bool ok = runDialog(app, image, [&](DialogSession& session) {
         if (*c.beforeMarking != 0)
             session.play(discMarks() + "\n" + c.beforeMarking);
         markTheDisc(session);
-        ASSERT_TRUE(session.enabled(kOk)) << "a fill ready for Segment offers OK";
+        ASSERT_TRUE(session.enabled(res::kIdOk)) << "a fill ready for Segment offers OK";
         if (*c.afterMarking != 0)
             session.play(c.afterMarking);
         session.play(c.secondFill);
-        EXPECT_FALSE(session.enabled(kSegment));
-        EXPECT_EQ(session.enabled(kOk), c.okStays);
-        session.play("click 1");
+        EXPECT_FALSE(session.enabled(res::kIdSegment));
+        EXPECT_EQ(session.enabled(res::kIdOk), c.okStays);
+        session.play("click ok");
     });
     EXPECT_EQ(ok, c.okStays);
     if (c.okStays)
-        EXPECT_GT(discOverlap(image, kRadius), 0.95) << "OK gives the segmentation on show";
+        EXPECT_GT(discOverlap(image, kDiscRadius), 0.95) << "OK gives the segmentation on show";
     else
         EXPECT_EQ(maskBytes(image), maskBytes(source));
 }
@@ -319,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OkAfterAFillCase{"EmptiedAfterReset", false, kSegmentAndReset, "", kEmptyTheFill, false},
                       OkAfterAFillCase{"LeakInASecondRun", true, "", "", kLeak, false},
                       OkAfterAFillCase{"EmptiedInASecondRun", true, "", "", kEmptyTheFill, false},
-                      OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click 3\nwait rest", kLeak, true}),
+                      OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click segment\nwait rest", kLeak, true}),
     [](const ::testing::TestParamInfo<OkAfterAFillCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(FilterhostOutputTest, AnOutputThatCannotBeWrittenAsNamedIsRefusedBeforeTh
     fs::create_symlink("scene.png", dir.file("link-to-scene.png"));
     // Were the dialog to open, the script would end with it open: another message.
     const std::string open = file("open.txt", "wait 1");
-    const std::string shotOfInput = file("shot-input.txt", "shot " + dir.file("link-to-scene.png") + "\nclick 2");
-    const std::string shotIntoPipe = file("shot-pipe.txt", "shot " + dir.file("pipe.png") + "\nclick 2");
+    const std::string shotOfInput = file("shot-input.txt", "shot " + dir.file("link-to-scene.png") + "\nclick cancel");
+    const std::string shotIntoPipe = file("shot-pipe.txt", "shot " + dir.file("pipe.png") + "\nclick cancel");
     struct Case {
         std::string arguments;
         std::string subject;
@@ -101,9 +101,9 @@ TEST_F(FilterhostOutputTest, AFullDiskFailsTheRunAndLeavesEveryFileAsItWas) {
     for (const char* name : {"previous.png", "previous.jpg", "previous.tif", "previous.bmp", "previous.ppm"})
         writeFile(dir.path() / "full" / name, "the previous output");
     disk.fill(16 * 1024);
-    const std::string cancel = file("cancel.txt", "click 2");
+    const std::string cancel = file("cancel.txt", "click cancel");
     // Any mask that comes back makes a cut-out.
-    const std::string ok = file("ok.txt", markAndSegment(0, 0, "click 1"));
+    const std::string ok = file("ok.txt", discSegmented() + "\nclick 1\n");
     const std::vector<std::string> cases{
         words("-o", output("full/previous.png"), "--script", cancel),
         words("-o", output("full/previous.jpg"), "--script", cancel),
@@ -141,7 +141,7 @@ TEST_F(FilterhostOutputTest, NamesAreBytesThatNeedNotBeUtf8) {
         writeFile(dir.file(c.input), std::string(png.constData(), static_cast<std::size_t>(png.size())));
         const Outcome outcome =
             filterhost(words("run", plugin, quoted(dir.file(c.input)), "-o", quoted(dir.file(c.output)), "--script",
-                             file("s.txt", "click 2")));
+                             file("s.txt", "click cancel")));
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         EXPECT_EQ(readFile(dir.file(c.input)), std::string(png.constData(), static_cast<std::size_t>(png.size())));
         EXPECT_EQ(decoded(readFile(dir.file(c.output))).convertToFormat(QImage::Format_RGB888), scene);

@@ -10,7 +10,6 @@
 
 #include <QImage>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -20,36 +19,6 @@
 #include <vector>
 
 namespace velmora::testing {
-
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
-constexpr int kRadius = 14;
-
-inline bool inDisc(int x, int y) { return inCentredDisc(x, y, kWidth, kHeight, kRadius); }
-
-inline QImage discScene(QImage::Format format) {
-    QImage scene(kWidth, kHeight, format);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            scene.setPixelColor(x, y, inDisc(x, y) ? QColor(224, 140, 50, 200) : QColor(70, 110 + (x * 3 + y) % 7, 150, 90));
-    return scene;
-}
-
-// The ring over the disc's outline in the filtered area's pixels, the bucket poured onto the centre
-// (15 pixels right of and below the pointer), Segment, rest, and then `ending`.
-inline std::string markAndSegment(int dx, int dy, const std::string& ending) {
-    std::ostringstream script;
-    script << "stroke";
-    for (int i = 0; i <= 24; ++i) {
-        const double angle = 2 * 3.14159265358979 * i / 24;
-        script << ' ' << static_cast<int>(kWidth / 2.0 + kRadius * std::cos(angle)) - dx << ','
-               << static_cast<int>(kHeight / 2.0 + kRadius * std::sin(angle)) - dy;
-    }
-    script << "\nclick 1063\npress " << 17 - dx << ',' << 9 - dy << "\nrelease " << 17 - dx << ',' << 9 - dy
-           << "\nclick 3\nwait rest\n"
-           << ending << '\n';
-    return script.str();
-}
 
 // The words of a command line, file names quoted.
 template <typename... Words>

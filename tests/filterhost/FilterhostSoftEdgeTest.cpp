@@ -19,10 +19,10 @@ namespace {
 
 // The disc scene with its edge blended over 6 pixels, as a photograph's soft edge.
 QImage softDiscScene() {
-    QImage scene(kWidth, kHeight, QImage::Format_RGB888);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const double distance = std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) - kRadius;
+    QImage scene(kDiscWidth, kDiscHeight, QImage::Format_RGB888);
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
+            const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
             const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
             const auto mix = [alpha](int object, int ground) { return static_cast<int>(std::lround(alpha * object + (1 - alpha) * ground)); };
             scene.setPixelColor(x, y, QColor(mix(224, 70), mix(140, 110 + (x * 3 + y) % 7), mix(50, 150)));
@@ -46,7 +46,7 @@ protected:
 TEST_F(FilterhostSoftEdgeTest, TheCutoutsAlphaIsTheMatteOfTheInputAndTheMaskWhichStaysAsItWas) {
     const QImage scene = softDiscScene();
     const std::string input = image("scene.png", scene);
-    const std::string script = file("s.txt", markAndSegment(0, 0, "click 1"));
+    const std::string script = file("s.txt", discSegmented() + "\nclick 1\n");
     const Outcome plain = filterhost(words("run", plugin, input, "-o", output("plain.png"), "--script", script, "--cutout", output("hard.png")));
     ASSERT_EQ(plain.code, 0) << plain.errors;
     struct Case {
@@ -61,8 +61,9 @@ TEST_F(FilterhostSoftEdgeTest, TheCutoutsAlphaIsTheMatteOfTheInputAndTheMaskWhic
         ASSERT_EQ(soft.code, 0) << soft.errors;
         EXPECT_EQ(readFile(dir.file("mask.png")), readFile(dir.file("plain.png")));
         const std::vector<std::uint8_t> mask = alphaOf("hard.png");
-        const std::vector<std::uint8_t> expected =
-            host::softEdgeMatte({scene.constBits(), kWidth, kHeight, static_cast<std::size_t>(scene.bytesPerLine()), 3}, mask, c.radius);
+        const std::vector<std::uint8_t> expected = host::softEdgeMatte(
+            {scene.constBits(), kDiscWidth, kDiscHeight, static_cast<std::size_t>(scene.bytesPerLine()), 3}, mask,
+            c.radius);
         EXPECT_EQ(alphaOf("cut.png"), expected);
         EXPECT_NE(expected, mask) << "the scene's edge should have come out soft";
         EXPECT_EQ(read("cut.png").convertToFormat(QImage::Format_RGB888), scene);

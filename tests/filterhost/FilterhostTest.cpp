@@ -25,15 +25,16 @@ namespace {
 
 TEST_F(FilterhostTest, OkReplacesTheAreaWithABlackAndWhiteMaskAndCutsTheObjectOut) {
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
-    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
-                                             file("s.txt", markAndSegment(0, 0, "click 1")), "--cutout", output("cut.png")));
+    const Outcome outcome =
+        filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
+                         file("s.txt", discSegmented() + "\nclick 1\n"), "--cutout", output("cut.png")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage mask = read("mask.png").convertToFormat(QImage::Format_RGB888);
     const QImage cut = read("cut.png").convertToFormat(QImage::Format_RGBA8888);
     const QImage scene = discScene(QImage::Format_RGB888);
     int wrong = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
             const QColor c = mask.pixelColor(x, y);
             ASSERT_TRUE(c == QColor(0, 0, 0) || c == QColor(255, 255, 255)) << x << "," << y;
             wrong += (c.red() == 255) != inDisc(x, y);
@@ -48,16 +49,16 @@ TEST_F(FilterhostTest, OkReplacesTheAreaWithABlackAndWhiteMaskAndCutsTheObjectOu
 TEST_F(FilterhostTest, ARectangleFiltersOnlyItsArea) {
     const QImage scene = discScene(QImage::Format_RGB888);
     const std::string input = image("scene.png", scene);
-    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--rect 2,3,60,44", "--script",
-                                             file("s.txt", markAndSegment(2, 3, "click 1"))));
+    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--rect 2,3,60,44",
+                                             "--script", file("s.txt", discSegmented(2, 3) + "\nclick 1\n")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage result = read("mask.png").convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
             const bool inArea = x >= 2 && x < 62 && y >= 3 && y < 47;
             if (!inArea) {
                 EXPECT_EQ(result.pixelColor(x, y), scene.pixelColor(x, y)) << x << "," << y;
-            } else if (testing::inCentredDisc(x, y, kWidth, kHeight, kRadius - 3)) {
+            } else if (testing::inCentredDisc(x, y, kDiscWidth, kDiscHeight, kDiscRadius - 3)) {
                 EXPECT_EQ(result.pixelColor(x, y), QColor(255, 255, 255)) << x << "," << y;
             }
         }
@@ -67,9 +68,9 @@ TEST_F(FilterhostTest, CancelWritesBackExactlyTheInputTransparencyIncluded) {
     for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGBA8888}) {
         const QImage scene = discScene(format);
         const std::string input = image("scene.png", scene);
-        const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("same.png"), "--times 2", "--script",
-                                                 file("s.txt", markAndSegment(0, 0, "click 2")), "--cutout",
-                                                 output("cut.png")));
+        const Outcome outcome =
+            filterhost(words("run", plugin, input, "-o", output("same.png"), "--times 2", "--script",
+                             file("s.txt", discSegmented() + "\nclick 2\n"), "--cutout", output("cut.png")));
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         EXPECT_EQ(read("same.png").convertToFormat(format), scene);
         EXPECT_NE(outcome.out.find("no cut-out"), std::string::npos) << outcome.out;
@@ -81,11 +82,11 @@ TEST_F(FilterhostTest, OkLeavesTransparencyAlone) {
     const QImage scene = discScene(QImage::Format_RGBA8888);
     const std::string input = image("scene.png", scene);
     const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
-                                             file("s.txt", markAndSegment(0, 0, "click 1"))));
+                                             file("s.txt", discSegmented() + "\nclick 1\n")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage result = read("mask.png").convertToFormat(QImage::Format_RGBA8888);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x)
             EXPECT_EQ(result.pixelColor(x, y).alpha(), scene.pixelColor(x, y).alpha()) << x << "," << y;
 }
 
@@ -94,12 +95,13 @@ TEST_F(FilterhostTest, TheAboutBoxClosesOnAClickAndOnNoKey) {
                                           file("keys.txt", "key Escape\nkey Enter\nkeydown Alt\nkey F4\nkeyup Alt\nwait 50")));
     EXPECT_EQ(keys.code, 2);
     EXPECT_NE(keys.errors.find(":6: the script ended with the dialog still open"), std::string::npos) << keys.errors;
-    const Outcome click = filterhost(words("about", plugin, "--script", file("click.txt", "key Escape\nclick 1029")));
+    const Outcome click =
+        filterhost(words("about", plugin, "--script", file("click.txt", "key Escape\nclick product-name")));
     EXPECT_EQ(click.code, 0) << click.errors;
 }
 
 TEST_F(FilterhostTest, RefusedDocumentsAndPlugInsAreOneLineAndWriteNothing) {
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     const std::string rgb = image("rgb.png", discScene(QImage::Format_RGB888));
     QImage grey = discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_Grayscale8);
     QImage deep = discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_RGBX64);
@@ -151,14 +153,15 @@ TEST_F(FilterhostTest, RefusedDocumentsAndPlugInsAreOneLineAndWriteNothing) {
 
 TEST_F(FilterhostTest, ALossyOutputIsSaidToBeReencoded) {
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
-    const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("same.jpg"), "--script", file("s.txt", "click 2")));
+    const Outcome outcome =
+        filterhost(words("run", plugin, input, "-o", output("same.jpg"), "--script", file("s.txt", "click cancel")));
     EXPECT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_NE(outcome.out.find("re-encodes"), std::string::npos) << outcome.out;
 }
 
 TEST_F(FilterhostTest, ADocumentTooLargeForTheMemoryIsRefusedFromItsHeader) {
     const std::string huge = file("huge.png", headerOnlyPng(30000, 30000));
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     const Outcome refused = filterhost(words("run", plugin, huge, "-o", output("x.png"), "--script", script));
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.errors.find("a 30000 x 30000 image needs about 50.4 GB, more than the"), std::string::npos)
@@ -179,24 +182,25 @@ TEST_F(FilterhostTest, ADocumentTooLargeForTheMemoryIsRefusedFromItsHeader) {
 TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePreviousOutput) {
     const QImage scene = discScene(QImage::Format_RGB888);
     const std::string input = image("scene.png", scene);
-    const Outcome refused = filterhost(words("run", plugin, input, "-o", input, "--script", file("s.txt", "click 2")));
+    const Outcome refused =
+        filterhost(words("run", plugin, input, "-o", input, "--script", file("s.txt", "click cancel")));
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.errors.find("give --in-place"), std::string::npos) << refused.errors;
-    const Outcome inPlace = filterhost(
-        words("run", plugin, input, "-o", input, "--in-place", "--script", file("s.txt", markAndSegment(0, 0, "click 1"))));
+    const Outcome inPlace = filterhost(words("run", plugin, input, "-o", input, "--in-place", "--script",
+                                             file("s.txt", discSegmented() + "\nclick 1\n")));
     EXPECT_EQ(inPlace.code, 0) << inPlace.errors;
     EXPECT_NE(read("scene.png"), scene) << "the mask replaced the input";
 
     writeFile(dir.file("previous.png"), "the previous output");
     const std::string fresh = image("fresh.png", scene);
-    for (const std::string& script : {std::string("click 2\nfrobnicate"), markAndSegment(0, 0, "wait 1")}) {
+    for (const std::string& script : {std::string("click cancel\nfrobnicate"), discSegmented() + "\nwait 1\n"}) {
         const Outcome failed = filterhost(words("run", plugin, fresh, "-o", output("previous.png"), "--script", file("s.txt", script)));
         EXPECT_EQ(failed.code, 2) << script;
         std::ifstream previous(dir.file("previous.png"));
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "the previous output");
     }
-    const Outcome unwritable =
-        filterhost(words("run", plugin, fresh, "-o", quoted(dir.file("no-such-folder/out.png")), "--script", file("s.txt", "click 2")));
+    const Outcome unwritable = filterhost(words("run", plugin, fresh, "-o", quoted(dir.file("no-such-folder/out.png")),
+                                                "--script", file("s.txt", "click cancel")));
     EXPECT_EQ(unwritable.code, 2);
     EXPECT_EQ(unwritable.errors.rfind("filterhost: " + dir.file("no-such-folder/out.png") + ": ", 0), 0u) << unwritable.errors;
 }
@@ -271,9 +275,9 @@ void expectRefused(const Outcome& outcome, const std::string& subject, const std
 
 TEST_F(FilterhostTest, ImagesCutShortOrLyingAboutTheirPixelsAreRefusedAndWholeOnesTaken) {
     const QImage scene = discScene(QImage::Format_RGB888);
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     const std::string jpeg = encoded(scene, "jpg");
-    const std::string deepPixels(static_cast<std::size_t>(kWidth) * kHeight * 6, '\x7F');
+    const std::string deepPixels(static_cast<std::size_t>(kDiscWidth) * kDiscHeight * 6, '\x7F');
     struct Case {
         std::string name;
         std::string bytes;
@@ -283,14 +287,14 @@ TEST_F(FilterhostTest, ImagesCutShortOrLyingAboutTheirPixelsAreRefusedAndWholeOn
         {"whole.png", encoded(scene, "png"), ""},
         {"whole.jpg", jpeg, ""},
         {"whole.bmp", encoded(scene, "bmp"), ""},
-        {"whole.gif", greyGif(kWidth, kHeight), ""},
+        {"whole.gif", greyGif(kDiscWidth, kDiscHeight), ""},
         {"whole.tif", encoded(scene, "tif"), ""},
         {"cut.png", cutShort(encoded(scene, "png")), "truncated"},
         {"cut.jpg", cutShort(jpeg), "truncated: the file ends before its image does (Corrupt JPEG data"},
         {"cut.bmp", cutShort(encoded(scene, "bmp")), "truncated: the file ends before its image does"},
-        {"cut.gif", cutShort(greyGif(kWidth, kHeight)), "truncated: the file ends before its image does"},
+        {"cut.gif", cutShort(greyGif(kDiscWidth, kDiscHeight)), "truncated: the file ends before its image does"},
         {"cut.tif", cutShort(encoded(scene, "tif")), "cannot read its header"},
-        {"taller.jpg", resizedJpegHeader(jpeg, kWidth, kHeight * 100), "Corrupt JPEG data"},
+        {"taller.jpg", resizedJpegHeader(jpeg, kDiscWidth, kDiscHeight * 100), "Corrupt JPEG data"},
         {"deep.ppm", "P6\n64 48\n65535\n" + deepPixels, "16-bit RGBMode documents"},
     };
     for (const Case& c : cases) {
@@ -311,7 +315,7 @@ TEST_F(FilterhostTest, TheMemoryCheckHonoursTheAddressSpaceLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under an address-space limit";
 #endif
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     // 2 GB of address space, of which the program's own mappings take some.
     const std::string limits = "ulimit -v 2000000;";
     const std::string tall = file("tall.jpg", resizedJpegHeader(encoded(discScene(QImage::Format_RGB888), "jpg"), 20000, 20000));
@@ -367,15 +371,16 @@ TEST_F(FilterhostTest, TheMemoryCheckHonoursTheControlGroupsLimit) {
     if (group.folder().empty())
         GTEST_SKIP() << "no memory control group can be made here";
     const std::string wide = file("wide.png", headerOnlyPng(6000, 6000));
-    const Outcome outcome = filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", file("s.txt", "click 2")),
-                                       "echo $$ >" + quoted(group.folder() + "/cgroup.procs") + ";");
+    const Outcome outcome =
+        filterhost(words("run", plugin, wide, "-o", output("x.png"), "--script", file("s.txt", "click cancel")),
+                   "echo $$ >" + quoted(group.folder() + "/cgroup.procs") + ";");
     expectRefused(outcome, dir.file("wide.png"), "the memory limit of this process's control group allows",
                   std::filesystem::exists(dir.file("x.png")));
 }
 
 TEST_F(FilterhostTest, InputsThatAreNoRegularFilesAreRefusedWithoutWaitingOnThem) {
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
-    const std::string script = file("s.txt", "click 2");
+    const std::string script = file("s.txt", "click cancel");
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
     const std::string fifo = quoted(dir.file("fifo"));
     std::ofstream(dir.file("large.txt")).close();

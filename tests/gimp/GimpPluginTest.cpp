@@ -93,11 +93,11 @@ protected:
              std::getline(lines, sample);)
             if (!sample.starts_with("shot "))
                 writeFile(path("sample.txt"), readAll(path("sample.txt")) + sample + '\n');
-        writeFile(path("disc.txt"), markAndSegment(0, 0, "click 1"));
-        writeFile(path("rect.txt"), markAndSegment(kRect[0], kRect[1], "click 1"));
-        writeFile(path("cancel.txt"), markAndSegment(0, 0, "click 2"));
-        writeFile(path("open.txt"), markAndSegment(0, 0, ""));
-        writeFile(path("bad.txt"), "select 1070 6\nstroke 20,20 30,30\nwobble 3\n");
+        writeFile(path("disc.txt"), discSegmented() + "\nclick 1\n");
+        writeFile(path("rect.txt"), discSegmented(kRect[0], kRect[1]) + "\nclick 1\n");
+        writeFile(path("cancel.txt"), discSegmented() + "\nclick 2\n");
+        writeFile(path("open.txt"), discSegmented() + "\n");
+        writeFile(path("bad.txt"), "select brush-size 6\nstroke 20,20 30,30\nwobble 3\n");
         const std::string rect = std::to_string(kRect[0]) + ',' + std::to_string(kRect[1]) + ',' +
                                  std::to_string(kRect[2]) + ',' + std::to_string(kRect[3]);
         filterhost(words(quoted(path("disc.png")), "-o", quoted(path("fh-disc.png")), "--cutout",

@@ -19,6 +19,14 @@ pluginapi::Pipl filterPipl() {
     return pipl;
 }
 
+// Why the filter is disabled for the document, or "" when it is enabled (and then gives no reason).
+std::string whyDisabled(const pluginapi::Pipl& pipl, const Document& document) {
+    std::string reason;
+    const bool enabled = filterEnabled(pipl, document, reason);
+    EXPECT_EQ(enabled, reason.empty());
+    return reason;
+}
+
 TEST(DocumentCheck, TheFilterTakesEightBitRgbOnly) {
     const std::vector<std::pair<Document, std::string>> cases = {
         {{ImageMode::Rgb, 8}, ""},

@@ -141,8 +141,11 @@ host::DocumentImage greyDocument() {
     return document;
 }
 automation::ModalScript cancellingScript() {
+    std::string problem;
+    std::optional<std::vector<automation::Action>> actions = automation::parseScript("key 9\nclick 2", problem);
+    EXPECT_TRUE(actions) << problem;
     return automation::ModalScript([] { return automation::ModalScript::modalWindowPublishing("runActive"); },
-                                   std::get<std::vector<automation::Action>>(automation::parseScript("key 9\nclick 2")));
+                                   std::move(actions).value_or(std::vector<automation::Action>{}));
 }
 
 TEST_F(PluginSelectorsTest, TwoRunsInOneProcessKeepTheDataSlotAndItsBlock) {

@@ -16,7 +16,8 @@ namespace {
 using ui::ControlClass;
 using ui::DialogItem;
 
-// Styles written out as numbers, independently of the symbolic constants the templates use.
+// Pins the templates' bytes, ids included: they are fixed by the product's definition, so styles
+// and ids are written out as numbers, independently of the names the templates use.
 struct ExpectedItem {
     int id;
     ControlClass controlClass;

@@ -30,35 +30,29 @@
 namespace velmora {
 namespace {
 
+using testing::discSegmented;
+using testing::inDisc;
+using testing::kDiscHeight;
+using testing::kDiscRadius;
+using testing::kDiscWidth;
 using testing::readFile;
 using testing::snapshotOf;
 using testing::TempDir;
 using testing::writeFile;
 
-constexpr int kWidth = 64;
-constexpr int kHeight = 48;
-constexpr int kRadius = 14;
-
-bool inDisc(int x, int y) { return testing::inCentredDisc(x, y, kWidth, kHeight, kRadius); }
-
-// An orange disc on a blue-grey ground, and the script that marks and segments it: the ring over
-// its outline, the bucket poured 15 pixels below and right of the pointer, onto the centre.
+// The disc scene as an opaque PNG.
 std::string writeScene(const TempDir& dir) {
-    ui::ImageData scene{kWidth, kHeight, {}};
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            scene.pixels.push_back(inDisc(x, y) ? 0xFFE08C32u : 0xFF466E96u + static_cast<std::uint32_t>((x * 3 + y) % 7));
     const std::string path = dir.file("scene.png");
-    EXPECT_EQ(ui::writeImageFile(path, scene), "");
+    EXPECT_TRUE(testing::discScene(QImage::Format_RGB888).save(QString::fromStdString(path)));
     return path;
 }
 
 // The same disc with its edge blended over 6 pixels, as a photograph's soft edge.
 ui::ImageData softScene() {
-    ui::ImageData scene{kWidth, kHeight, {}};
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const double distance = std::hypot(x + 0.5 - kWidth / 2.0, y + 0.5 - kHeight / 2.0) - kRadius;
+    ui::ImageData scene{kDiscWidth, kDiscHeight, {}};
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
+            const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
             const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
             const auto mix = [alpha](int object, int ground) { return static_cast<std::uint32_t>(std::lround(alpha * object + (1 - alpha) * ground)); };
             scene.pixels.push_back(0xFF000000u | mix(0xE0, 0x46) << 16 | mix(0x8C, 0x6E) << 8 | mix(0x32, 0x96));
@@ -66,9 +60,7 @@ ui::ImageData softScene() {
     return scene;
 }
 
-const std::string kMarkAndSegment =
-    "stroke 46,24 44,31 39,36 32,38 25,36 20,31 18,24 20,17 25,12 32,10 39,12 44,17 46,24\n"
-    "click 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest\n";
+const std::string kMarkAndSegment = discSegmented() + "\n";
 
 struct Outcome {
     int code;
@@ -100,34 +92,50 @@ protected:
 TEST_F(DialogToolTest, OkWritesABlackAndWhiteMaskOfTheObject) {
     for (const std::string name : {"mask.png", "mask.ppm"}) {
         const std::string mask = dir.file(name);
-        const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
+        const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click ok\n"), "-o", mask});
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         ui::ImageData written;
-        ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
-        ASSERT_EQ(written.width, kWidth);
-        ASSERT_EQ(written.height, kHeight);
+        std::string problem;
+        ASSERT_TRUE(ui::readImageFile(mask, written, 1, problem)) << problem;
+        ASSERT_EQ(written.width, kDiscWidth);
+        ASSERT_EQ(written.height, kDiscHeight);
         int wrong = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const std::uint32_t pixel = written.pixels[static_cast<std::size_t>(y * kWidth + x)] & 0xFFFFFF;
+        for (int y = 0; y < kDiscHeight; ++y)
+            for (int x = 0; x < kDiscWidth; ++x) {
+                const std::uint32_t pixel = written.pixels[static_cast<std::size_t>(y * kDiscWidth + x)] & 0xFFFFFF;
                 ASSERT_TRUE(pixel == 0 || pixel == 0xFFFFFF) << name << " " << x << "," << y;
                 wrong += (pixel != 0) != inDisc(x, y);
             }
         EXPECT_LT(wrong, 20) << name;
     }
     // Two-valued pixels compress to a small part of the raw bytes; stored, they would not.
-    EXPECT_LT(std::filesystem::file_size(dir.file("mask.png")), std::uintmax_t{kWidth * kHeight * 3 / 10});
+    EXPECT_LT(std::filesystem::file_size(dir.file("mask.png")), std::uintmax_t{kDiscWidth * kDiscHeight * 3 / 10});
+}
+
+// The same session with the controls named by their ids.
+TEST_F(DialogToolTest, ASessionByControlNamesGivesTheMaskOfTheSameSessionByIds) {
+    const std::string byIds =
+        "stroke 46,24 44,31 39,36 32,38 25,36 20,31 18,24 20,17 25,12 32,10 39,12 44,17 46,24\n"
+        "click 1063\npress 17,9\nrelease 17,9\nclick 3\nwait rest\nclick 1\n";
+    const Outcome named =
+        runTool({scene, "--script", script(kMarkAndSegment + "click ok\n"), "-o", dir.file("named.png")});
+    ASSERT_EQ(named.code, 0) << named.errors;
+    const Outcome numbered = runTool({scene, "--script", script(byIds, "ids.txt"), "-o", dir.file("ids.png")});
+    ASSERT_EQ(numbered.code, 0) << numbered.errors;
+    EXPECT_EQ(readFile(dir.file("named.png")), readFile(dir.file("ids.png")));
 }
 
 TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandAsAlpha) {
     const ui::ImageData soft = softScene();
     const std::string image = dir.file("soft.png");
-    ASSERT_EQ(ui::writeImageFile(image, soft), "");
-    const std::string session = script(kMarkAndSegment + "click 1\n");
+    std::string problem;
+    ASSERT_TRUE(ui::writeImageFile(image, soft, problem)) << problem;
+    const std::string session = script(kMarkAndSegment + "click ok\n");
     const auto cutout = [&](const std::string& name) {
         const QImage read = QImage(QString::fromStdString(dir.file(name))).convertToFormat(QImage::Format_ARGB32);
-        return std::vector<std::uint32_t>(reinterpret_cast<const std::uint32_t*>(read.constBits()),
-                                          reinterpret_cast<const std::uint32_t*>(read.constBits()) + kWidth * kHeight);
+        return std::vector<std::uint32_t>(
+            reinterpret_cast<const std::uint32_t*>(read.constBits()),
+            reinterpret_cast<const std::uint32_t*>(read.constBits()) + kDiscWidth * kDiscHeight);
     };
     const Outcome plain = runTool({image, "--script", session, "-o", dir.file("mask.png"), "--cutout", dir.file("hard.png")});
     ASSERT_EQ(plain.code, 0) << plain.errors;
@@ -135,13 +143,14 @@ TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandA
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(dir.file("mask2.png")), readFile(dir.file("mask.png")));
     ui::ImageData mask;
-    ASSERT_EQ(ui::readImageFile(dir.file("mask.png"), mask, 1), "");
+    ASSERT_TRUE(ui::readImageFile(dir.file("mask.png"), mask, 1, problem)) << problem;
     std::vector<std::uint8_t> maskBytes;
     for (const std::uint32_t pixel : mask.pixels)
         maskBytes.push_back(static_cast<std::uint8_t>(pixel));
     // The painted band only says where the matte may differ from the mask.
     const std::vector<std::uint8_t> matte = host::softEdgeMatte(
-        {reinterpret_cast<const std::uint8_t*>(soft.pixels.data()), kWidth, kHeight, kWidth * 4, 4}, maskBytes, host::kDefaultSoftEdgeRadius);
+        {reinterpret_cast<const std::uint8_t*>(soft.pixels.data()), kDiscWidth, kDiscHeight, kDiscWidth * 4, 4},
+        maskBytes, host::kDefaultSoftEdgeRadius);
     const std::vector<std::uint32_t> hard = cutout("hard.png"), softened = cutout("cut.png");
     int differing = 0;
     for (std::size_t i = 0; i < maskBytes.size(); ++i) {
@@ -156,7 +165,7 @@ TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandA
 
 TEST_F(DialogToolTest, CancelSaysSoAndWritesNothing) {
     const std::string mask = dir.file("mask.png");
-    const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click 2\n"), "-o", mask});
+    const Outcome outcome = runTool({scene, "--script", script(kMarkAndSegment + "click cancel\n"), "-o", mask});
     EXPECT_EQ(outcome.code, 1);
     EXPECT_EQ(outcome.out, "cancelled\n");
     EXPECT_FALSE(std::filesystem::exists(mask));
@@ -184,25 +193,34 @@ TEST_F(DialogToolTest, BadInputIsOneLineNamingTheFileAndWritesNothing) {
         {{dir.file("missing.png"), "-o", mask}, "velmora-dialog: " + dir.file("missing.png") + ": "},
         {{dir.file("broken.png"), "-o", mask}, "velmora-dialog: " + dir.file("broken.png") + ": "},
         {{scene, "-o", dir.file("mask.jpg")}, "velmora-dialog: " + dir.file("mask.jpg") + ": "},
-        {{scene, "--script", script("click 1\nsqueeze 3\n", "malformed.txt"), "-o", mask},
+        {{scene, "--script", script("click ok\nsqueeze 3\n", "malformed.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("malformed.txt") + ":2: "},
+        {{scene, "--script", script("click ok\nclick segmnet\n", "misspelt.txt"), "-o", mask},
+         "velmora-dialog: " + dir.file("misspelt.txt") + ":2: bad control id 'segmnet'\n"},
         {{scene, "--script", script(kMarkAndSegment, "open.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("open.txt") + ":6: the script ended with the dialog still open"},
-        {{scene, "--script", script("click 2\nclick 1\n", "closed.txt"), "-o", mask},
+        {{scene, "--script", script("click cancel\nclick ok\n", "closed.txt"), "-o", mask},
          "velmora-dialog: " + dir.file("closed.txt") + ":2: the dialog has closed"},
         {{scene, "--script", dir.file("absent.txt")}, "velmora-dialog: " + dir.file("absent.txt") + ": "},
         {{scene, "-o", mask}, "velmora-dialog: no display to show the dialog on: give --script FILE"},
-        {{dir.file("cut.jpg"), "-o", mask}, refused(dir.file("cut.jpg"), "truncated: the file ends before its image does")},
-        {{dir.file("huge.png"), "-o", mask}, refused(dir.file("huge.png"), "a 30000 x 30000 image needs about 46.8 GB")},
-        {{dir.file("wide.png"), "-o", mask}, refused(dir.file("wide.png"), "40000 x 10 pixels: wider or higher than 32767")},
+        {{dir.file("cut.jpg"), "-o", mask},
+         refused(dir.file("cut.jpg"), "truncated: the file ends before its image does")},
+        {{dir.file("huge.png"), "-o", mask},
+         refused(dir.file("huge.png"), "a 30000 x 30000 image needs about 46.8 GB")},
+        {{dir.file("wide.png"), "-o", mask},
+         refused(dir.file("wide.png"), "40000 x 10 pixels: wider or higher than 32767")},
         {{dir.file("fifo"), "-o", mask}, refused(dir.file("fifo"), "not a regular file but a FIFO")},
-        {{scene, "--script", dir.file("fifo")}, refused(dir.file("fifo"), "cannot read the script: not a regular file")},
-        {{scene, "--script", "/dev/zero"}, refused("/dev/zero", "cannot read the script: not a regular file but a device")},
+        {{scene, "--script", dir.file("fifo")},
+         refused(dir.file("fifo"), "cannot read the script: not a regular file")},
+        {{scene, "--script", "/dev/zero"},
+         refused("/dev/zero", "cannot read the script: not a regular file but a device")},
         {{scene, "--frobnicate"}, "velmora-dialog: unknown option"},
         {{scene, "--cutout", dir.file("cut.jpg")}, refused(dir.file("cut.jpg"), "the cut-out is written as PNG")},
         {{scene, "-o", mask, "--soft-edge"}, "velmora-dialog: --soft-edge softens the cut-out: give --cutout FILE too"},
-        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "0"}, "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '0'"},
-        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "65"}, "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '65'"},
+        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "0"},
+         "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '0'"},
+        {{scene, "--cutout", dir.file("cut.png"), "--soft-edge", "65"},
+         "velmora-dialog: --soft-edge wants a radius from 1 to 64 pixels, not '65'"},
         {{}, "velmora-dialog: usage:"},
     };
     for (const Case& c : cases) {
@@ -233,11 +251,11 @@ TEST_F(DialogToolTest, AnOutputThatCannotBeWrittenAsNamedIsRefusedBeforeTheDialo
         {{scene, "--script", open, "-o", dir.file("link-to-scene.png")},
          dir.file("link-to-scene.png") + ": is the same file as the input"},
         {{scene, "--script", open, "-o", dir.file("missing/mask.png")}, dir.file("missing/mask.png") + ": folder '"},
-        {{scene, "--script", script("shot " + dir.file("link-to-scene.png") + "\nclick 2\n", "shot-input.txt")},
+        {{scene, "--script", script("shot " + dir.file("link-to-scene.png") + "\nclick cancel\n", "shot-input.txt")},
          dir.file("link-to-scene.png") + ": is the same file as the input"},
-        {{scene, "--script", script("shot " + dir.file("pipe.png") + "\nclick 2\n", "shot-pipe.txt")},
+        {{scene, "--script", script("shot " + dir.file("pipe.png") + "\nclick cancel\n", "shot-pipe.txt")},
          dir.file("pipe.png") + ": is not a regular file"},
-        {{scene, "--script", script("shot " + dir.file("shot.png") + "\nclick 1\n", "shot-mask.txt"), "-o",
+        {{scene, "--script", script("shot " + dir.file("shot.png") + "\nclick ok\n", "shot-mask.txt"), "-o",
           dir.file("shot.png")},
          dir.file("shot.png") + ": named by both -o and shot"},
     };
@@ -261,8 +279,8 @@ TEST_F(DialogToolTest, AFullDiskFailsTheRunAndLeavesThePreviousMask) {
     disk.fill(0);
     const auto before = snapshotOf(dir.path() / "full");
     for (const char* name : {"mask.png", "mask.ppm"}) {
-        const Outcome outcome =
-            runTool({scene, "--script", script(kMarkAndSegment + "click 1\n"), "-o", (dir.path() / "full" / name).string()});
+        const Outcome outcome = runTool(
+            {scene, "--script", script(kMarkAndSegment + "click ok\n"), "-o", (dir.path() / "full" / name).string()});
         EXPECT_EQ(outcome.code, 2) << name;
         EXPECT_NE(outcome.errors.find("No space left on device"), std::string::npos) << outcome.errors;
         EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
@@ -276,12 +294,13 @@ TEST_F(DialogToolTest, NamesAreBytesThatNeedNotBeUtf8) {
     std::filesystem::rename(scene, image);
     const std::string original = readFile(image);
     const std::string mask = dir.file("\xff.png");
-    const Outcome outcome = runTool({image, "--script", script(kMarkAndSegment + "click 1\n"), "-o", mask});
+    const Outcome outcome = runTool({image, "--script", script(kMarkAndSegment + "click ok\n"), "-o", mask});
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(image), original);
     ui::ImageData written;
-    ASSERT_EQ(ui::readImageFile(mask, written, 1), "");
-    EXPECT_EQ(written.width, kWidth);
+    std::string problem;
+    ASSERT_TRUE(ui::readImageFile(mask, written, 1, problem)) << problem;
+    EXPECT_EQ(written.width, kDiscWidth);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
         scene.fill(QColor(200, 120, 40));
         ASSERT_TRUE(scene.save(QString::fromStdString(dir.file("scene.png"))));
         writeFile(dir.file("scene.ppm"), "P6\n2 2\n255\n" + std::string(12, '\x40'));
-        writeFile(dir.file("cancel.txt"), "click 2\n");
+        writeFile(dir.file("cancel.txt"), "click cancel\n");
     }
 
     // The program under `timeout`, in the folder, with the environment changed.

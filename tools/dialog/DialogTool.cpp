@@ -9,6 +9,7 @@
 #include "image/PixelLayout.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/OutputChecks.h"
+#include "platform/process/ExitStatus.h"
 #include "platform/text/Printable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageData.h"
@@ -18,15 +19,10 @@
 #include "segment/Marks.h"
 
 #include <optional>
-#include <variant>
 
 namespace velmora::dialogtool {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kCancelled = 1;
-constexpr int kBadInput = 2;
 
 struct Options {
     std::string image;
@@ -83,9 +79,9 @@ std::optional<Options> parse(const std::vector<std::string>& arguments, std::str
     return options;
 }
 
-// Why the outputs cannot be written as named, or empty: the mask and the shots are no input of the
-// run and no other output, links followed, and each place takes a file.
-std::string checkOutputs(const Options& options, const std::vector<automation::Action>& actions) {
+// False, with why, when the outputs cannot be written as named: the mask and the shots are no input
+// of the run and no other output, links followed, and each place takes a file.
+bool checkOutputs(const Options& options, const std::vector<automation::Action>& actions, std::string& problem) {
     std::vector<files::NamedOutput> outputs;
     if (!options.mask.empty())
         outputs.push_back({options.mask, "-o"});
@@ -93,8 +89,8 @@ std::string checkOutputs(const Options& options, const std::vector<automation::A
         outputs.push_back({options.cutout, "--cutout"});
     for (const std::string& shot : automation::shotFiles(actions))
         outputs.push_back({shot, "shot"});
-    const std::string line = files::checkOutputNames(outputs, {options.image, options.script});
-    return line.empty() ? files::checkOutputPlaces(outputs) : line;
+    return files::checkOutputNames(outputs, {options.image, options.script}, problem) &&
+           files::checkOutputPlaces(outputs, problem);
 }
 
 // Blue, green, red bytes from the opaque pixels; false when the image cannot be held.
@@ -142,8 +138,8 @@ std::vector<std::uint8_t> bytesOf(const ColorImage& raster, std::size_t pixelByt
 }
 
 // The input's colours with the mask, or its soft edge within the band the user painted, as alpha.
-std::string writeCutout(files::AtomicFile& file, const ui::ImageData& pixels, const ColorImage& mask,
-                        const ColorImage& marks, std::optional<int> softEdge) {
+bool writeCutout(files::AtomicFile& file, const ui::ImageData& pixels, const ColorImage& mask, const ColorImage& marks,
+                 std::optional<int> softEdge, std::string& problem) {
     std::vector<std::uint8_t> alpha = bytesOf(mask, 3);
     if (softEdge) {
         const std::vector<std::uint8_t> band = bytesOf(marks, 1, MarkHighlight);
@@ -153,26 +149,25 @@ std::string writeCutout(files::AtomicFile& file, const ui::ImageData& pixels, co
         alpha = host::softEdgeMatte(colours, host::maskWithoutFrame(alpha, pixels.width, whole), *softEdge,
                                     band.size() == alpha.size() ? band.data() : nullptr);
     }
-    return ui::writeCutoutFile(file, pixels, alpha);
+    return ui::writeCutoutFile(file, pixels, alpha, problem);
 }
 
-// Empty once the mask and the cut-out asked for are in place together, otherwise one line naming
-// the file.
-std::string writeOutputs(const Options& options, files::AtomicFile& maskFile, files::AtomicFile& cutoutFile,
-                         const ui::ImageData& pixels, const ColorImage& mask, const ColorImage& marks) {
+// True once the mask and the cut-out asked for are in place together, otherwise false with one line
+// naming the file.
+bool writeOutputs(const Options& options, files::AtomicFile& maskFile, files::AtomicFile& cutoutFile,
+                  const ui::ImageData& pixels, const ColorImage& mask, const ColorImage& marks, std::string& problem) {
     std::vector<files::AtomicFile*> written;
     if (!options.mask.empty()) {
-        if (std::string line = ui::writeImageFile(maskFile, maskPixels(mask)); !line.empty())
-            return line;
+        if (!ui::writeImageFile(maskFile, maskPixels(mask), problem))
+            return false;
         written.push_back(&maskFile);
     }
     if (!options.cutout.empty()) {
-        if (std::string line = writeCutout(cutoutFile, pixels, mask, marks, options.softEdge); !line.empty())
-            return line;
+        if (!writeCutout(cutoutFile, pixels, mask, marks, options.softEdge, problem))
+            return false;
         written.push_back(&cutoutFile);
     }
-    std::string error;
-    return files::commitTogether(written, error) ? std::string() : error;
+    return files::commitTogether(written, problem);
 }
 
 }  // namespace
@@ -182,28 +177,28 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     const std::optional<Options> options = parse(arguments, problem);
     if (!options) {
         errors << "velmora-dialog: " << problem << "\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
     if (!options->mask.empty() && !ui::isWritableImageName(options->mask)) {
         errors << "velmora-dialog: " << text::printable(options->mask) << ": the mask must end in .png or .ppm\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
     if (!options->cutout.empty() && !options->cutout.ends_with(".png")) {
         errors << "velmora-dialog: " << text::printable(options->cutout) << ": the cut-out is written as PNG and must end in .png\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
     std::vector<automation::Action> actions;
     if (!options->script.empty()) {
-        automation::ParsedScript parsed = automation::readScriptFile(options->script);
-        if (const auto* failure = std::get_if<std::string>(&parsed)) {
-            errors << "velmora-dialog: " << automation::scriptProblemText(options->script, *failure) << "\n";
-            return kBadInput;
+        std::optional<std::vector<automation::Action>> read = automation::readScriptFile(options->script, problem);
+        if (!read) {
+            errors << "velmora-dialog: " << automation::scriptProblemText(options->script, problem) << "\n";
+            return process::kExitRefused;
         }
-        actions = std::move(std::get<std::vector<automation::Action>>(parsed));
+        actions = std::move(*read);
     }
-    if (const std::string line = checkOutputs(*options, actions); !line.empty()) {
-        errors << "velmora-dialog: " << line << "\n";
-        return kBadInput;
+    if (!checkOutputs(*options, actions, problem)) {
+        errors << "velmora-dialog: " << problem << "\n";
+        return process::kExitRefused;
     }
     // Opened before the dialog, so that a place that takes no file is refused before the user's work.
     files::AtomicFile maskFile;
@@ -211,26 +206,26 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     if ((!options->mask.empty() && !maskFile.open(options->mask, problem)) ||
         (!options->cutout.empty() && !cutoutFile.open(options->cutout, problem))) {
         errors << "velmora-dialog: " << problem << "\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
-    if (const std::string reason = ui::prepareDisplay(); !reason.empty()) {
-        errors << "velmora-dialog: " << reason << "\n";
-        return kBadInput;
+    if (!ui::prepareDisplay(problem)) {
+        errors << "velmora-dialog: " << problem << "\n";
+        return process::kExitRefused;
     }
     if (!ui::ensureGuiApplication()) {
         errors << "velmora-dialog: no window system to show the dialog on\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
     ui::ImageData pixels;
     const std::uint64_t bytesPerPixel = kSessionBytesPerPixel + (options->cutout.empty() ? 0 : kCutoutBytesPerPixel);
-    if (const std::string reason = ui::readImageFile(options->image, pixels, bytesPerPixel); !reason.empty()) {
-        errors << "velmora-dialog: " << text::printable(options->image) << ": " << reason << "\n";
-        return kBadInput;
+    if (!ui::readImageFile(options->image, pixels, bytesPerPixel, problem)) {
+        errors << "velmora-dialog: " << text::printable(options->image) << ": " << problem << "\n";
+        return process::kExitRefused;
     }
     ColorImage working;
     if (!toWorkingImage(pixels, working)) {
         errors << "velmora-dialog: " << text::printable(options->image) << ": the image is too large to work on\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
     // The cut-out takes its colours from the input; the working image holds the mask after OK.
     if (options->cutout.empty())
@@ -238,7 +233,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     // Headless, nobody could ever close the dialog.
     if (options->script.empty() && !automation::hasDisplay()) {
         errors << "velmora-dialog: no display to show the dialog on: give --script FILE\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
 
     ExtractApp app;
@@ -252,18 +247,17 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     const bool ok = app.runExtraction(working);
     if (script && !script->problem().empty()) {
         errors << "velmora-dialog: " << automation::scriptProblemText(options->script, script->problem()) << "\n";
-        return kBadInput;
+        return process::kExitRefused;
     }
     if (!ok) {
         out << "cancelled\n";
-        return kCancelled;
+        return process::kExitCancelled;
     }
-    if (const std::string line = writeOutputs(*options, maskFile, cutoutFile, pixels, working, app.dialog().markMap());
-        !line.empty()) {
-        errors << "velmora-dialog: " << line << "\n";
-        return kBadInput;
+    if (!writeOutputs(*options, maskFile, cutoutFile, pixels, working, app.dialog().markMap(), problem)) {
+        errors << "velmora-dialog: " << problem << "\n";
+        return process::kExitRefused;
     }
-    return kOk;
+    return process::kExitOk;
 }
 
 }  // namespace velmora::dialogtool

@@ -1,3 +1,4 @@
+#include "platform/process/ExitStatus.h"
 #include "platform/ui/ProgramStart.h"
 #include "tools/dialog/DialogTool.h"
 
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     } catch (const std::system_error& error) {
         std::cerr << "velmora-dialog: " << error.what() << "; nothing was written\n";
     }
-    return 2;
+    return velmora::process::kExitRefused;
 }

@@ -51,18 +51,20 @@ std::string valueNames(const Command& command) {
     return names;
 }
 
-// Empty on success, else the problem.
-std::string parseLine(const std::vector<std::string_view>& tokens, Op& op) {
+// False, with the problem, when the line is no op.
+bool parseLine(const std::vector<std::string_view>& tokens, Op& op, std::string& problem) {
     const Command* command = nullptr;
     for (const Command& candidate : kCommands)
         if (tokens[0] == candidate.name)
             command = &candidate;
-    if (command == nullptr)
-        return "unknown command " + text::cited(tokens[0], '\'');
+    if (command == nullptr) {
+        problem = "unknown command " + text::cited(tokens[0], '\'');
+        return false;
+    }
 
     const std::size_t given = tokens.size() - 1;
     if (given != command->arity) {
-        std::string problem = text::cited(command->name, '\'');
+        problem = text::cited(command->name, '\'');
         if (command->arity == 0)
             problem += " takes no values";
         else
@@ -71,7 +73,8 @@ std::string parseLine(const std::vector<std::string_view>& tokens, Op& op) {
                 .append(command->arity == 1 ? " value (" : " values (")
                 .append(valueNames(*command))
                 .append(")");
-        return problem.append(", got ").append(std::to_string(given));
+        problem.append(", got ").append(std::to_string(given));
+        return false;
     }
 
     std::array<std::int32_t, 4> values{};
@@ -80,11 +83,15 @@ std::string parseLine(const std::vector<std::string_view>& tokens, Op& op) {
         const std::string_view token = tokens[i + 1];
         std::int64_t value = 0;
         const auto [stop, code] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (stop != token.data() + token.size() || (code != std::errc{} && code != std::errc::result_out_of_range))
-            return std::string(range.name) + " " + text::cited(token, '\'') + " is not an integer";
-        if (code == std::errc::result_out_of_range || value < range.low || value > range.high)
-            return std::string(range.name) + " " + text::cited(token, '\'') + " is out of range " + std::to_string(range.low) +
-                   " to " + std::to_string(range.high);
+        if (stop != token.data() + token.size() || (code != std::errc{} && code != std::errc::result_out_of_range)) {
+            problem = std::string(range.name) + " " + text::cited(token, '\'') + " is not an integer";
+            return false;
+        }
+        if (code == std::errc::result_out_of_range || value < range.low || value > range.high) {
+            problem = std::string(range.name) + " " + text::cited(token, '\'') + " is out of range " + std::to_string(range.low) +
+                      " to " + std::to_string(range.high);
+            return false;
+        }
         values[i] = static_cast<std::int32_t>(value);
     }
 
@@ -108,7 +115,7 @@ std::string parseLine(const std::vector<std::string_view>& tokens, Op& op) {
         op.pressure = values[3];
         break;
     }
-    return {};
+    return true;
 }
 
 }  // namespace
@@ -140,8 +147,7 @@ bool parseOps(std::string_view text, const std::string& fileName, std::vector<Op
             continue;
 
         Op op;
-        const std::string problem = parseLine(tokens, op);
-        if (!problem.empty()) {
+        if (std::string problem; !parseLine(tokens, op, problem)) {
             error = text::printable(fileName) + ":" + std::to_string(lineNumber) + ": " + problem;
             return false;
         }

@@ -72,10 +72,8 @@ std::vector<files::NamedOutput> outputsOf(const Options& options) {
 
 bool checkOutputPaths(const Options& options, std::string& error) {
     const std::vector<files::NamedOutput> outputs = outputsOf(options);
-    error = files::checkOutputNames(outputs, {options.imagePath, options.marksPath, options.opsPath});
-    if (error.empty())
-        error = files::checkOutputPlaces(outputs);
-    return error.empty();
+    return files::checkOutputNames(outputs, {options.imagePath, options.marksPath, options.opsPath}, error) &&
+           files::checkOutputPlaces(outputs, error);
 }
 
 bool writeOutputs(const Options& options, const Segmenter& engine, const Raster& labels, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include "image/ColorImage.h"
 #include "image/PixelLayout.h"
+#include "platform/process/ExitStatus.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgramStart.h"
 #include "tools/netpbm/Netpbm.h"
@@ -13,11 +14,9 @@
 
 namespace {
 
-constexpr int kExitBadInput = 2;
-
 int fail(const std::string& message) {
     std::fprintf(stderr, "velmora-view: %s\n", message.c_str());
-    return kExitBadInput;
+    return velmora::process::kExitRefused;
 }
 
 // The file holds red, green, blue; the image keeps its pixels blue, green, red.
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {
                    "  left button pans, the wheel scrolls (Shift+wheel sideways), Ctrl+wheel zooms\n"
                    "  keeping the pixel under the pointer, Escape or Q closes\n",
                    argc == 2 && std::string(argv[1]) == "--help" ? stdout : stderr);
-        return argc == 2 && std::string(argv[1]) == "--help" ? 0 : kExitBadInput;
+        return argc == 2 && std::string(argv[1]) == "--help" ? velmora::process::kExitOk : velmora::process::kExitRefused;
     }
     velmora::ColorImage image;
     std::string error;
@@ -61,11 +60,11 @@ int main(int argc, char** argv) {
     // Offscreen, nobody could ever close the window.
     if (!velmora::ui::displayNamed())
         return fail("no display to show the image on");
-    if (const std::string problem = velmora::ui::prepareDisplay(); !problem.empty())
-        return fail(problem);
+    if (!velmora::ui::prepareDisplay(error))
+        return fail(error);
     velmora::ui::Application application;
     if (!velmora::ui::ensureGuiApplication())
         return fail("no display to show the image on");
     velmora::viewer::ViewerDialog viewer(image, std::string("velmora-view: ") + argv[1]);
-    return viewer.doModal() < 0 ? fail("the viewer window could not be made") : 0;
+    return viewer.doModal() < 0 ? fail("the viewer window could not be made") : velmora::process::kExitOk;
 }

@@ -31,12 +31,12 @@ bool wouldOpenX() {
 // An X server whose last client leaves resets itself and refuses connections meanwhile: the check's
 // connection is kept for the life of the process, so that the toolkit's, made next, finds the server
 // up, and a refused one is tried again in case another program had just left.
-std::string xDisplayProblem() {
+bool checkXDisplay(std::string& problem) {
     constexpr int kAttempts = 3;
     constexpr unsigned kPauseMicroseconds = 100000;
     static xcb_connection_t* kept = nullptr;
     if (kept != nullptr)
-        return {};
+        return true;
     int error = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (attempt > 0)
@@ -46,7 +46,7 @@ std::string xDisplayProblem() {
         error = xcb_connection_has_error(connection);
         if (error == 0) {
             kept = connection;
-            return {};
+            return true;
         }
         xcb_disconnect(connection);
         if (error != XCB_CONN_ERROR)
@@ -54,10 +54,11 @@ std::string xDisplayProblem() {
     }
     const std::string display = text::cited(qgetenv("DISPLAY").toStdString());
     switch (error) {
-    case XCB_CONN_CLOSED_PARSE_ERR: return "DISPLAY " + display + " is not an X display name";
-    case XCB_CONN_CLOSED_INVALID_SCREEN: return "the X display " + display + " has no such screen";
-    default: return "no X server answers at DISPLAY " + display + " (or it refused us)";
+    case XCB_CONN_CLOSED_PARSE_ERR: problem = "DISPLAY " + display + " is not an X display name"; break;
+    case XCB_CONN_CLOSED_INVALID_SCREEN: problem = "the X display " + display + " has no such screen"; break;
+    default: problem = "no X server answers at DISPLAY " + display + " (or it refused us)"; break;
     }
+    return false;
 }
 
 }  // namespace
@@ -67,10 +68,10 @@ bool displayNamed() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-std::string prepareDisplay() {
+bool prepareDisplay(std::string& problem) {
     if (!displayNamed())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return wouldOpenX() ? xDisplayProblem() : std::string();
+    return !wouldOpenX() || checkXDisplay(problem);
 }
 
 bool haveGuiApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -91,7 +92,7 @@ QRect workArea() {
 
 bool ensureGuiApplication() {
     if (QCoreApplication::instance() == nullptr) {
-        if (!prepareDisplay().empty())
+        if (std::string problem; !prepareDisplay(problem))
             return false;
         // Our pixels are drawn 1:1; keep the toolkit from scaling them.
         if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))

@@ -1,5 +1,6 @@
 #include "platform/ui/ProgramStart.h"
 
+#include "platform/process/ExitStatus.h"
 #include "platform/text/Printable.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ void dropUnlessFatal(QtMsgType type, const QMessageLogContext&, const QString& m
     std::fflush(stdout);
     std::fprintf(stderr, "%s: the window system cannot go on: %s\n", programName,
                  text::printable(firstLine.toStdString()).c_str());
-    std::_Exit(2);
+    std::_Exit(process::kExitRefused);
 }
 
 void printAll(QtMsgType type, const QMessageLogContext& context, const QString& message) {

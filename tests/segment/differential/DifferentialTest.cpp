@@ -237,8 +237,8 @@ private:
     }
 
     // Magnitudes near the underflow limit, whose products vanish, arise only after long chains of
-    // weak attacks. Plant them in both engines through the raster rows, around a queued cell so that
-    // they take part in the next generations, keeping every sign so that the side counts stay true.
+    // weak attacks. Plant them in both engines, around a queued cell so that they take part in the
+    // next generations, keeping every sign so that the side counts stay true.
     // Now and then plant 0, as a soft brush does on a strength of exactly 0.0005: the counts then
     // drift, near the edge as far as queuing frame cells.
     ::testing::AssertionResult plantFaintStrengths() {
@@ -251,7 +251,6 @@ private:
             centre = m_reference.fillList()[static_cast<std::size_t>(m_random.between(0, m_reference.fillCount() - 1))];
         const bool zeros = m_random.chance(30);
         const std::int32_t reach = m_random.between(0, 5);
-        const Grid& strength = m_fast.strength();
         const std::int32_t top = std::max(centre.row - reach, 1);
         const std::int32_t bottom = std::min(centre.row + reach, m_height - 2);
         const std::int32_t left = std::max(centre.column - reach, 1);
@@ -270,7 +269,7 @@ private:
                 else if (kind == 2)
                     magnitude = std::ldexp(m_random.real(0.5, 1.0), -m_random.between(1, 60));
                 const double planted = old > 0.0 ? magnitude : -magnitude;
-                reinterpret_cast<double*>(strength.rows[y])[x] = planted;
+                m_fast.plantStrength(y, x, planted);
                 m_reference.plantStrength(y, x, planted);
             }
         }
@@ -396,13 +395,13 @@ TEST_P(SegmenterAgainstReference, RandomSessionsMatchBitForBit) {
 }
 
 // Degenerate shapes where the frame covers everything, thin interiors where every cell touches
-// the frame, sizes large enough for fronts, smoothing and long strokes, and one whose maps span
-// many of the engine's blocks.
+// the frame, sizes large enough for fronts, smoothing and long strokes, one just over a tile of
+// the engine's maps each way (32 x 16), one of whole tiles, and one whose maps span many tiles.
 const SizeCase kSizes[] = {
-    {1, 1, 40},   {1, 9, 40},   {9, 1, 40},   {2, 2, 40},    {2, 11, 40},   {11, 2, 40},
-    {3, 3, 120},  {3, 14, 120}, {14, 3, 120}, {4, 4, 120},   {5, 5, 160},   {6, 4, 120},
-    {8, 8, 160},  {13, 7, 160}, {17, 19, 160}, {31, 23, 120}, {48, 33, 100}, {64, 48, 100},
-    {203, 151, 12},
+    {1, 1, 40},    {1, 9, 40},    {9, 1, 40},     {2, 2, 40},    {2, 11, 40},   {11, 2, 40},
+    {3, 3, 120},   {3, 14, 120},  {14, 3, 120},   {4, 4, 120},   {5, 5, 160},   {6, 4, 120},
+    {8, 8, 160},   {13, 7, 160},  {17, 19, 160},  {31, 23, 120}, {33, 17, 120}, {48, 33, 100},
+    {64, 48, 100}, {203, 151, 12},
 };
 
 INSTANTIATE_TEST_SUITE_P(differential, SegmenterAgainstReference, ::testing::ValuesIn(kSizes),
