@@ -7,9 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 # The sanitizer build runs while the plain tests run, and the fuzz build while the sanitizer tests
-# run: at the lowest priority for the processor and the disc, each takes only the time the tests
-# leave idle and no test waits on it. It runs in a session of its own, which the script's end ends,
-# and its output is shown once it has been waited for.
+# run, so that the cores work while a test waits (on GIMP, an X server, a disc); at the lowest
+# priority for the processor (and for the disc where its scheduler takes priorities), so that the
+# tests come first. It runs in a session of its own, which the script's end ends, and its output is
+# shown once it has been waited for.
 background=""
 stop_background() {
   [ -z "$background" ] || kill -- "-$background" 2>/dev/null || true

@@ -93,7 +93,8 @@ public:
 
 private:
     // Cells are kept in tiles (SegmenterCells.h), and a cell's index into every map of the engine
-    // is its tile's first index plus its place in the tile. A tile the automaton has not reached
+    // is its tile's first index plus its place in the tile; the tiles are the blocks that the maps
+    // are filled in and that whole undo records keep. A tile the automaton has not reached
     // holds nothing in the strength and side-count maps: its values follow from the seeding's
     // class of each cell (m_seeded), and they are written into the maps when either is first
     // needed. The queued marks live beside the classes. A new engine thus touches, beyond one

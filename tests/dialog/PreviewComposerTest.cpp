@@ -164,6 +164,7 @@ constexpr Bgr kGreenMask = {0, 191, 0};
 constexpr Bgr kGreenGreen = {0, 254, 0};
 constexpr Bgr kGreenBlue = {63, 191, 0};
 
+// clang-format off
 const OptionCase kOptionCases[] = {
     {"BothShownAdaptive", true, true, false, Background::Adaptive,
      {kSource, kSourceGreen, kSourceBlue}, {kSource, kSourceGreen, kSourceBlue},
@@ -186,6 +187,7 @@ const OptionCase kOptionCases[] = {
      {kSource, kSourceGreen, kSourceBlue}, {kGreenMask, kGreenGreen, kGreenBlue},
      {kSource, kSourceGreen, kSourceBlue}},
 };
+// clang-format on
 
 class PreviewComposerOptions : public ::testing::TestWithParam<OptionCase> {};
 
