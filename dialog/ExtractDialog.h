@@ -31,7 +31,7 @@ class DeviceContext;
 namespace ui {
 class Cursor;
 class Icon;
-}
+}  // namespace ui
 class Segmenter;
 
 // The modal editing dialog: the user marks the object's outline and inside, runs the segmentation,

@@ -180,8 +180,8 @@ private:
     }
     std::size_t mapCells() const { return m_ready.size() << kBlockShift; }
     bool labelsMatch() const {
-        return m_labels != nullptr && m_labels->valid && m_labels->width == m_width &&
-               m_labels->height == m_height && m_labels->pixelSize() == 1;
+        return m_labels != nullptr && m_labels->valid && m_labels->width == m_width && m_labels->height == m_height &&
+               m_labels->pixelSize() == 1;
     }
     template <typename Cell>
     void copyToRows(const Cell* cells, Grid& rows) const;

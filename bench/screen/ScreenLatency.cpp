@@ -69,8 +69,8 @@ void print(const std::string& scene, const std::string& zoom, const Figure& figu
                 missed > 0 ? (" (" + std::to_string(missed) + " unseen)").c_str() : "");
 }
 
-void printTrail(const std::string& scene, const std::string& zoom, const Figure& firstPaint,
-                std::vector<double> pixels, std::vector<double> milliseconds) {
+void printTrail(const std::string& scene, const std::string& zoom, const Figure& firstPaint, std::vector<double> pixels,
+                std::vector<double> milliseconds) {
     print(scene, zoom, firstPaint);
     if (pixels.empty() || milliseconds.empty()) {
         std::printf("| %s | %s | fast stroke: trail | no stroke seen | | |\n", scene.c_str(), zoom.c_str());
@@ -127,8 +127,8 @@ private:
             const ColorImage& image = *view.image();
             ui::Point topLeft = view.imageToWindow(0, 0);
             ui::Point bottomRight = view.imageToWindow(image.width, image.height);
-            const ui::Rect shown = intersection(ui::Rect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
-                                                view.viewRect());
+            const ui::Rect shown =
+                intersection(ui::Rect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, view.viewRect());
             topLeft = {shown.left, shown.top};
             view.clientToScreen(topLeft);
             rect = {topLeft.x, topLeft.y, shown.right - shown.left, shown.bottom - shown.top};

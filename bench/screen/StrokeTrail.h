@@ -20,7 +20,6 @@ struct StrokeTrail {
 // back in between. The painted part ends where the row is not yet as it is once the screen has
 // caught up; the stroke there is `reach` screen pixels ahead of the pointer that painted it. The
 // trail counts from the first read that shows the stroke painted past its start.
-StrokeTrail measureStrokeTrail(XProbe& probe, const ScreenRect& row, int fromX, int toX, int stepPixels,
-                               int reach);
+StrokeTrail measureStrokeTrail(XProbe& probe, const ScreenRect& row, int fromX, int toX, int stepPixels, int reach);
 
 }  // namespace velmora::bench

@@ -10,7 +10,8 @@ bool scrollDC(DeviceContext& context, std::int32_t dx, std::int32_t dy, const Re
     if (!isColourTarget(context))
         return false;
     const Rect bounded = intersection(area, context.bounds());
-    const Rect to = intersection({bounded.left + dx, bounded.top + dy, bounded.right + dx, bounded.bottom + dy}, bounded);
+    const Rect to =
+        intersection({bounded.left + dx, bounded.top + dy, bounded.right + dx, bounded.bottom + dy}, bounded);
     if (to.isEmpty())
         return true;
     const Bitmap& bitmap = *context.selectedBitmap();

@@ -144,9 +144,9 @@ struct OptionCase {
     bool showFill;
     bool invert;
     Background background;
-    std::array<Bgr, 3> marked;      // row 0 of the marked image
-    std::array<Bgr, 3> labelOne;    // row 0 of the extracted image
-    std::array<Bgr, 3> labelZero;   // row 2 of the extracted image
+    std::array<Bgr, 3> marked;     // row 0 of the marked image
+    std::array<Bgr, 3> labelOne;   // row 0 of the extracted image
+    std::array<Bgr, 3> labelZero;  // row 2 of the extracted image
 };
 
 void PrintTo(const OptionCase& options, std::ostream* out) { *out << options.name; }
@@ -397,7 +397,8 @@ TEST(PreviewComposerBands, AWholeLargeImageMatchesThePixelUpdateEverywhere) {
         for (std::int32_t x = 0; x < kWide; ++x)
             composer.updateExtractedPixel(source, marks, y, x, labels.rows[y][x], expected);
     for (std::int32_t y = 0; y < kHigh; ++y)
-        ASSERT_EQ(std::memcmp(extracted.rows[y], expected.rows[y], static_cast<std::size_t>(kWide) * 3), 0) << "row " << y;
+        ASSERT_EQ(std::memcmp(extracted.rows[y], expected.rows[y], static_cast<std::size_t>(kWide) * 3), 0)
+            << "row " << y;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace velmora::ui {
 QImage makeScreenImage(int width, int height) { return QImage(width, height, QImage::Format_RGB32); }
 
 void widenInto(const gdi::Bitmap& bitmap, const QRect& area, QImage& image) {
-    const QRect bounded = area.intersected(QRect(0, 0, std::min(bitmap.width(), image.width()),
-                                                 std::min(bitmap.height(), image.height())));
+    const QRect bounded = area.intersected(
+        QRect(0, 0, std::min(bitmap.width(), image.width()), std::min(bitmap.height(), image.height())));
     const auto count = static_cast<std::size_t>(bounded.width());
     std::uint8_t* const bits = image.bits();
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());
