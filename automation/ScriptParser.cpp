@@ -108,8 +108,7 @@ bool readArguments(const Verb& verb, const std::vector<std::string_view>& words,
         return false;
     }
     switch (verb.arguments) {
-    case Arguments::None:
-        return true;
+    case Arguments::None: return true;
     case Arguments::Id:
     case Arguments::IdIndex: {
         const std::optional<int> id = controlId(arguments[0]);

@@ -117,7 +117,8 @@ void SessionPlayer::answerPickerIfOpen() {
         picker->reject();
         return;
     }
-    picker->setCurrentColor(QColor(static_cast<int>(m_pickerColor & 0xFF), static_cast<int>((m_pickerColor >> 8) & 0xFF),
+    picker->setCurrentColor(QColor(static_cast<int>(m_pickerColor & 0xFF),
+                                   static_cast<int>((m_pickerColor >> 8) & 0xFF),
                                    static_cast<int>((m_pickerColor >> 16) & 0xFF)));
     picker->accept();
 }

@@ -15,7 +15,6 @@ namespace velmora::automation {
 
 namespace {
 
-
 std::int64_t integer(const ui::InspectionValue& value) {
     const auto* held = std::get_if<std::int64_t>(&value);
     return held ? *held : -1;
@@ -60,8 +59,10 @@ std::optional<ui::Point> viewPointOfPixel(const QWidget& view, ui::Point pixel) 
     const ui::Point start{static_cast<std::int32_t>(integer(centre[0])), static_cast<std::int32_t>(integer(centre[1]))};
     // The view's area without its edge rows and columns, which the view counts as outside.
     const auto inside = [widget](ui::Point point) {
-        return point.x > widget->property("viewLeft").toLongLong() && point.x < widget->property("viewRight").toLongLong() &&
-               point.y > widget->property("viewTop").toLongLong() && point.y < widget->property("viewBottom").toLongLong();
+        return point.x > widget->property("viewLeft").toLongLong() &&
+               point.x < widget->property("viewRight").toLongLong() &&
+               point.y > widget->property("viewTop").toLongLong() &&
+               point.y < widget->property("viewBottom").toLongLong();
     };
     const auto shows = [&](ui::Point point) {
         if (!inside(point))

@@ -47,6 +47,7 @@ public:
     void clear() {
         m_parts.record(nullptr);
         m_steps.clear();
+        m_countedBytes = 0;
         m_done = 0;
         m_apart = Record();
         m_recordingApart = false;
@@ -64,8 +65,11 @@ public:
         // NOTE: the step that ends here is counted now, once; nothing on this path may cost more
         // than its records' count, since it runs at the press of every stroke.
         if (m_done > 0)
-            m_steps[m_done - 1].bytes = bytesOf(m_steps[m_done - 1]);
-        m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
+            recount(m_steps[m_done - 1]);
+        while (m_steps.size() > m_done) {
+            m_countedBytes -= m_steps.back().bytes;
+            m_steps.pop_back();
+        }
         trim();
         m_steps.emplace_back();
         ++m_done;
@@ -80,7 +84,7 @@ public:
             m_parts.restore(m_apart);
         Step& step = m_steps[m_done - 1];
         step.after = m_parts.capture(step.before);
-        step.bytes = bytesOf(step);
+        recount(step);
         m_parts.restore(step.before);
         --m_done;
         recordApart();
@@ -102,7 +106,7 @@ public:
             m_apart = Record();
             m_recordingApart = false;
             step.after = Record();
-            step.bytes = bytesOf(step);
+            recount(step);
             m_parts.record(&step.before);
         }
         return true;
@@ -117,6 +121,11 @@ private:
     };
 
     std::size_t bytesOf(const Step& step) const { return m_parts.bytes(step.before) + m_parts.bytes(step.after); }
+    void recount(Step& step) {
+        m_countedBytes -= step.bytes;
+        step.bytes = bytesOf(step);
+        m_countedBytes += step.bytes;
+    }
 
     void recordApart() {
         m_apart = Record();
@@ -126,11 +135,8 @@ private:
 
     // The oldest steps go while the history holds more than its limit; the last one stays.
     void trim() {
-        std::size_t total = 0;
-        for (const Step& step : m_steps)
-            total += step.bytes;
-        while (m_steps.size() > 1 && total > m_byteLimit) {
-            total -= m_steps.front().bytes;
+        while (m_steps.size() > 1 && m_countedBytes > m_byteLimit) {
+            m_countedBytes -= m_steps.front().bytes;
             m_steps.pop_front();
             --m_done;
         }
@@ -139,6 +145,8 @@ private:
     Parts& m_parts;
     std::size_t m_byteLimit;
     std::deque<Step> m_steps;
+    // The sum of the steps' bytes as last counted: a press never walks every step.
+    std::size_t m_countedBytes = 0;
     std::size_t m_done = 0;
     Record m_apart;
     bool m_recordingApart = false;

@@ -24,9 +24,7 @@ bool ExtractApp::runExtraction(ColorImage& workingImage) {
 bool ExtractApp::preTranslateMessage(ui::Message& message) {
     switch (message.message) {
     case ui::WM_KEYDOWN:
-    case ui::WM_KEYUP:
-        m_dialog.onKey(static_cast<int>(message.wParam), message.message == ui::WM_KEYDOWN);
-        return true;
+    case ui::WM_KEYUP: m_dialog.onKey(static_cast<int>(message.wParam), message.message == ui::WM_KEYDOWN); return true;
     case ui::WM_SYSKEYDOWN:
     case ui::WM_SYSKEYUP:
         // Ctrl pressed or released under Alt stays Ctrl, and leaves Alt as it is.
@@ -35,8 +33,7 @@ bool ExtractApp::preTranslateMessage(ui::Message& message) {
         else
             m_dialog.onAltKey(message.message == ui::WM_SYSKEYDOWN);
         return true;
-    default:
-        return Application::preTranslateMessage(message);
+    default: return Application::preTranslateMessage(message);
     }
 }
 

@@ -31,7 +31,7 @@ class DeviceContext;
 namespace ui {
 class Cursor;
 class Icon;
-}
+}  // namespace ui
 class Segmenter;
 
 // The modal editing dialog: the user marks the object's outline and inside, runs the segmentation,
@@ -351,6 +351,7 @@ private:
         int m_highlightColorSel = 1;
         int m_fillColorSel = 2;
         int m_displaySel = 0;
+        // kShowOriginal or kShowExtracted.
         int m_showMode = 0;
         ShownComposition m_shownComposition;
     };
@@ -373,6 +374,9 @@ private:
         bool m_shiftPreview = false;
     };
     HeldKeys m_keys;
+    // Shift as its last key message left it, for Ctrl+Shift+Z; unlike the held keys' modes it
+    // carries over into the next run.
+    bool m_shiftDown = false;
     int m_hoverTool = ToolNone;
     HintId m_hintIndex = HintWorkflow;
     bool m_hoverHintShown = false;
@@ -443,9 +447,6 @@ private:
         bool m_resetStarting = false;
     };
     UndoState m_undo{*this};
-    // Shift as its last key message left it, for Ctrl+Shift+Z; unlike the held keys' modes it
-    // carries over into the next run.
-    bool m_shiftDown = false;
 
     // The listeners by what they listen to, in the order they are made.
     enum ListenerSlot {

@@ -12,22 +12,13 @@ namespace velmora {
 
 bool ExtractDialog::onExtensionKey(int virtualKey) {
     switch (static_cast<unsigned>(virtualKey)) {
-    case ui::VK_OEM_4:
-        stepBrushSize(-1);
-        return true;
-    case ui::VK_OEM_6:
-        stepBrushSize(+1);
-        return true;
+    case ui::VK_OEM_4: stepBrushSize(-1); return true;
+    case ui::VK_OEM_6: stepBrushSize(+1); return true;
     case ui::VK_OEM_PLUS:
-    case ui::VK_ADD:
-        zoomKey(true);
-        return true;
+    case ui::VK_ADD: zoomKey(true); return true;
     case ui::VK_OEM_MINUS:
-    case ui::VK_SUBTRACT:
-        zoomKey(false);
-        return true;
-    default:
-        return false;
+    case ui::VK_SUBTRACT: zoomKey(false); return true;
+    default: return false;
     }
 }
 

@@ -108,9 +108,9 @@ void ExtractDialog::showAltOrCtrlState() {
     const bool held = altOrCtrlHeld();
     if (m_tool == ToolZoom) {
         const bool atLimit = held ? m_view.isAtMinZoom() : m_view.isAtMaxZoom();
-        applyToolCursor(ui::loadCursor(atLimit  ? res::kZoomLimitCursor
-                                       : held   ? res::kZoomOutCursor
-                                                : res::kZoomInCursor));
+        applyToolCursor(ui::loadCursor(atLimit ? res::kZoomLimitCursor
+                                       : held  ? res::kZoomOutCursor
+                                               : res::kZoomInCursor));
     }
     m_cancelButton.setWindowText(held ? "Reset" : "Cancel");
 }
@@ -172,8 +172,8 @@ bool ExtractDialog::onToolTipText(unsigned, ui::NotifyHeader* header, ui::LResul
     if (header == nullptr)
         return false;
     const bool wide = header->code == ui::TTN_NEEDTEXTW;
-    const unsigned flags = wide ? reinterpret_cast<ui::ToolTipTextW*>(header)->flags
-                                : reinterpret_cast<ui::ToolTipTextA*>(header)->flags;
+    const unsigned flags =
+        wide ? reinterpret_cast<ui::ToolTipTextW*>(header)->flags : reinterpret_cast<ui::ToolTipTextA*>(header)->flags;
     int id = static_cast<int>(header->idFrom);
     if (flags & ui::TTF_IDISHWND) {
         const auto* control = reinterpret_cast<const ui::Window*>(header->idFrom);

@@ -20,8 +20,7 @@ void ExtractDialog::onCancel() {
         beginAction();
         m_undo.m_resetStarting = false;
         reset();
-    }
-    else
+    } else
         Dialog::onCancel();
 }
 

@@ -48,17 +48,14 @@ ui::Rect ExtractDialog::dabBox(std::int32_t x, std::int32_t y) const {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, size));
     };
     return {clampTo(x - radius, m_markMap.width), clampTo(y - radius, m_markMap.height),
-            clampTo(std::int64_t{x} + radius + 1, m_markMap.width), clampTo(std::int64_t{y} + radius + 1, m_markMap.height)};
+            clampTo(std::int64_t{x} + radius + 1, m_markMap.width),
+            clampTo(std::int64_t{y} + radius + 1, m_markMap.height)};
 }
 
 void ExtractDialog::paintDab(std::int32_t x, std::int32_t y, int button) {
     switch (m_tool) {
-    case ToolHighlighter:
-        highlightDab(x, y);
-        break;
-    case ToolEraser:
-        eraseDab(x, y);
-        break;
+    case ToolHighlighter: highlightDab(x, y); break;
+    case ToolEraser: eraseDab(x, y); break;
     case ToolHardBrush:
         if (m_engine != nullptr)
             m_engine->hardBrush(x, y, button, m_stroke.m_strokeRadius);
@@ -71,8 +68,7 @@ void ExtractDialog::paintDab(std::int32_t x, std::int32_t y, int button) {
         if (m_engine != nullptr)
             m_engine->boundaryBrush(x, y, m_stroke.m_strokeRadius, m_pressure);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

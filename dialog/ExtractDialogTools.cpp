@@ -62,7 +62,7 @@ void ExtractDialog::selectTool(ToolId tool) {
         HoverButton& previous = toolButton(m_tool);
         const int disabledIcon = kTools[m_tool].disabledIcon;
         setButtonIcon(previous, !previous.isWindowEnabled() && disabledIcon != kNoResource ? disabledIcon
-                                                                                          : kTools[m_tool].normalIcon);
+                                                                                           : kTools[m_tool].normalIcon);
     }
     m_tool = tool;
     if (m_tool < ToolNone)
@@ -98,20 +98,15 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         fillRegion(point.y, point.x);
         m_cursor.m_restoreCursorPending = true;
         break;
-    case ToolZoom:
-        zoomAt(!altOrCtrlHeld(), point);
-        break;
-    case ToolHand:
-        beginPan(point.x, point.y);
-        break;
+    case ToolZoom: zoomAt(!altOrCtrlHeld(), point); break;
+    case ToolHand: beginPan(point.x, point.y); break;
     case ToolHardBrush:
     case ToolSoftBrush:
     case ToolBoundaryBrush:
         beginAction();
         beginStroke(point.x, point.y, kLeftButtonStroke);
         break;
-    case ToolNone:
-        break;
+    case ToolNone: break;
     }
 }
 
@@ -143,12 +138,8 @@ void ExtractDialog::onViewLeftUp(int, int) {
     case ToolHighlighter:
     case ToolHardBrush:
     case ToolSoftBrush:
-    case ToolBoundaryBrush:
-        endStroke();
-        break;
-    case ToolHand:
-        endPan();
-        break;
+    case ToolBoundaryBrush: endStroke(); break;
+    case ToolHand: endPan(); break;
     case ToolEraser:
         endStroke();
         if (!markContains(MarkHighlight)) {
@@ -162,8 +153,7 @@ void ExtractDialog::onViewLeftUp(int, int) {
         break;
     case ToolFill:
     case ToolZoom:
-    case ToolNone:
-        break;
+    case ToolNone: break;
     }
 }
 

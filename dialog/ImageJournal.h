@@ -35,8 +35,8 @@ public:
     void touch(std::int32_t row, std::int32_t column) {
         if (m_record == nullptr)
             return;
-        const std::size_t tile = static_cast<std::size_t>(row / kTileSize) * m_tilesAcross +
-                                 static_cast<std::size_t>(column / kTileSize);
+        const std::size_t tile =
+            static_cast<std::size_t>(row / kTileSize) * m_tilesAcross + static_cast<std::size_t>(column / kTileSize);
         if (!m_recorded.holds(tile))
             recordTile(tile);
     }

@@ -54,8 +54,8 @@ const PreviewComposer::Overlay* PreviewComposer::shownOverlay(std::uint8_t mark)
     return nullptr;
 }
 
-void PreviewComposer::extractedPixel(const std::uint8_t* source, std::uint8_t mark, std::uint8_t label,
-                                     int offset, std::uint8_t* out) const {
+void PreviewComposer::extractedPixel(const std::uint8_t* source, std::uint8_t mark, std::uint8_t label, int offset,
+                                     std::uint8_t* out) const {
     const Overlay* overlay = shownOverlay(mark);
     if (label == m_objectLabel) {
         if (overlay)

@@ -47,12 +47,11 @@ public:
                           ColorImage& extracted) const;
     // The one pixel (column, row) of the extracted image as composeExtracted makes it, with the
     // given label in place of the label raster's.
-    void updateExtractedPixel(const ColorImage& source, const Raster& marks, std::int32_t row,
-                              std::int32_t column, std::uint8_t label, ColorImage& extracted) const;
+    void updateExtractedPixel(const ColorImage& source, const Raster& marks, std::int32_t row, std::int32_t column,
+                              std::uint8_t label, ColorImage& extracted) const;
     // The one pixel (column, row) of the image on show: the source blended with the highlight
     // tint, whether highlight is shown or not (a new highlight dab shows it).
-    void highlightPixel(const ColorImage& source, std::int32_t row, std::int32_t column,
-                        ColorImage& shown) const;
+    void highlightPixel(const ColorImage& source, std::int32_t row, std::int32_t column, ColorImage& shown) const;
 
 private:
     struct Overlay {

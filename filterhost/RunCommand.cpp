@@ -86,8 +86,8 @@ public:
         m_out << "timing:   opening, until the script's first line " << script.openingMilliseconds() << " ms\n";
         for (const automation::SessionPlayer::LineTime& time : script.lineTimes()) {
             const auto index = static_cast<std::size_t>(time.line - 1);
-            m_out << "timing:   line " << time.line << ' ' << (index < words.size() ? text::printable(words[index]) : "")
-                  << ' ' << time.milliseconds << " ms\n";
+            m_out << "timing:   line " << time.line << ' '
+                  << (index < words.size() ? text::printable(words[index]) : "") << ' ' << time.milliseconds << " ms\n";
         }
     }
 
@@ -140,7 +140,8 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     // before the user's work, and written together after it.
     files::AtomicFile outputFile;
     files::AtomicFile cutoutFile;
-    if (!outputFile.open(options.output, problem) || (!options.cutout.empty() && !cutoutFile.open(options.cutout, problem)))
+    if (!outputFile.open(options.output, problem) ||
+        (!options.cutout.empty() && !cutoutFile.open(options.cutout, problem)))
         return refuseLine(errors, problem);
 
     StepClock clock(out, options.timing);
@@ -163,7 +164,8 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (!filtered)
         return refuse(errors, "--rect", problem);
     const pluginapi::Rect16 area = *filtered;
-    std::unique_ptr<host::LoadedPlugin> plugin = host::LoadedPlugin::load(options.plugin, file->pipl().entryPoint, problem);
+    std::unique_ptr<host::LoadedPlugin> plugin =
+        host::LoadedPlugin::load(options.plugin, file->pipl().entryPoint, problem);
     if (!plugin)
         return refuse(errors, options.plugin, problem);
     clock.step("plug-in loaded");

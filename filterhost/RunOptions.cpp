@@ -96,7 +96,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& argume
         } else {
             long times = 0;
             if (!parseInteger(value, times) || times < 1 || times > kMostTimes) {
-                problem = "--times wants a count from 1 to " + std::to_string(kMostTimes) + ", not '" + text::printable(value) + "'";
+                problem = "--times wants a count from 1 to " + std::to_string(kMostTimes) + ", not '" +
+                          text::printable(value) + "'";
                 return std::nullopt;
             }
             options.times = static_cast<int>(times);

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t modes = velmora::pluginapi::kImageModes.size();
     const std::size_t depths = velmora::host::kImageDepths.size();
     const velmora::host::Document document{velmora::pluginapi::kImageModes[size % modes].mode,
-                                              velmora::host::kImageDepths[size / modes % depths]};
+                                           velmora::host::kImageDepths[size / modes % depths]};
     std::string problem;
     const std::optional<bool> enabled = velmora::host::evaluateEnableExpression(expression, document, problem);
     expect(enabled.has_value() == problem.empty() && isPrintableLine(problem),

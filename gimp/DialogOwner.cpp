@@ -18,8 +18,9 @@ QRect screenRectOf(xcb_window_t window) {
     QRect rect;
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     xcb_get_geometry_reply_t* geometry =
-        xcb_connection_has_error(connection) ? nullptr
-                                             : xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        xcb_connection_has_error(connection)
+            ? nullptr
+            : xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     if (geometry != nullptr) {
         xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0), nullptr);

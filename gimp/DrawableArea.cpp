@@ -51,7 +51,8 @@ std::vector<std::uint8_t> areaPixels(const std::vector<std::uint8_t>& pixels, in
     std::vector<std::uint8_t> rows;
     rows.reserve(areaRow * static_cast<std::size_t>(area.height));
     for (gint y = area.y - document.y; y < area.y - document.y + area.height; ++y) {
-        const auto from = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * documentRow + left);
+        const auto from =
+            pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * documentRow + left);
         rows.insert(rows.end(), from, from + static_cast<std::ptrdiff_t>(areaRow));
     }
     return rows;

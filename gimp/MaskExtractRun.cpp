@@ -90,7 +90,8 @@ bool filterArea(const Call& call, const host::PluginFile& file, const std::strin
     host::FilterHost filterHost(*plugin);
     filterHost.keepParameterBlock(sessionParameterBlock());
     // Off screen there is no window of GIMP's to stay above.
-    const DialogOwner owner(automation::hasDisplay() ? static_cast<unsigned long>(gimp_progress_get_window_handle()) : 0);
+    const DialogOwner owner(automation::hasDisplay() ? static_cast<unsigned long>(gimp_progress_get_window_handle())
+                                                     : 0);
     if (script)
         script->armForNextRun();
     const std::int16_t result = filterHost.run(document, filtered);
@@ -122,9 +123,10 @@ bool filterArea(const Call& call, const host::PluginFile& file, const std::strin
             return false;
         }
         const std::vector<std::uint8_t> alpha =
-            call.softEdge == kHardEdge ? *mask
-                                       : host::softEdgeMatte(original, *mask, filtered,
-                                                             call.softEdge == 0 ? host::kDefaultSoftEdgeRadius : call.softEdge);
+            call.softEdge == kHardEdge
+                ? *mask
+                : host::softEdgeMatte(original, *mask, filtered,
+                                      call.softEdge == 0 ? host::kDefaultSoftEdgeRadius : call.softEdge);
         writeLayerMask(call.image, area, areaPixels(alpha, 1, area, offered));
     }
     if (call.runMode != GIMP_RUN_NONINTERACTIVE)

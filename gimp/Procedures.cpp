@@ -14,7 +14,8 @@ constexpr char kMenu[] = "<Image>/Filters/Velmora";
 // GIMP's tables are not const-correct: the strings are only read. The layer-mask procedure takes
 // all five, the other the first four. A call from the menu passes zero for the edge: soft.
 std::array<GimpParamDef, 5> arguments{{
-    {GIMP_PDB_INT32, const_cast<gchar*>("run-mode"), const_cast<gchar*>("The run mode { RUN-INTERACTIVE (0), RUN-NONINTERACTIVE (1) }")},
+    {GIMP_PDB_INT32, const_cast<gchar*>("run-mode"),
+     const_cast<gchar*>("The run mode { RUN-INTERACTIVE (0), RUN-NONINTERACTIVE (1) }")},
     {GIMP_PDB_IMAGE, const_cast<gchar*>("image"), const_cast<gchar*>("Input image")},
     {GIMP_PDB_DRAWABLE, const_cast<gchar*>("drawable"), const_cast<gchar*>("Input drawable")},
     {GIMP_PDB_STRING, const_cast<gchar*>("script"),
@@ -26,8 +27,8 @@ std::array<GimpParamDef, 5> arguments{{
 constexpr gint kPixelsArguments = 4;
 
 void install(const char* name, const char* blurb, const char* help, const char* label, gint argumentCount) {
-    gimp_install_procedure(name, blurb, help, "Velmora", "Velmora", "2026", label, "RGB*", GIMP_PLUGIN,
-                           argumentCount, 0, arguments.data(), nullptr);
+    gimp_install_procedure(name, blurb, help, "Velmora", "Velmora", "2026", label, "RGB*", GIMP_PLUGIN, argumentCount,
+                           0, arguments.data(), nullptr);
     gimp_plugin_menu_register(name, kMenu);
 }
 

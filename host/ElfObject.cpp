@@ -82,8 +82,8 @@ bool ElfObject::identify(std::string& problem) {
     if (m_elf == nullptr || elf_kind(m_elf) != ELF_K_ELF) {
         unsigned char magic[SELFMAG] = {};
         const bool elfMagic = ::pread(m_fd, magic, SELFMAG, 0) == SELFMAG && std::memcmp(magic, ELFMAG, SELFMAG) == 0;
-        problem = elfMagic ? "truncated or corrupt ELF header (" + std::to_string(m_fileSize) + " bytes)"
-                           : "not an ELF file";
+        problem =
+            elfMagic ? "truncated or corrupt ELF header (" + std::to_string(m_fileSize) + " bytes)" : "not an ELF file";
         return false;
     }
     if (gelf_getehdr(m_elf, &m_header) == nullptr) {

@@ -140,8 +140,8 @@ private:
         if (!right)
             return std::nullopt;
         if (right->type != left->type)
-            return fail(quotedToken(op) + " " + placeOf(operatorToken) + " compares " +
-                        typeName(left->type) + " with " + typeName(right->type));
+            return fail(quotedToken(op) + " " + placeOf(operatorToken) + " compares " + typeName(left->type) +
+                        " with " + typeName(right->type));
         if (op == "==" || op == "!=")
             return (left->number == right->number) == (op == "==");
         if (left->type != ValueType::Integer)

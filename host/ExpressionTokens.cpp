@@ -9,8 +9,8 @@ namespace velmora::host {
 namespace {
 
 // Two-character symbols first, so that the longest one matches.
-constexpr std::array<std::string_view, 12> kSymbols = {"||", "&&", "==", "!=", "<=", ">=",
-                                                       "!",  "(",  ")",  ",",  "<",  ">"};
+constexpr std::array<std::string_view, 12> kSymbols = {
+    "||", "&&", "==", "!=", "<=", ">=", "!", "(", ")", ",", "<", ">"};
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

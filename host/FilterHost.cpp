@@ -49,7 +49,8 @@ FilterHost* current = nullptr;
 bool isEmpty(const Rect16& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 bool within(const Rect16& inner, const Rect16& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ std::optional<std::vector<std::uint8_t>> maskOf(const DocumentImage& image, cons
         for (std::int32_t x = area.left; x < area.right; ++x, pixel += image.planes) {
             if (pixel[0] != pixel[1] || pixel[1] != pixel[2] || (pixel[0] != 0 && pixel[0] != 255))
                 return std::nullopt;
-            alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)] = pixel[0];
+            alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)] =
+                pixel[0];
         }
     }
     return alpha;

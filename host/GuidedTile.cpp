@@ -39,7 +39,7 @@ constexpr std::array<std::array<int, 2>, 6> kProducts{{{0, 0}, {0, 1}, {0, 2}, {
 // share of the mask's variance that the line explains. A window of one label, or whose colours
 // tell nothing about the mask, gets confidence 0: there the mask stays as it is.
 std::array<std::int64_t, kCoefficientChannels> windowCoefficients(const std::array<std::int64_t, kImageChannels>& sums,
-                                                                   std::int64_t count) {
+                                                                  std::int64_t count) {
     std::array<std::int64_t, kCoefficientChannels> coefficients{};
     const std::int64_t maskSum = sums[kMaskChannel];
     const std::int64_t maskVariance = count * maskSum - maskSum * maskSum;
@@ -55,8 +55,8 @@ std::array<std::int64_t, kCoefficientChannels> windowCoefficients(const std::arr
     std::array<std::array<double, 3>, 3> m{};
     for (std::size_t i = 0; i < kProducts.size(); ++i) {
         const auto [c, d] = kProducts[i];
-        const std::int64_t product = count * sums[kProductChannel + static_cast<int>(i)] -
-                                     sums[kColourChannel + c] * sums[kColourChannel + d];
+        const std::int64_t product =
+            count * sums[kProductChannel + static_cast<int>(i)] - sums[kColourChannel + c] * sums[kColourChannel + d];
         m[c][d] = m[d][c] = static_cast<double>(product) / squaredCount;
     }
     for (int c = 0; c < 3; ++c)
@@ -99,7 +99,8 @@ std::int64_t GuidedTile::imageBox(int channel, std::int32_t left, std::int32_t t
     const std::size_t stride = static_cast<std::size_t>(m_region.right - m_region.left + 1) * kImageChannels;
     const auto at = [&](std::int32_t x, std::int32_t y) {
         return m_imageSums[static_cast<std::size_t>(y - m_region.top) * stride +
-                           static_cast<std::size_t>(x - m_region.left) * kImageChannels + static_cast<std::size_t>(channel)];
+                           static_cast<std::size_t>(x - m_region.left) * kImageChannels +
+                           static_cast<std::size_t>(channel)];
     };
     return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
 }
@@ -122,9 +123,11 @@ void GuidedTile::sumImage(const gdi::Rect& region) {
     const std::size_t stride = static_cast<std::size_t>(width + 1) * kImageChannels;
     m_imageSums.assign(stride * static_cast<std::size_t>(height + 1), 0);
     for (std::int32_t y = 0; y < height; ++y) {
-        const std::uint8_t* pixel = m_image.pixels + static_cast<std::size_t>(region.top + y) * m_image.rowBytes +
-                                    static_cast<std::size_t>(region.left) * static_cast<std::size_t>(m_image.pixelBytes);
-        const std::uint8_t* mask = m_mask + static_cast<std::size_t>(region.top + y) * static_cast<std::size_t>(m_image.width) +
+        const std::uint8_t* pixel =
+            m_image.pixels + static_cast<std::size_t>(region.top + y) * m_image.rowBytes +
+            static_cast<std::size_t>(region.left) * static_cast<std::size_t>(m_image.pixelBytes);
+        const std::uint8_t* mask = m_mask +
+                                   static_cast<std::size_t>(region.top + y) * static_cast<std::size_t>(m_image.width) +
                                    static_cast<std::size_t>(region.left);
         const std::int64_t* above = m_imageSums.data() + static_cast<std::size_t>(y) * stride;
         std::int64_t* row = m_imageSums.data() + static_cast<std::size_t>(y + 1) * stride;
@@ -183,7 +186,8 @@ void GuidedTile::sumCoefficients(const gdi::Rect& windows) {
 }
 
 bool GuidedTile::inBand(std::int32_t x, std::int32_t y) const {
-    const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_image.width) + static_cast<std::size_t>(x);
+    const std::size_t index =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(m_image.width) + static_cast<std::size_t>(x);
     if (m_band && m_band[index] == 0)
         return false;
     const std::int32_t left = std::max(x - m_bandRadius, 0);
@@ -198,7 +202,8 @@ void GuidedTile::run(const gdi::Rect& tile, std::uint8_t* alpha) {
     const int r = m_windowRadius;
     const int margin = std::max(m_bandRadius, 2 * r);
     const gdi::Rect image{0, 0, m_image.width, m_image.height};
-    sumImage(gdi::intersection({tile.left - margin, tile.top - margin, tile.right + margin, tile.bottom + margin}, image));
+    sumImage(
+        gdi::intersection({tile.left - margin, tile.top - margin, tile.right + margin, tile.bottom + margin}, image));
     sumCoefficients(gdi::intersection({tile.left - r, tile.top - r, tile.right + r, tile.bottom + r}, image));
     for (std::int32_t y = tile.top; y < tile.bottom; ++y) {
         const std::int32_t top = std::max(y - r, 0);
@@ -208,7 +213,8 @@ void GuidedTile::run(const gdi::Rect& tile, std::uint8_t* alpha) {
                 continue;
             const std::int32_t left = std::max(x - r, 0);
             const std::int32_t right = std::min(x + r + 1, m_image.width);
-            const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_image.width) + static_cast<std::size_t>(x);
+            const std::size_t index =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(m_image.width) + static_cast<std::size_t>(x);
             const std::uint8_t* pixel = m_image.pixels + static_cast<std::size_t>(y) * m_image.rowBytes +
                                         static_cast<std::size_t>(x) * static_cast<std::size_t>(m_image.pixelBytes);
             const std::int64_t windows = std::int64_t{right - left} * (bottom - top);

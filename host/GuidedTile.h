@@ -22,7 +22,8 @@ public:
 private:
     void sumImage(const gdi::Rect& region);
     void sumCoefficients(const gdi::Rect& windows);
-    std::int64_t imageBox(int channel, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) const;
+    std::int64_t imageBox(int channel, std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom) const;
     std::int64_t coefficientBox(int channel, std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom) const;
     bool inBand(std::int32_t x, std::int32_t y) const;

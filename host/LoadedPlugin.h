@@ -13,7 +13,8 @@ class LoadedPlugin {
 public:
     // Loads the module (its load-time code runs here) and finds the entry point by name. On failure
     // `problem` says why.
-    static std::unique_ptr<LoadedPlugin> load(const std::string& path, const std::string& entryPoint, std::string& problem);
+    static std::unique_ptr<LoadedPlugin> load(const std::string& path, const std::string& entryPoint,
+                                              std::string& problem);
 
     void call(std::int16_t selector, pluginapi::FilterRecord& record, std::intptr_t& data, std::int16_t& result) const {
         m_entry(selector, &record, &data, &result);

@@ -17,8 +17,8 @@ automation::ModalScript aboutBoxScript(std::vector<automation::Action> actions) 
 }
 
 std::optional<automation::ModalScript> openFilterDialogScript(const std::string& path,
-                                                               const std::vector<std::string>& inputs,
-                                                               std::string& problem) {
+                                                              const std::vector<std::string>& inputs,
+                                                              std::string& problem) {
     std::optional<std::vector<automation::Action>> actions = automation::readScriptFile(path, problem);
     if (!actions) {
         problem = automation::scriptProblemText(path, problem);

@@ -18,7 +18,7 @@ automation::ModalScript aboutBoxScript(std::vector<automation::Action> actions);
 // outputs of the run: none is one of `inputs` (links followed) and each place takes a file. None,
 // with `problem` one line naming the file ("FILE:LINE: ..." for a line), when it cannot be played.
 std::optional<automation::ModalScript> openFilterDialogScript(const std::string& path,
-                                                               const std::vector<std::string>& inputs,
-                                                               std::string& problem);
+                                                              const std::vector<std::string>& inputs,
+                                                              std::string& problem);
 
 }  // namespace velmora::host

@@ -43,19 +43,20 @@ unsigned threadsToUse(unsigned asked) {
 // The tiles that a pixel within `radius` of the outline can fall in: those within reach of a tile
 // where two neighbouring pixels of the mask differ.
 std::vector<gdi::Rect> tilesAlongOutline(const std::vector<std::uint8_t>& mask, std::int32_t width, std::int32_t height,
-                                        int radius, unsigned threads) {
+                                         int radius, unsigned threads) {
     const std::int32_t columns = (width + kTileSize - 1) / kTileSize;
     const std::int32_t rows = (height + kTileSize - 1) / kTileSize;
     const auto tileOf = [&](std::int32_t column, std::int32_t row) {
         return gdi::Rect{column * kTileSize, row * kTileSize, std::min(width, (column + 1) * kTileSize),
-                        std::min(height, (row + 1) * kTileSize)};
+                         std::min(height, (row + 1) * kTileSize)};
     };
     std::vector<std::uint8_t> outline(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
     // The scan needs no state of its own.
     forEachIndex(
         outline.size(), threads, [] { return 0; },
         [&](int, std::size_t index) {
-            const gdi::Rect tile = tileOf(static_cast<std::int32_t>(index % columns), static_cast<std::int32_t>(index / columns));
+            const gdi::Rect tile =
+                tileOf(static_cast<std::int32_t>(index % columns), static_cast<std::int32_t>(index / columns));
             for (std::int32_t y = tile.top; y < tile.bottom && !outline[index]; ++y) {
                 const std::uint8_t* row = mask.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
                 const std::uint8_t* below = y + 1 < height ? row + width : row;
@@ -74,8 +75,10 @@ std::vector<gdi::Rect> tilesAlongOutline(const std::vector<std::uint8_t>& mask, 
         for (std::int32_t column = 0; column < columns; ++column) {
             bool near = false;
             for (std::int32_t r = std::max(0, row - reach); r <= std::min(rows - 1, row + reach) && !near; ++r)
-                for (std::int32_t c = std::max(0, column - reach); c <= std::min(columns - 1, column + reach) && !near; ++c)
-                    near = outline[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c)] != 0;
+                for (std::int32_t c = std::max(0, column - reach); c <= std::min(columns - 1, column + reach) && !near;
+                     ++c)
+                    near = outline[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                                   static_cast<std::size_t>(c)] != 0;
             if (near)
                 tiles.push_back(tileOf(column, row));
         }
@@ -89,7 +92,8 @@ std::vector<std::uint8_t> softEdgeMatte(const SoftEdgePixels& image, const std::
     radius = std::clamp(radius, kLeastSoftEdgeRadius, kMostSoftEdgeRadius);
     threads = threadsToUse(threads);
     std::vector<std::uint8_t> alpha(mask.size());
-    std::transform(mask.begin(), mask.end(), alpha.begin(), [](std::uint8_t value) -> std::uint8_t { return value != 0 ? 255 : 0; });
+    std::transform(mask.begin(), mask.end(), alpha.begin(),
+                   [](std::uint8_t value) -> std::uint8_t { return value != 0 ? 255 : 0; });
     const std::vector<gdi::Rect> tiles = tilesAlongOutline(mask, image.width, image.height, radius, threads);
     forEachIndex(
         tiles.size(), threads, [&] { return GuidedTile(image, mask.data(), band, radius); },
@@ -123,14 +127,17 @@ std::vector<std::uint8_t> maskWithoutFrame(const std::vector<std::uint8_t>& mask
 
 std::vector<std::uint8_t> softEdgeMatte(const DocumentImage& document, const std::vector<std::uint8_t>& mask,
                                         const pluginapi::Rect16& area, int radius) {
-    const SoftEdgePixels pixels{document.pixels.data(), document.width, document.height, document.rowBytes(), document.planes};
+    const SoftEdgePixels pixels{document.pixels.data(), document.width, document.height, document.rowBytes(),
+                                document.planes};
     const std::vector<std::uint8_t> unframed = maskWithoutFrame(mask, document.width, area);
-    const bool whole = area.left == 0 && area.top == 0 && area.right == document.width && area.bottom == document.height;
+    const bool whole =
+        area.left == 0 && area.top == 0 && area.right == document.width && area.bottom == document.height;
     if (whole)
         return softEdgeMatte(pixels, unframed, radius);
     std::vector<std::uint8_t> inside(mask.size(), 0);
     for (std::int32_t y = area.top; y < area.bottom; ++y)
-        std::fill_n(inside.begin() + static_cast<std::ptrdiff_t>(y) * document.width + area.left, area.right - area.left, 1);
+        std::fill_n(inside.begin() + static_cast<std::ptrdiff_t>(y) * document.width + area.left,
+                    area.right - area.left, 1);
     return softEdgeMatte(pixels, unframed, radius, inside.data());
 }
 

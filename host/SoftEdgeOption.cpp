@@ -8,8 +8,10 @@
 
 namespace velmora::host {
 
-std::optional<int> parseSoftEdgeOption(const std::vector<std::string>& arguments, std::size_t& next, std::string& problem) {
-    if (next >= arguments.size() || arguments[next].empty() || !std::isdigit(static_cast<unsigned char>(arguments[next][0])))
+std::optional<int> parseSoftEdgeOption(const std::vector<std::string>& arguments, std::size_t& next,
+                                       std::string& problem) {
+    if (next >= arguments.size() || arguments[next].empty() ||
+        !std::isdigit(static_cast<unsigned char>(arguments[next][0])))
         return kDefaultSoftEdgeRadius;
     const std::string& text = arguments[next++];
     int radius = 0;

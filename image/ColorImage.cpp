@@ -43,8 +43,8 @@ std::uint32_t ColorImage::strideFor(std::int32_t imageWidth, std::int32_t imageF
     return (rowBytes + 3u) & ~3u;
 }
 
-bool ColorImage::allocate(std::int32_t newWidth, std::int32_t newHeight, std::int32_t newFormat,
-                          std::int32_t newDepth, std::int32_t newRowOrder) {
+bool ColorImage::allocate(std::int32_t newWidth, std::int32_t newHeight, std::int32_t newFormat, std::int32_t newDepth,
+                          std::int32_t newRowOrder) {
     if (newWidth < 1 || newHeight < 1)
         return false;
     gdi::BitmapInfoHeader& header = bitmapInfo.bmiHeader;

@@ -30,8 +30,8 @@ HeapRaster::~HeapRaster() { release(); }
 
 void HeapRaster::resetFields() { m_block = nullptr; }
 
-bool HeapRaster::allocate(std::int32_t newWidth, std::int32_t newHeight, std::int32_t newFormat,
-                          std::int32_t newDepth, std::int32_t newRowOrder) {
+bool HeapRaster::allocate(std::int32_t newWidth, std::int32_t newHeight, std::int32_t newFormat, std::int32_t newDepth,
+                          std::int32_t newRowOrder) {
     // Codes outside the size tables and empty or negative sizes have no storage to give.
     const std::size_t pixel = pixelBytes(newFormat, newDepth);
     if (pixel == 0 || newWidth < 1 || newHeight < 1)

@@ -19,8 +19,8 @@ void Raster::lock(bool, bool) const { ++lockCount; }
 
 void Raster::unlock() const { --lockCount; }
 
-bool Raster::setGeometry(std::int32_t newWidth, std::int32_t newHeight, std::int32_t newFormat,
-                         std::int32_t newDepth, std::int32_t newRowOrder) {
+bool Raster::setGeometry(std::int32_t newWidth, std::int32_t newHeight, std::int32_t newFormat, std::int32_t newDepth,
+                         std::int32_t newRowOrder) {
     width = newWidth;
     height = newHeight;
     format = newFormat;
@@ -41,8 +41,8 @@ bool Raster::fillRowTable(std::uint8_t* first, std::size_t step) {
 void Raster::copyFrom(const Raster& source) {
     if (&source == this || !source.valid)
         return;
-    const bool sameGeometry = valid && width == source.width && height == source.height &&
-                              format == source.format && depth == source.depth && rowOrder == source.rowOrder;
+    const bool sameGeometry = valid && width == source.width && height == source.height && format == source.format &&
+                              depth == source.depth && rowOrder == source.rowOrder;
     if (!sameGeometry) {
         if (valid)
             release();

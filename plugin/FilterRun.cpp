@@ -80,7 +80,8 @@ bool PluginApp::runFilter() {
 void PluginApp::copyInput() {
     const FilterRecord& record = *m_hostRecord;
     for (std::int32_t y = 0; y < m_workingImage->height; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(record.inData) + static_cast<std::size_t>(y) * record.inRowBytes;
+        const auto* in =
+            static_cast<const std::uint8_t*>(record.inData) + static_cast<std::size_t>(y) * record.inRowBytes;
         std::uint8_t* out = m_workingImage->rows[y];
         for (std::int32_t x = 0; x < m_workingImage->width; ++x, in += record.planes, out += 3) {
             out[0] = in[2];
@@ -94,7 +95,8 @@ void PluginApp::copyInput() {
 void PluginApp::writeOutput(bool mask) {
     const FilterRecord& record = *m_hostRecord;
     for (std::int32_t y = 0; y < m_areaHeight; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(record.inData) + static_cast<std::size_t>(y) * record.inRowBytes;
+        const auto* in =
+            static_cast<const std::uint8_t*>(record.inData) + static_cast<std::size_t>(y) * record.inRowBytes;
         auto* out = static_cast<std::uint8_t*>(record.outData) + static_cast<std::size_t>(y) * record.outRowBytes;
         const std::uint8_t* image = m_workingImage->rows[y];
         for (std::int32_t x = 0; x < m_areaWidth; ++x, in += record.planes, out += record.planes) {

@@ -28,10 +28,8 @@ constexpr ToolIconSet kToolIcons[] = {
 // NOTE: every cursor's hot spot is its top-left corner. The Fill tool adds its own offset to the
 // pointer, and the bucket's drip is drawn to end on that pixel.
 constexpr CursorArt kCursors[] = {
-    {kHandCursor, "cursor-hand.svg", {0, 0}},
-    {kFillCursor, "cursor-bucket.svg", {0, 0}},
-    {kZoomInCursor, "cursor-zoom-in.svg", {0, 0}},
-    {kZoomOutCursor, "cursor-zoom-out.svg", {0, 0}},
+    {kHandCursor, "cursor-hand.svg", {0, 0}},      {kFillCursor, "cursor-bucket.svg", {0, 0}},
+    {kZoomInCursor, "cursor-zoom-in.svg", {0, 0}}, {kZoomOutCursor, "cursor-zoom-out.svg", {0, 0}},
     {kZoomLimitCursor, "cursor-zoom.svg", {0, 0}},
 };
 
@@ -45,9 +43,7 @@ constexpr PictureArt kPictures[] = {
 struct Argb {
     std::uint32_t a, r, g, b;
 };
-Argb unpack(std::uint32_t pixel) {
-    return {pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF};
-}
+Argb unpack(std::uint32_t pixel) { return {pixel >> 24, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF}; }
 std::uint32_t pack(Argb c) { return c.a << 24 | c.r << 16 | c.g << 8 | c.b; }
 
 std::uint32_t luminance(const Argb& c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
@@ -85,9 +81,7 @@ void greyOut(ui::ImageData& image) {
     }
 }
 
-ui::ImageData render(std::string_view art, int width, int height) {
-    return ui::renderSvg(artFile(art), width, height);
-}
+ui::ImageData render(std::string_view art, int width, int height) { return ui::renderSvg(artFile(art), width, height); }
 
 }  // namespace
 
@@ -107,16 +101,10 @@ ui::ImageData renderToolIcon(std::string_view art, ToolState state, int scale) {
         return tile;
     };
     switch (state) {
-    case ToolState::Normal:
-        return glyph;
-    case ToolState::Selected:
-        return onTile("state-selected.svg");
-    case ToolState::Hover:
-        lighten(glyph, 48);
-        return onTile("state-hover.svg");
-    case ToolState::Disabled:
-        greyOut(glyph);
-        return glyph;
+    case ToolState::Normal: return glyph;
+    case ToolState::Selected: return onTile("state-selected.svg");
+    case ToolState::Hover: lighten(glyph, 48); return onTile("state-hover.svg");
+    case ToolState::Disabled: greyOut(glyph); return glyph;
     }
     return glyph;
 }

@@ -28,9 +28,8 @@ constexpr std::uint32_t kCentredText = kChild | WS_GROUP | SS_CENTER;
 constexpr std::uint32_t kLeftText = kChild | WS_GROUP | SS_LEFT;
 constexpr std::uint32_t kDropDownList = kChild | CBS_DROPDOWNLIST;
 
-DialogItem item(ControlClass controlClass, std::uint32_t style, int id, std::int16_t x, std::int16_t y,
-                std::int16_t cx, std::int16_t cy, std::string text = {}, std::uint32_t exStyle = 0,
-                int resourceId = 0) {
+DialogItem item(ControlClass controlClass, std::uint32_t style, int id, std::int16_t x, std::int16_t y, std::int16_t cx,
+                std::int16_t cy, std::string text = {}, std::uint32_t exStyle = 0, int resourceId = 0) {
     DialogItem result;
     result.controlClass = controlClass;
     result.style = style;

@@ -13,7 +13,8 @@ inline constexpr std::uint8_t MarkFill = 2;
 
 // What a fill click did to the mark map.
 enum class FillResult {
-    Nothing,  // the click was on highlight (or outside the map, a map of over 2^32 pixels, or no memory for the fill's queue)
+    Nothing,  // the click was on highlight (or outside the map, a map of over 2^32 pixels, or no memory for the fill's
+              // queue)
     Filled,   // an unmarked region became fill
     Emptied,  // a filled region became unmarked
 };

@@ -93,7 +93,8 @@ public:
 
 private:
     // Cells are kept in tiles (SegmenterCells.h), and a cell's index into every map of the engine
-    // is its tile's first index plus its place in the tile. A tile the automaton has not reached
+    // is its tile's first index plus its place in the tile; the tiles are the blocks that the maps
+    // are filled in and that whole undo records keep. A tile the automaton has not reached
     // holds nothing in the strength and side-count maps: its values follow from the seeding's
     // class of each cell (m_seeded), and they are written into the maps when either is first
     // needed. The queued marks live beside the classes. A new engine thus touches, beyond one
@@ -179,8 +180,8 @@ private:
     }
     std::size_t mapCells() const { return m_ready.size() << kBlockShift; }
     bool labelsMatch() const {
-        return m_labels != nullptr && m_labels->valid && m_labels->width == m_width &&
-               m_labels->height == m_height && m_labels->pixelSize() == 1;
+        return m_labels != nullptr && m_labels->valid && m_labels->width == m_width && m_labels->height == m_height &&
+               m_labels->pixelSize() == 1;
     }
     template <typename Cell>
     void copyToRows(const Cell* cells, Grid& rows) const;

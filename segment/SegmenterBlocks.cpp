@@ -102,7 +102,10 @@ std::uint16_t Segmenter::countsValue(std::size_t index) const {
 template <typename Cell>
 void Segmenter::copyToRows(const Cell* cells, Grid& rows) const {
     static_assert(sizeof(Cell) == 1 || sizeof(Cell) == 2 || sizeof(Cell) == 8);
-    rows.create(m_width, m_height, FormatGray, sizeof(Cell) == 1 ? Depth8 : sizeof(Cell) == 2 ? Depth16 : DepthDouble,
+    rows.create(m_width, m_height, FormatGray,
+                sizeof(Cell) == 1   ? Depth8
+                : sizeof(Cell) == 2 ? Depth16
+                                    : DepthDouble,
                 RowOrderBottomUp);
     if (!rows.valid)
         return;

@@ -127,12 +127,14 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
     const auto signWidth = static_cast<std::size_t>(reachRight - reachLeft + 1);
     std::vector<std::uint8_t> positiveSigns(signWidth * static_cast<std::size_t>(reachBottom - reachTop + 1));
     const auto signAt = [&](std::int64_t row, std::int64_t column) -> std::uint8_t& {
-        return positiveSigns[static_cast<std::size_t>(row - reachTop) * signWidth + static_cast<std::size_t>(column - reachLeft)];
+        return positiveSigns[static_cast<std::size_t>(row - reachTop) * signWidth +
+                             static_cast<std::size_t>(column - reachLeft)];
     };
     for (std::int64_t row = reachTop; row <= reachBottom; ++row)
         for (std::int64_t column = reachLeft; column <= reachRight; ++column)
             signAt(row, column) =
-                strengthValue(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column))) > 0.0 ? 1 : 0;
+                strengthValue(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column))) > 0.0 ? 1
+                                                                                                                  : 0;
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)

@@ -155,7 +155,8 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     const std::size_t columns[3] = {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)};
     // The square's tiles and pieces: a 3 x 3 square lies in at most four tiles, and in at most four
     // pieces (two rows of a tile each), its corners'.
-    for (const std::size_t corner : {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]}) {
+    for (const std::size_t corner :
+         {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]}) {
         ensureBlock(corner);
         noteChange(corner);
     }
@@ -168,8 +169,7 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     for (int k = 0; k < 8; ++k) {
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
         const double t = strength[rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1]];
-        const std::uint8_t* defender =
-            pixelRows[cells::kRowOffset[k] + 1] + 3 * static_cast<std::size_t>(targetColumn);
+        const std::uint8_t* defender = pixelRows[cells::kRowOffset[k] + 1] + 3 * static_cast<std::size_t>(targetColumn);
         const int d0 = attacker[0] - defender[0];
         const int d1 = attacker[1] - defender[1];
         const int d2 = attacker[2] - defender[2];

@@ -123,14 +123,14 @@ void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) con
     const std::size_t count = kBlockCells;
     const bool ready = m_ready[block] != 0;
     const bool labels = labelsMatch();
-    out.resize(1 + count + (labels ? labelCount(begin, count) : 0) + (ready ? count * (sizeof(double) + sizeof(std::uint16_t)) : 0));
+    out.resize(1 + count + (labels ? labelCount(begin, count) : 0) +
+               (ready ? count * (sizeof(double) + sizeof(std::uint16_t)) : 0));
     std::uint8_t* at = out.data();
     *at++ = static_cast<std::uint8_t>((ready ? kBlockReady : 0) | (labels ? kBlockLabels : 0));
     at = std::copy_n(m_seeded.block() + begin, count, at);
     if (labels)
-        forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
-            at = std::copy_n(run, length, at);
-        });
+        forEachLabelRun(begin, count,
+                        [&](std::uint8_t* run, std::size_t length) { at = std::copy_n(run, length, at); });
     if (ready) {
         std::memcpy(at, strengths() + begin, count * sizeof(double));
         at += count * sizeof(double);
@@ -179,9 +179,8 @@ void Segmenter::savePiece(std::size_t piece, std::uint8_t* at) const {
     *at++ = labels ? kBlockLabels : 0;
     at = std::copy_n(m_seeded.block() + begin, count, at);
     if (labels)
-        forEachLabelRun(begin, count, [&](std::uint8_t* run, std::size_t length) {
-            at = std::copy_n(run, length, at);
-        });
+        forEachLabelRun(begin, count,
+                        [&](std::uint8_t* run, std::size_t length) { at = std::copy_n(run, length, at); });
     std::memcpy(at, strengths() + begin, count * sizeof(double));
     at += count * sizeof(double);
     std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));

@@ -40,7 +40,8 @@ void Segmenter::plantStrength(std::int32_t row, std::int32_t column, double stre
 }
 
 bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
-    const std::uint64_t across = (static_cast<std::uint64_t>(width) + cells::kTileColumns - 1) >> cells::kTileColumnShift;
+    const std::uint64_t across =
+        (static_cast<std::uint64_t>(width) + cells::kTileColumns - 1) >> cells::kTileColumnShift;
     const std::uint64_t down = (static_cast<std::uint64_t>(height) + cells::kTileRows - 1) >> cells::kTileRowShift;
     // A queued cell is kept as a 32-bit index into the maps.
     if ((across * down << kBlockShift) - 1 > std::numeric_limits<CellIndex>::max())
@@ -56,8 +57,8 @@ bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
     // Filled at smoothing generations; sized here so that a generation never allocates.
     m_sideCountsSnapshot.create(tileCells, tiles, FormatGray, Depth16, RowOrderBottomUp);
     m_seeded.create(tileCells, tiles, FormatGray, Depth8, RowOrderBottomUp);
-    const bool made = m_strength.valid && m_queuedSnapshot.valid && m_sideCounts.valid &&
-                      m_sideCountsSnapshot.valid && m_seeded.valid;
+    const bool made = m_strength.valid && m_queuedSnapshot.valid && m_sideCounts.valid && m_sideCountsSnapshot.valid &&
+                      m_seeded.valid;
     const std::size_t cells = made ? m_seeded.blockBytes() : 0;
     m_ready.assign(cells >> kBlockShift, 0);
     m_recorded.assign(cells >> kPieceShift, m_record != nullptr && m_record->whole ? 1 : 0);
@@ -175,8 +176,7 @@ void Segmenter::applySeeds(const Raster& seedMap) {
     if (m_record != nullptr && !m_record->whole)
         recordAllBlocks();
     clearFillList();
-    if (seedMap.width != m_width || seedMap.height != m_height || !seedMap.valid ||
-        seedMap.pixelSize() != 1) {
+    if (seedMap.width != m_width || seedMap.height != m_height || !seedMap.valid || seedMap.pixelSize() != 1) {
         clearState();
         return;
     }
@@ -263,7 +263,8 @@ void Segmenter::seedInBands(const Raster& seedMap) {
             if (label != nullptr)
                 for (std::int32_t column = left; column <= right; ++column)
                     label[column] = seedLabel(seeds[column]);
-            for (std::int32_t tile = left >> cells::kTileColumnShift; tile <= right >> cells::kTileColumnShift; ++tile) {
+            for (std::int32_t tile = left >> cells::kTileColumnShift; tile <= right >> cells::kTileColumnShift;
+                 ++tile) {
                 const std::int32_t tileLeft = tile << cells::kTileColumnShift;
                 const std::int32_t from = std::max(left, tileLeft);
                 const std::int32_t to = std::min(right, tileLeft + cells::kTileColumns - 1);

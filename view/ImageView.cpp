@@ -13,9 +13,9 @@ namespace {
 
 // Stored as written, not as the fractions they stand for: the scales are part of the behaviour.
 constexpr double kZoomTable[ImageView::kZoomLevels] = {
-    0.00025, 0.001, 0.0021, 0.003, 0.004, 0.005, 0.007, 0.01, 0.015, 0.02, 0.03,
-    0.04,    0.05,  0.0625, 0.08333334, 0.125, 0.16666667, 0.25, 0.33333334, 0.5, 0.66666667,
-    1,       2,     3,      4,      5,     6,      7,     8,     12,    16,
+    0.00025, 0.001, 0.0021, 0.003,      0.004, 0.005,      0.007, 0.01,       0.015, 0.02,       0.03,
+    0.04,    0.05,  0.0625, 0.08333334, 0.125, 0.16666667, 0.25,  0.33333334, 0.5,   0.66666667, 1,
+    2,       3,     4,      5,          6,     7,          8,     12,         16,
 };
 
 // What a new back buffer shows until the first paint draws the image.
@@ -28,19 +28,12 @@ const ui::WindowClass& viewClass() {
 
 }  // namespace
 
-VELMORA_MESSAGE_MAP(ImageView, ui::Window,
-                    ui::wmPaint<&ImageView::onPaint>(),
-                    ui::wmHScroll<&ImageView::onHScroll>(),
-                    ui::wmVScroll<&ImageView::onVScroll>(),
-                    ui::wmLButtonDown<&ImageView::onLButtonDown>(),
-                    ui::wmRButtonDown<&ImageView::onRButtonDown>(),
-                    ui::wmLButtonUp<&ImageView::onLButtonUp>(),
-                    ui::wmRButtonUp<&ImageView::onRButtonUp>(),
-                    ui::wmMouseMove<&ImageView::onMouseMove>(),
-                    ui::wmSetCursor<&ImageView::onSetCursor>(),
-                    ui::wmSetFocus<&ImageView::onSetFocus>(),
-                    ui::wmMouseWheel<&ImageView::onMouseWheel>(),
-                    ui::wmMouseHWheel<&ImageView::onMouseHWheel>())
+VELMORA_MESSAGE_MAP(ImageView, ui::Window, ui::wmPaint<&ImageView::onPaint>(), ui::wmHScroll<&ImageView::onHScroll>(),
+                    ui::wmVScroll<&ImageView::onVScroll>(), ui::wmLButtonDown<&ImageView::onLButtonDown>(),
+                    ui::wmRButtonDown<&ImageView::onRButtonDown>(), ui::wmLButtonUp<&ImageView::onLButtonUp>(),
+                    ui::wmRButtonUp<&ImageView::onRButtonUp>(), ui::wmMouseMove<&ImageView::onMouseMove>(),
+                    ui::wmSetCursor<&ImageView::onSetCursor>(), ui::wmSetFocus<&ImageView::onSetFocus>(),
+                    ui::wmMouseWheel<&ImageView::onMouseWheel>(), ui::wmMouseHWheel<&ImageView::onMouseHWheel>())
 
 ImageView::ImageView() : m_zoomTable(std::make_unique<double[]>(kZoomLevels)) {
     std::copy(std::begin(kZoomTable), std::end(kZoomTable), m_zoomTable.get());

@@ -54,6 +54,9 @@ public:
     void computeFit(std::int32_t width, std::int32_t height);
     void zoomToFit();
     void zoomToActualSize();
+    // Where the scale lets the image move by whole view pixels (always at 100 %), a pan moves the
+    // back buffer's pixels and the screen's and repaints only the strips it uncovers; what the
+    // paint listener drew over the image moves with them.
     void pan(double dx, double dy);
     // Repaints only the view pixels that show image pixels left..right, top..bottom (inclusive).
     void invalidateImageRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
@@ -136,6 +139,11 @@ private:
     std::int32_t viewHeight() const { return m_viewRect.bottom - m_viewRect.top; }
     AxisPlacement placementX() const;
     AxisPlacement placementY() const;
+    // The scroll position along an axis where the image does not fit, `centre` in the middle.
+    static std::int32_t scrollPositionFor(double centre, double visible, std::int32_t imageSize);
+    // A new centre shown by moving what is shown; false, with nothing changed, where that would
+    // not give the pixels a repaint gives.
+    bool scrollToCentre();
     void scroll(int bar, unsigned code, unsigned position, ui::Window* scrollBar);
     void forwardPoint(ViewListener* listener, ui::Point point);
     bool wheelScroll(int bar, int steps);

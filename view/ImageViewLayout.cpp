@@ -57,18 +57,8 @@ void ImageView::relayout() {
     placeBar(ui::SB_HORZ, fitsX, m_imageWidth, viewWidth(), m_visibleWidth);
     placeBar(ui::SB_VERT, fitsY, m_imageHeight, viewHeight(), m_visibleHeight);
 
-    auto scrollPosition = [](bool fits, double centre, double visible, std::int32_t imageSize) {
-        if (fits)
-            return 0;
-        std::int32_t position = truncated(centre - visible * 0.5);
-        if (position < 0)
-            position = 0;
-        if (position > imageSize - visible)
-            position = truncated(imageSize - visible);
-        return position;
-    };
-    m_scrollX = scrollPosition(fitsX, m_centreX, m_visibleWidth, m_imageWidth);
-    m_scrollY = scrollPosition(fitsY, m_centreY, m_visibleHeight, m_imageHeight);
+    m_scrollX = fitsX ? 0 : scrollPositionFor(m_centreX, m_visibleWidth, m_imageWidth);
+    m_scrollY = fitsY ? 0 : scrollPositionFor(m_centreY, m_visibleHeight, m_imageHeight);
     if (!fitsX)
         setScrollPos(ui::SB_HORZ, m_scrollX, true);
     if (!fitsY)
@@ -78,6 +68,15 @@ void ImageView::relayout() {
     m_marginY = (viewHeight() - m_displayHeight) * 0.5;
     publishState();
     invalidate(true);
+}
+
+std::int32_t ImageView::scrollPositionFor(double centre, double visible, std::int32_t imageSize) {
+    std::int32_t position = truncated(centre - visible * 0.5);
+    if (position < 0)
+        position = 0;
+    if (position > imageSize - visible)
+        position = truncated(imageSize - visible);
+    return position;
 }
 
 void ImageView::setImage(ColorImage* image) {

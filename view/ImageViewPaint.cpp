@@ -19,7 +19,8 @@ std::pair<std::int32_t, std::int32_t> shownRange(const ImageView::AxisPlacement&
     if (placement.size <= 0 || placement.sourceSize <= 0 || last < first)
         return {0, 0};
     const auto showing = [&](std::int64_t pixel) {
-        const std::int64_t offset = gdi::stretchFirstShowing(pixel - placement.source, placement.sourceSize, placement.size);
+        const std::int64_t offset =
+            gdi::stretchFirstShowing(pixel - placement.source, placement.sourceSize, placement.size);
         return placement.origin + static_cast<std::int32_t>(std::clamp<std::int64_t>(offset, 0, placement.size));
     };
     return {showing(first), showing(std::int64_t{last} + 1)};

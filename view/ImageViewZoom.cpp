@@ -110,7 +110,8 @@ void ImageView::pan(double dx, double dy) {
         m_centreY = 0.0;
     if (m_centreY > m_imageHeight - m_visibleHeight * 0.5)
         m_centreY = m_imageHeight - m_visibleHeight * 0.5;
-    if (std::fabs(m_centreX - oldX) >= m_panEpsilon || std::fabs(m_centreY - oldY) >= m_panEpsilon)
+    if ((std::fabs(m_centreX - oldX) >= m_panEpsilon || std::fabs(m_centreY - oldY) >= m_panEpsilon) &&
+        !scrollToCentre())
         relayout();
 }
 

@@ -83,8 +83,8 @@ void DialogDriver::play(const std::string& script) {
 
 void DialogDriver::hoverView(ui::Point client) {
     QWindow& window = *dialogWidget(m_dialog).windowHandle();
-    automation::postMouseEvent(window, QEvent::MouseMove, toolkitPoint(m_dialog, m_dialog.view(), client),
-                               Qt::NoButton, Qt::NoButton, {});
+    automation::postMouseEvent(window, QEvent::MouseMove, toolkitPoint(m_dialog, m_dialog.view(), client), Qt::NoButton,
+                               Qt::NoButton, {});
     automation::deliverQueued();
 }
 
@@ -101,12 +101,12 @@ void DialogDriver::strokeView(const std::vector<ui::Point>& clients) {
         return;
     QWindow& window = *dialogWidget(m_dialog).windowHandle();
     const auto point = [&](ui::Point client) { return toolkitPoint(m_dialog, m_dialog.view(), client); };
-    automation::postMouseEvent(window, QEvent::MouseButtonPress, point(clients.front()), Qt::LeftButton,
-                               Qt::LeftButton, {});
+    automation::postMouseEvent(window, QEvent::MouseButtonPress, point(clients.front()), Qt::LeftButton, Qt::LeftButton,
+                               {});
     for (std::size_t i = 1; i < clients.size(); ++i)
         automation::postMouseEvent(window, QEvent::MouseMove, point(clients[i]), Qt::NoButton, Qt::LeftButton, {});
-    automation::postMouseEvent(window, QEvent::MouseButtonRelease, point(clients.back()), Qt::LeftButton,
-                               Qt::NoButton, {});
+    automation::postMouseEvent(window, QEvent::MouseButtonRelease, point(clients.back()), Qt::LeftButton, Qt::NoButton,
+                               {});
     automation::deliverQueued();
 }
 

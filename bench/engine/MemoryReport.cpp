@@ -16,9 +16,7 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-double gridBytes(const Grid& grid) {
-    return static_cast<double>(grid.rowBytes()) * static_cast<double>(grid.height);
-}
+double gridBytes(const Grid& grid) { return static_cast<double>(grid.rowBytes()) * static_cast<double>(grid.height); }
 
 void engineBytesPerPixel(benchmark::State& state) {
     const Size size{static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1))};

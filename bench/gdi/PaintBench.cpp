@@ -52,8 +52,8 @@ Placement place(std::int32_t imageSize, std::int32_t viewSize, double scale) {
     if (display < viewSize)
         return {static_cast<std::int32_t>((viewSize - display) * 0.5), display, 0, imageSize - 1};
     const auto visible = static_cast<std::int32_t>(viewSize / scale);
-    const std::int32_t scroll = std::clamp(static_cast<std::int32_t>(imageSize * 0.5 - visible * 0.5), 0,
-                                           imageSize - visible);
+    const std::int32_t scroll =
+        std::clamp(static_cast<std::int32_t>(imageSize * 0.5 - visible * 0.5), 0, imageSize - visible);
     return {0, viewSize, scroll, scroll + visible - 1};
 }
 

@@ -27,7 +27,7 @@ struct Body {
     }
     // Eight stretches of the outline, each of one kind.
     Edge edgeAt(double angle) const {
-        constexpr std::array<Edge, 8> kinds{Edge::Sharp, Edge::Soft, Edge::Hairy, Edge::Soft,
+        constexpr std::array<Edge, 8> kinds{Edge::Sharp, Edge::Soft,  Edge::Hairy, Edge::Soft,
                                             Edge::Sharp, Edge::Hairy, Edge::Soft,  Edge::Hairy};
         const double turn = (angle + sectorPhase) / (2 * std::numbers::pi);
         const auto sector = static_cast<std::size_t>(std::floor(8 * (turn - std::floor(turn)))) % kinds.size();
@@ -48,8 +48,8 @@ double bodyAlpha(const Body& body, double distance, double angle) {
 }
 
 // Paints a tapering strand of `width` pixels at its root and opacity `opacity` along the points.
-void paintStrand(std::vector<float>& alpha, std::int32_t width, std::int32_t height, const std::vector<std::array<double, 2>>& points,
-                 double rootWidth, double opacity) {
+void paintStrand(std::vector<float>& alpha, std::int32_t width, std::int32_t height,
+                 const std::vector<std::array<double, 2>>& points, double rootWidth, double opacity) {
     double left = width, top = height, right = 0, bottom = 0;
     for (const auto& [x, y] : points) {
         left = std::min(left, x);
@@ -68,19 +68,23 @@ void paintStrand(std::vector<float>& alpha, std::int32_t width, std::int32_t hei
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const double ax = points[i][0], ay = points[i][1];
                 const double dx = points[i + 1][0] - ax, dy = points[i + 1][1] - ay;
-                const double t = std::clamp(((x + 0.5 - ax) * dx + (y + 0.5 - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                const double t =
+                    std::clamp(((x + 0.5 - ax) * dx + (y + 0.5 - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
                 const double distance = std::hypot(x + 0.5 - ax - t * dx, y + 0.5 - ay - t * dy);
                 const double along = (static_cast<double>(i) + t) / segments;
                 const double strandWidth = rootWidth * (1 - 0.7 * along);
-                coverage = std::max(coverage, std::clamp(strandWidth / 2 + 0.5 - distance, 0.0, 1.0) * std::min(1.0, strandWidth));
+                coverage = std::max(
+                    coverage, std::clamp(strandWidth / 2 + 0.5 - distance, 0.0, 1.0) * std::min(1.0, strandWidth));
             }
-            float& a = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            float& a =
+                alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
             a = static_cast<float>(1 - (1 - a) * (1 - std::min(1.0, coverage) * opacity));
         }
 }
 
 // A strand from the outline at `angle`, leaving it at an angle to the normal and bending.
-std::vector<std::array<double, 2>> strandPoints(const Body& body, double angle, double length, double lean, double bend) {
+std::vector<std::array<double, 2>> strandPoints(const Body& body, double angle, double length, double lean,
+                                                double bend) {
     const double start = body.outline(angle) - 2;
     double x = body.centreX + start * std::cos(angle);
     double y = body.centreY + start * std::sin(angle);
@@ -96,7 +100,8 @@ std::vector<std::array<double, 2>> strandPoints(const Body& body, double angle, 
     return points;
 }
 
-std::vector<std::uint8_t> dilated(const std::vector<std::uint8_t>& set, std::int32_t width, std::int32_t height, int radius) {
+std::vector<std::uint8_t> dilated(const std::vector<std::uint8_t>& set, std::int32_t width, std::int32_t height,
+                                  int radius) {
     std::vector<std::uint8_t> across(set.size(), 0), result(set.size(), 0);
     for (std::int32_t y = 0; y < height; ++y)
         for (std::int32_t x = 0; x < width; ++x)
@@ -132,7 +137,8 @@ Composite makeComposite(const QImage& foreground, const QImage& background, std:
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double turn = 2 * std::numbers::pi;
-    const Body body{width / 2.0, 0.70 * height, 0.42 * height, {turn * unit(random), turn * unit(random), turn * unit(random)},
+    const Body body{width / 2.0,         0.70 * height,
+                    0.42 * height,       {turn * unit(random), turn * unit(random), turn * unit(random)},
                     turn * unit(random), turn * unit(random)};
     made.alpha.assign(pixels, 0.0f);
     std::vector<double> distance(pixels), angle(pixels);
@@ -179,7 +185,9 @@ Composite makeComposite(const QImage& foreground, const QImage& background, std:
     made.marks.assign(pixels, 0);
     for (std::size_t i = 0; i < pixels; ++i) {
         const Edge edge = body.edgeAt(angle[i]);
-        const double outside = kBandHalfWidth + (edge == Edge::Hairy ? kLongestHair : edge == Edge::Soft ? body.softness(angle[i]) / 2 : 0);
+        const double outside = kBandHalfWidth + (edge == Edge::Hairy  ? kLongestHair
+                                                 : edge == Edge::Soft ? body.softness(angle[i]) / 2
+                                                                      : 0);
         const double inside = kBandHalfWidth + (edge == Edge::Soft ? body.softness(angle[i]) / 2 : 0);
         if (nearPartial[i] || (distance[i] <= outside && distance[i] >= -inside))
             made.marks[i] = 1;
@@ -206,7 +214,8 @@ Composite tiled(const Composite& composite, std::int32_t width, std::int32_t hei
         for (std::int32_t x = 0; x < width; ++x) {
             const std::size_t from = static_cast<std::size_t>(sy) * composite.width + source(x, composite.width);
             const std::size_t to = static_cast<std::size_t>(y) * width + x;
-            std::copy_n(composite.rgb.begin() + static_cast<std::ptrdiff_t>(3 * from), 3, made.rgb.begin() + static_cast<std::ptrdiff_t>(3 * to));
+            std::copy_n(composite.rgb.begin() + static_cast<std::ptrdiff_t>(3 * from), 3,
+                        made.rgb.begin() + static_cast<std::ptrdiff_t>(3 * to));
             made.alpha[to] = composite.alpha[from];
             made.marks[to] = composite.marks[from];
         }

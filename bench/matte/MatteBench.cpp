@@ -126,7 +126,8 @@ std::unique_ptr<peers::PeerScene> engineInput(const Composite& composite) {
     return input;
 }
 
-void writeGrey(const std::string& path, std::int32_t width, std::int32_t height, const std::function<std::uint8_t(std::size_t)>& value) {
+void writeGrey(const std::string& path, std::int32_t width, std::int32_t height,
+               const std::function<std::uint8_t(std::size_t)>& value) {
     QImage image(width, height, QImage::Format_Grayscale8);
     for (std::int32_t y = 0; y < height; ++y)
         for (std::int32_t x = 0; x < width; ++x)
@@ -208,14 +209,14 @@ void printTable(const std::vector<Row>& rows) {
         }
         const double n = static_cast<double>(row.results.size());
         if (!note.empty()) {
-            std::printf("| %s | %s | %s | | %.0f s | %.0f MB |\n", row.method.c_str(), row.size.c_str(), note.c_str(), seconds,
-                        peak / 1e6);
+            std::printf("| %s | %s | %s | | %.0f s | %.0f MB |\n", row.method.c_str(), row.size.c_str(), note.c_str(),
+                        seconds, peak / 1e6);
             continue;
         }
         const std::string time = seconds < 1 ? std::to_string(static_cast<int>(std::lround(seconds * 1000))) + " ms"
                                              : std::to_string(seconds).substr(0, 5) + " s";
-        std::printf("| %s | %s | %.2f | %.2f | %s | %.0f MB |\n", row.method.c_str(), row.size.c_str(), sad / n, mse / n,
-                    time.c_str(), peak / 1e6);
+        std::printf("| %s | %s | %.2f | %.2f | %s | %.0f MB |\n", row.method.c_str(), row.size.c_str(), sad / n,
+                    mse / n, time.c_str(), peak / 1e6);
     }
 }
 
@@ -243,7 +244,8 @@ int main(int argc, char** argv) {
         }
         rows[key].results.push_back(result);
         std::fprintf(stderr, "%s, %s: SAD %.2f k, MSE %.3f e-3, %.3f s, %.0f MB %s\n", method.c_str(), size.label,
-                     result.error.sad / 1000, 1000 * result.error.mse, result.seconds, result.peakBytes / 1e6, result.note.c_str());
+                     result.error.sad / 1000, 1000 * result.error.mse, result.seconds, result.peakBytes / 1e6,
+                     result.note.c_str());
     };
     for (std::size_t pair = 0; pair < options.pairs.size(); ++pair) {
         const QImage foreground = coveringPhoto(options.pairs[pair].first, kOneMegapixel.width, kOneMegapixel.height);
@@ -257,7 +259,8 @@ int main(int argc, char** argv) {
         for (const Size& size : sizes) {
             const Composite composite = size.width == small.width ? small : tiled(small, size.width, size.height);
             const std::size_t pixels = composite.alpha.size();
-            const std::string stem = options.folder + "/pair" + std::to_string(pair + 1) + "-" + std::to_string(size.width);
+            const std::string stem =
+                options.folder + "/pair" + std::to_string(pair + 1) + "-" + std::to_string(size.width);
             // Our engine from the marks to its mask, as the dialog's Segment does.
             Result maskResult;
             std::unique_ptr<peers::PeerScene> input = engineInput(composite);
@@ -280,7 +283,8 @@ int main(int argc, char** argv) {
             const host::SoftEdgePixels image{composite.rgb.data(), composite.width, composite.height,
                                              static_cast<std::size_t>(composite.width) * 3, 3};
             // As the hosts give it: without the engine's frame along the image's edge.
-            const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(composite.height), static_cast<std::int16_t>(composite.width)};
+            const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(composite.height),
+                                          static_cast<std::int16_t>(composite.width)};
             std::vector<std::uint8_t> band(pixels);
             std::transform(composite.marks.begin(), composite.marks.end(), band.begin(),
                            [](std::uint8_t mark) -> std::uint8_t { return mark == 1; });
@@ -304,8 +308,10 @@ int main(int argc, char** argv) {
                         size, result);
                     if (!painted && radius == options.radii.front()) {
                         if (size.width == kOneMegapixel.width) {
-                            writeGrey(stem + "-mask.png", composite.width, composite.height, [&](std::size_t i) { return mask[i]; });
-                            writeGrey(stem + "-matte.png", composite.width, composite.height, [&](std::size_t i) { return matte[i]; });
+                            writeGrey(stem + "-mask.png", composite.width, composite.height,
+                                      [&](std::size_t i) { return mask[i]; });
+                            writeGrey(stem + "-matte.png", composite.width, composite.height,
+                                      [&](std::size_t i) { return matte[i]; });
                         }
                         crops.emplace_back(matte.begin(), matte.end());
                         for (float& value : crops.back())
@@ -314,7 +320,8 @@ int main(int argc, char** argv) {
                 }
             if (options.gegl) {
                 const std::string picture = stem + "-composite.png", trimap = stem + "-trimap.png";
-                QImage(composite.rgb.data(), composite.width, composite.height, composite.width * 3, QImage::Format_RGB888)
+                QImage(composite.rgb.data(), composite.width, composite.height, composite.width * 3,
+                       QImage::Format_RGB888)
                     .save(QString::fromStdString(picture));
                 writeGrey(trimap, composite.width, composite.height, [&](std::size_t i) -> std::uint8_t {
                     return composite.marks[i] == 2 ? 255 : composite.marks[i] == 1 ? 128 : 0;
@@ -328,7 +335,8 @@ int main(int argc, char** argv) {
                     Result result;
                     result.seconds = run.seconds;
                     result.peakBytes = static_cast<double>(run.peakBytes);
-                    const std::vector<float> matte = run.finished ? readGeglMatte(output, pixels) : std::vector<float>{};
+                    const std::vector<float> matte =
+                        run.finished ? readGeglMatte(output, pixels) : std::vector<float>{};
                     if (run.timedOut)
                         result.note = "time-out";
                     else if (matte.empty())

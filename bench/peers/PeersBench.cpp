@@ -110,13 +110,12 @@ bool measure(const Entry& entry, std::size_t sizeIndex, PeerScene& input, Row& r
 }
 
 // Three significant figures or so, whatever the magnitude; whole numbers from 1000 on.
-void printValue(double value) {
-    std::printf(value < 10.0 ? "%.2f" : value < 1000.0 ? "%.1f" : "%.0f", value);
-}
+void printValue(double value) { std::printf(value < 10.0 ? "%.2f" : value < 1000.0 ? "%.1f" : "%.0f", value); }
 
 void printTable(const std::vector<Row>& rows) {
-    std::printf("| Method | Size | Runs | Time (ms, median) | Peak memory (MB) | Bytes per pixel | IoU, band | "
-                "IoU, image |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| Method | Size | Runs | Time (ms, median) | Peak memory (MB) | Bytes per pixel | IoU, band | "
+        "IoU, image |\n|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
         std::printf("| %s | %s | %d | ", row.method.c_str(), row.size, row.runs);
         printValue(row.milliseconds);

@@ -40,9 +40,7 @@ double triangle(double x) {
     return f < 0.5 ? 2.0 * f : 2.0 - 2.0 * f;
 }
 
-std::uint8_t toByte(double value) {
-    return static_cast<std::uint8_t>(std::clamp(value + 0.5, 0.0, 255.0));
-}
+std::uint8_t toByte(double value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5, 0.0, 255.0)); }
 
 // Everything drawn from the seed, so that the pixel loop only evaluates.
 struct Layout {
@@ -164,8 +162,8 @@ Scene makeScene(std::int32_t width, std::int32_t height, std::uint32_t seed, con
             const double px = x + 0.5;
 
             // Background: gradient, blotches, hue drift, vignette, shadow.
-            const double along = ((px - halfWidth) * layout.gradientX + (py - halfHeight) * layout.gradientY) /
-                                 layout.gradientSpan;
+            const double along =
+                ((px - halfWidth) * layout.gradientX + (py - halfHeight) * layout.gradientY) / layout.gradientSpan;
             Colour colour = mix(layout.backgroundNear, layout.backgroundFar, std::clamp(0.5 + along, 0.0, 1.0));
             colour = mix(colour, layout.backgroundTint, std::clamp(0.5 * hue[column] + 0.25, 0.0, 0.6));
             double light = 1.0 + 0.22 * backgroundTexture[column];

@@ -6,7 +6,9 @@
 #include "bench/dialog/DialogDriver.h"
 #include "bench/dialog/DialogMarking.h"
 #include "bench/dialog/ProbeApp.h"
+#include "bench/screen/StrokeTrail.h"
 #include "bench/screen/XProbe.h"
+#include "dialog/BrushSizeTable.h"
 #include "resources/ControlIds.h"
 #include "view/ImageView.h"
 
@@ -26,6 +28,13 @@ namespace velmora::bench {
 namespace {
 
 constexpr int kRepetitions = 15;
+// The brush-size item "51".
+constexpr int kSize51 = 9;
+// A fast stroke: 3000 screen pixels a second, reported by a 1 kHz device.
+constexpr int kFastStrokeStep = 3;
+constexpr int kFastStrokes = 5;
+// In and out in turn: an even count comes back to 100 %.
+constexpr int kZoomSteps = 16;
 // Half the side of the square watched around the pointer: more than the outline of brush size 51
 // at 100 %.
 constexpr int kWatchHalf = 32;
@@ -60,13 +69,29 @@ void print(const std::string& scene, const std::string& zoom, const Figure& figu
                 missed > 0 ? (" (" + std::to_string(missed) + " unseen)").c_str() : "");
 }
 
+void printTrail(const std::string& scene, const std::string& zoom, const Figure& firstPaint, std::vector<double> pixels,
+                std::vector<double> milliseconds) {
+    print(scene, zoom, firstPaint);
+    if (pixels.empty() || milliseconds.empty()) {
+        std::printf("| %s | %s | fast stroke: trail | no stroke seen | | |\n", scene.c_str(), zoom.c_str());
+        return;
+    }
+    std::sort(pixels.begin(), pixels.end());
+    std::sort(milliseconds.begin(), milliseconds.end());
+    std::printf("| %s | %s | fast stroke, then: trail, screen px | %.0f | %.0f | %zu (90 %%: %.0f) |\n", scene.c_str(),
+                zoom.c_str(), pixels[pixels.size() / 2], pixels.back(), pixels.size(), pixels[pixels.size() * 9 / 10]);
+    std::printf("| %s | %s | fast stroke, then: trail, ms | %.1f | %.1f | %zu (90 %%: %.1f) |\n", scene.c_str(),
+                zoom.c_str(), milliseconds[milliseconds.size() / 2], milliseconds.back(), milliseconds.size(),
+                milliseconds[milliseconds.size() * 9 / 10]);
+}
+
 class LatencyRun {
 public:
     LatencyRun(ProbeApp& app, const BenchScene& scene, std::string name)
         : m_driver(app), m_scene(scene), m_name(std::move(name)) {}
 
     void measure() {
-        onDialogThread([this] { m_driver.play("select brush-size 9"); });
+        onDialogThread([this] { m_driver.play("select brush-size " + std::to_string(kSize51)); });
         measureZoomLevel("fitted");
         onDialogThread([this] { markObject(m_driver, m_scene); });
         onDialogThread([this] { segmentToRest(m_driver); });
@@ -74,6 +99,11 @@ public:
         zoomToActualSize();
         measureOutline("100 %");
         measurePan();
+        measureZoomSteps();
+        measureFastStroke("100 %");
+        onDialogThread([this] { m_driver.play("key F"); });
+        settle();
+        measureFastStroke("fitted");
     }
 
 private:
@@ -85,6 +115,23 @@ private:
             view.clientToScreen(origin);
             const ui::Rect client = view.getClientRect();
             rect = {origin.x, origin.y, client.right, client.bottom};
+        });
+        return rect;
+    }
+
+    // The part of the screen that shows the image.
+    ScreenRect shownImage() {
+        ScreenRect rect;
+        onDialogThread([&] {
+            const ImageView& view = m_driver.dialog().view();
+            const ColorImage& image = *view.image();
+            ui::Point topLeft = view.imageToWindow(0, 0);
+            ui::Point bottomRight = view.imageToWindow(image.width, image.height);
+            const ui::Rect shown =
+                intersection(ui::Rect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, view.viewRect());
+            topLeft = {shown.left, shown.top};
+            view.clientToScreen(topLeft);
+            rect = {topLeft.x, topLeft.y, shown.right - shown.left, shown.bottom - shown.top};
         });
         return rect;
     }
@@ -160,6 +207,37 @@ private:
         measureDabs(zoom, "eraser dab", res::kIdEraser);
     }
 
+    // Highlighter strokes across the middle of the view, each on a row of its own. A dab in a
+    // corner first takes what the first press after a Segment does (clearing the fill) out of them.
+    void measureFastStroke(const std::string& zoom) {
+        selectTool(res::kIdHighlighter);
+        const ScreenRect view = viewRect();
+        const ScreenRect shown = shownImage();
+        // A dab covers the pixels within its radius of the pointer's pixel.
+        int reach = 0;
+        onDialogThread([&] {
+            reach = static_cast<int>(m_driver.dialog().view().imageLengthToWindow(kBrushSizes[kSize51].radius + 0.5));
+        });
+        m_probe.moveTo(shown.x + shown.width / 16, shown.y + shown.height / 16);
+        settle();
+        m_probe.button(1, true);
+        m_probe.button(1, false);
+        settle();
+        Figure firstPaint{"fast stroke: press to its first paint", {}};
+        std::vector<double> pixels;
+        std::vector<double> milliseconds;
+        for (int i = 0; i < kFastStrokes; ++i) {
+            const ScreenRect row{view.x, shown.y + shown.height * (i + 2) / (kFastStrokes + 3), view.width, 1};
+            const StrokeTrail trail = measureStrokeTrail(m_probe, row, shown.x + shown.width / 8,
+                                                         shown.x + shown.width * 7 / 8, kFastStrokeStep, reach);
+            firstPaint.samples.push_back(trail.firstPaint);
+            pixels.insert(pixels.end(), trail.pixels.begin(), trail.pixels.end());
+            milliseconds.insert(milliseconds.end(), trail.milliseconds.begin(), trail.milliseconds.end());
+            settle();
+        }
+        printTrail(m_name, zoom, firstPaint, pixels, milliseconds);
+    }
+
     void measureBrushes(const std::string& zoom) {
         measureDabs(zoom, "hard brush dab", res::kIdHardBrush);
         measureDabs(zoom, "soft brush dab", res::kIdSoftBrush);
@@ -175,22 +253,44 @@ private:
         return actual;
     }
 
-    // Zoom tool clicks at the view's centre until 100 %, each a zoom step.
-    void zoomToActualSize() {
+    // The Zoom tool, the pointer resting at the view's centre.
+    ui::Point zoomToolAtCentre() {
         selectTool(res::kIdZoom);
         const ScreenRect view = viewRect();
         const ui::Point centre{view.x + view.width / 2, view.y + view.height / 2};
         m_probe.moveTo(centre.x, centre.y);
         settle();
+        return centre;
+    }
+
+    // A click of `button` where the pointer rests, until its change shows.
+    double clickLatency(ui::Point at, int button) {
+        const double latency = m_probe.latency(around(at), [&] {
+            m_probe.button(button, true);
+            m_probe.button(button, false);
+        });
+        settle();
+        return latency;
+    }
+
+    // Zoom tool clicks at the view's centre until 100 %, each a zoom step.
+    void zoomToActualSize() {
+        const ui::Point centre = zoomToolAtCentre();
         Figure figure{"zoom step", {}};
-        for (int steps = 0; steps < 40 && !atActualSize(); ++steps) {
-            figure.samples.push_back(m_probe.latency(around(centre), [&] {
-                m_probe.button(1, true);
-                m_probe.button(1, false);
-            }));
-            settle();
-        }
+        for (int steps = 0; steps < 40 && !atActualSize(); ++steps)
+            figure.samples.push_back(clickLatency(centre, 1));
         print(m_name, "fitted to 100 %", figure);
+    }
+
+    // Zoom tool clicks at the view's centre, in and out again: each a whole-view repaint.
+    void measureZoomSteps() {
+        const ui::Point centre = zoomToolAtCentre();
+        Figure figure{"zoom step, in and out", {}};
+        for (int i = 0; i < kZoomSteps; ++i)
+            figure.samples.push_back(clickLatency(centre, i % 2 == 0 ? 1 : 3));
+        if (!atActualSize())
+            fail("the zoom steps did not come back to 100 %");
+        print(m_name, "100 %", figure);
     }
 
     void measurePan() {

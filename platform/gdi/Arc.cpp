@@ -56,8 +56,10 @@ std::int64_t floorSqrt(std::int64_t n) {
 class Ellipse {
 public:
     Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
-        : m_centreX(std::int64_t{left} + right - 1), m_centreY(std::int64_t{top} + bottom - 1),
-          m_axisX(std::int64_t{right} - left - 1), m_outerX2((m_axisX + 1) * (m_axisX + 1)),
+        : m_centreX(std::int64_t{left} + right - 1),
+          m_centreY(std::int64_t{top} + bottom - 1),
+          m_axisX(std::int64_t{right} - left - 1),
+          m_outerX2((m_axisX + 1) * (m_axisX + 1)),
           m_outerY2((std::int64_t{bottom} - top) * (std::int64_t{bottom} - top)) {}
 
     Direction directionOf(std::int64_t x, std::int64_t y) const {

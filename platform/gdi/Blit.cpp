@@ -54,7 +54,9 @@ Palette paletteOf(const Bitmap& bitmap) {
 class Sampler {
 public:
     Sampler(const Bitmap& source, const AxisMap& columns, const AxisMap& rows, bool identityColumns)
-        : m_columnFirst(columns.first), m_rowFirst(rows.first), m_colour(source.bitCount() == 24),
+        : m_columnFirst(columns.first),
+          m_rowFirst(rows.first),
+          m_colour(source.bitCount() == 24),
           m_identityColumns(identityColumns) {
         const std::size_t pixelBytes = m_colour ? 3 : 1;
         m_columnOffsets.reserve(columns.source.size());
@@ -86,8 +88,7 @@ public:
     }
 
 private:
-    static void drawColour(std::uint8_t* out, const std::uint8_t* row, const std::size_t* offsets,
-                           std::size_t count) {
+    static void drawColour(std::uint8_t* out, const std::uint8_t* row, const std::size_t* offsets, std::size_t count) {
         for (std::size_t k = 0; k < count; ++k, out += 3) {
             const std::uint8_t* pixel = row + offsets[k];
             out[0] = pixel[0];
@@ -96,8 +97,7 @@ private:
         }
     }
 
-    void drawIndexed(std::uint8_t* out, const std::uint8_t* row, const std::size_t* offsets,
-                     std::size_t count) const {
+    void drawIndexed(std::uint8_t* out, const std::uint8_t* row, const std::size_t* offsets, std::size_t count) const {
         for (std::size_t k = 0; k < count; ++k, out += 3) {
             const Bgr& colour = m_palette[row[offsets[k]]];
             out[0] = colour.blue;
@@ -137,9 +137,9 @@ bool copyRect(DeviceContext& destination, std::int32_t x, std::int32_t y, std::i
 
 }  // namespace
 
-bool stretchBlt(DeviceContext& destination, std::int32_t x, std::int32_t y, std::int32_t width,
-                std::int32_t height, const DeviceContext& source, std::int32_t sourceX, std::int32_t sourceY,
-                std::int32_t sourceWidth, std::int32_t sourceHeight, std::uint32_t rop) {
+bool stretchBlt(DeviceContext& destination, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                const DeviceContext& source, std::int32_t sourceX, std::int32_t sourceY, std::int32_t sourceWidth,
+                std::int32_t sourceHeight, std::uint32_t rop) {
     const bool resized = width != sourceWidth || height != sourceHeight;
     if (resized && destination.stretchMode() != COLORONCOLOR)
         return false;

@@ -59,8 +59,8 @@ std::unique_ptr<DeviceContext> createCompatibleDC(const DeviceContext* reference
 
 // A section described by `info` (24-bit, or 8-bit with its colour table). Null when the header is
 // not one we can lay out or the memory cannot be had; `bits` then receives null.
-std::unique_ptr<Bitmap> createDIBSection(const DeviceContext* context, const BitmapInfo& info,
-                                         std::uint32_t usage, std::uint8_t** bits);
+std::unique_ptr<Bitmap> createDIBSection(const DeviceContext* context, const BitmapInfo& info, std::uint32_t usage,
+                                         std::uint8_t** bits);
 
 // Selects `bitmap` into `context` and returns what was selected before.
 Bitmap* selectObject(DeviceContext& context, Bitmap* bitmap);

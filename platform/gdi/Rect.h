@@ -20,8 +20,7 @@ struct Rect {
 
 // Empty when the two do not overlap.
 inline Rect intersection(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 // The smallest rectangle holding both; an empty one adds nothing.

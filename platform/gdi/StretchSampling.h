@@ -32,8 +32,7 @@ inline std::int64_t stretchFirstShowing(std::int64_t s, std::int32_t sourceExten
     const std::int64_t whole = detail::floorDivide(s, sourceExtent);
     const std::int64_t rest = s - whole * sourceExtent;
     // Within one period, the least i with (2i + 1) * sourceExtent >= 2 * rest * extent.
-    return whole * extent -
-           detail::floorDivide(sourceExtent - 2 * rest * extent, 2 * std::int64_t{sourceExtent});
+    return whole * extent - detail::floorDivide(sourceExtent - 2 * rest * extent, 2 * std::int64_t{sourceExtent});
 }
 
 }  // namespace velmora::gdi

@@ -40,7 +40,8 @@ std::optional<std::uint64_t> numberIn(const std::filesystem::path& path) {
 std::optional<std::uint64_t> groupLimit(const std::filesystem::path& root, const std::string& group, const char* file) {
     std::optional<std::uint64_t> least;
     for (std::filesystem::path below = std::filesystem::path(group).relative_path();; below = below.parent_path()) {
-        if (const std::optional<std::uint64_t> limit = numberIn(root / below / file); limit && (!least || *limit < *least))
+        if (const std::optional<std::uint64_t> limit = numberIn(root / below / file);
+            limit && (!least || *limit < *least))
             least = limit;
         if (below.empty())
             return least;

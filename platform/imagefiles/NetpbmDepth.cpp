@@ -34,7 +34,8 @@ bool nextNumber(std::string_view& text, std::uint32_t& value) {
 }  // namespace
 
 int netpbmDepth(std::string_view header) {
-    if (header.size() < 2 || header[0] != 'P' || (header[1] != '2' && header[1] != '3' && header[1] != '5' && header[1] != '6'))
+    if (header.size() < 2 || header[0] != 'P' ||
+        (header[1] != '2' && header[1] != '3' && header[1] != '5' && header[1] != '6'))
         return 0;
     header.remove_prefix(2);
     std::uint32_t width = 0;

@@ -44,9 +44,7 @@ bool buttonProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam l
             button->click();
         result = 0;
         return true;
-    case BM_GETIMAGE:
-        result = wParam == IMAGE_ICON ? reinterpret_cast<LResult>(dataOf(impl).icon) : 0;
-        return true;
+    case BM_GETIMAGE: result = wParam == IMAGE_ICON ? reinterpret_cast<LResult>(dataOf(impl).icon) : 0; return true;
     case BM_SETIMAGE: {
         if (wParam != IMAGE_ICON || button == nullptr) {
             result = 0;
@@ -65,8 +63,7 @@ bool buttonProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam l
         applyTextToWidget(impl);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -53,12 +53,8 @@ bool comboBoxProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam
         combo->clear();
         result = 0;
         return true;
-    case CB_GETCOUNT:
-        result = combo->count();
-        return true;
-    case CB_GETCURSEL:
-        result = combo->currentIndex();
-        return true;
+    case CB_GETCOUNT: result = combo->count(); return true;
+    case CB_GETCURSEL: result = combo->currentIndex(); return true;
     case CB_SETCURSEL:
         if (!validIndex(*combo, wParam)) {
             combo->setCurrentIndex(-1);
@@ -69,8 +65,9 @@ bool comboBoxProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam
         result = static_cast<LResult>(wParam);
         return true;
     case CB_GETITEMDATA:
-        result = validIndex(*combo, wParam) ? static_cast<LResult>(combo->itemData(static_cast<int>(wParam)).toLongLong())
-                                            : CB_ERR;
+        result = validIndex(*combo, wParam)
+                     ? static_cast<LResult>(combo->itemData(static_cast<int>(wParam)).toLongLong())
+                     : CB_ERR;
         return true;
     case CB_SETITEMDATA:
         if (!validIndex(*combo, wParam)) {
@@ -95,8 +92,7 @@ bool comboBoxProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam
         result = text.size();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

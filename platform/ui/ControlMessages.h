@@ -47,8 +47,8 @@ inline constexpr unsigned SBM_GETSCROLLINFO = 0x00EA;
 
 // Tooltip controls.
 inline constexpr unsigned TTM_ACTIVATE = WM_USER + 1;
-inline constexpr unsigned TTM_RELAYEVENT = WM_USER + 7;  // 1031
-inline constexpr unsigned TTM_SETTIPBKCOLOR = WM_USER + 19;  // 1043
+inline constexpr unsigned TTM_RELAYEVENT = WM_USER + 7;        // 1031
+inline constexpr unsigned TTM_SETTIPBKCOLOR = WM_USER + 19;    // 1043
 inline constexpr unsigned TTM_SETTIPTEXTCOLOR = WM_USER + 20;  // 1044
 inline constexpr unsigned TTM_GETTIPBKCOLOR = WM_USER + 22;
 inline constexpr unsigned TTM_GETTIPTEXTCOLOR = WM_USER + 23;

@@ -23,14 +23,10 @@ QCursor toQCursor(const Cursor* cursor) {
     if (cursor == nullptr)
         return QCursor(Qt::BlankCursor);
     switch (cursor->systemId()) {
-    case IDC_ARROW:
-        return QCursor(Qt::ArrowCursor);
-    case IDC_WAIT:
-        return QCursor(Qt::WaitCursor);
-    case IDC_HAND:
-        return QCursor(Qt::PointingHandCursor);
-    default:
-        break;
+    case IDC_ARROW: return QCursor(Qt::ArrowCursor);
+    case IDC_WAIT: return QCursor(Qt::WaitCursor);
+    case IDC_HAND: return QCursor(Qt::PointingHandCursor);
+    default: break;
     }
     static std::map<const Cursor*, QCursor> made;
     auto found = made.find(cursor);
@@ -58,14 +54,10 @@ const Cursor* loadSystemCursor(int id) {
     static const Cursor wait(IDC_WAIT);
     static const Cursor hand(IDC_HAND);
     switch (id) {
-    case IDC_ARROW:
-        return &arrow;
-    case IDC_WAIT:
-        return &wait;
-    case IDC_HAND:
-        return &hand;
-    default:
-        return nullptr;
+    case IDC_ARROW: return &arrow;
+    case IDC_WAIT: return &wait;
+    case IDC_HAND: return &hand;
+    default: return nullptr;
     }
 }
 

@@ -57,8 +57,7 @@ LResult commonProcedure(WindowImpl& impl, unsigned message, WParam wParam, LPara
         gdi::fillRect(*dc, window.getClientRect(), *brush);
         return 1;
     }
-    case WM_SETCURSOR:
-        return setCursorByDefault(impl, wParam, lParam);
+    case WM_SETCURSOR: return setCursorByDefault(impl, wParam, lParam);
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC: {
         if (auto* colors = reinterpret_cast<ControlColors*>(wParam)) {
@@ -82,40 +81,35 @@ LResult commonProcedure(WindowImpl& impl, unsigned message, WParam wParam, LPara
         buffer[length] = '\0';
         return static_cast<LResult>(length);
     }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LResult>(impl.text.size());
+    case WM_GETTEXTLENGTH: return static_cast<LResult>(impl.text.size());
     case WM_SETFONT:
         impl.font = reinterpret_cast<const Font*>(wParam);
         applyFontToWidget(impl);
         if (lParam != 0)
             window.invalidate();
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LResult>(impl.font);
+    case WM_GETFONT: return reinterpret_cast<LResult>(impl.font);
     case WM_SETICON: {
         const std::size_t which = wParam == ICON_BIG ? 1 : 0;
         const Icon* previous = impl.icons[which];
         impl.icons[which] = reinterpret_cast<const Icon*>(lParam);
         if (impl.frame->isWindow() && (which == 1 || impl.icons[1] == nullptr))
-            impl.frame->setWindowIcon(impl.icons[which] ? QIcon(QPixmap::fromImage(toQImage(impl.icons[which]->image())))
-                                                        : QIcon());
+            impl.frame->setWindowIcon(
+                impl.icons[which] ? QIcon(QPixmap::fromImage(toQImage(impl.icons[which]->image()))) : QIcon());
         return reinterpret_cast<LResult>(previous);
     }
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             window.sendMessage(WM_CLOSE);
         return 0;
-    case WM_CLOSE:
-        window.destroyWindow();
-        return 0;
+    case WM_CLOSE: window.destroyWindow(); return 0;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
         if ((impl.style & WS_CHILD) != 0)
             if (Window* parent = window.getParent())
                 return parent->sendMessage(message, wParam, lParam);
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -13,8 +13,8 @@ class DeferredPositions {
 public:
     explicit DeferredPositions(int expectedCount);
 
-    bool defer(Window& window, ZOrder order, std::int32_t x, std::int32_t y, std::int32_t width,
-               std::int32_t height, std::uint32_t flags);
+    bool defer(Window& window, ZOrder order, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+               std::uint32_t flags);
     bool end();
 
 private:

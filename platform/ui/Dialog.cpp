@@ -37,14 +37,10 @@ DialogData* dataOf(const Window& dialog) {
 
 std::unique_ptr<Window> makeControlObject(ControlClass controlClass) {
     switch (controlClass) {
-    case ControlClass::Button:
-        return std::make_unique<Button>();
-    case ControlClass::Static:
-        return std::make_unique<Static>();
-    case ControlClass::ComboBox:
-        return std::make_unique<ComboBox>();
-    case ControlClass::ScrollBar:
-        return std::make_unique<ScrollBar>();
+    case ControlClass::Button: return std::make_unique<Button>();
+    case ControlClass::Static: return std::make_unique<Static>();
+    case ControlClass::ComboBox: return std::make_unique<ComboBox>();
+    case ControlClass::ScrollBar: return std::make_unique<ScrollBar>();
     }
     return std::make_unique<Static>();
 }
@@ -91,7 +87,8 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, Window* parent)
 
 Dialog::~Dialog() { destroyWindow(); }
 
-VELMORA_MESSAGE_MAP(Dialog, Window, bnClicked<IDOK, &Dialog::commandOK>(), bnClicked<IDCANCEL, &Dialog::commandCancel>())
+VELMORA_MESSAGE_MAP(Dialog, Window, bnClicked<IDOK, &Dialog::commandOK>(),
+                    bnClicked<IDCANCEL, &Dialog::commandCancel>())
 
 struct DialogRun {
     static bool make(Dialog& dialog) {
@@ -103,8 +100,9 @@ struct DialogRun {
         QWidget* owner = childHost(dialog.m_parentWindow);
         auto* frame = new FrameWidget(owner ? owner->window() : nullptr, topLevelFlags(style));
         auto* client = new ClientWidget(frame);
-        WindowImpl& impl = attachWindow(dialog, WindowKind::Dialog, frame, client, dialog.m_parentWindow,
-                                        dialog.m_templateId, style & ~(WS_VISIBLE | WS_DISABLED), dialogTemplate->exStyle);
+        WindowImpl& impl =
+            attachWindow(dialog, WindowKind::Dialog, frame, client, dialog.m_parentWindow, dialog.m_templateId,
+                         style & ~(WS_VISIBLE | WS_DISABLED), dialogTemplate->exStyle);
         auto data = std::make_unique<DialogData>();
         LogFont font;
         font.height = -dialogFontPixelSize(dialogTemplate->pointSize);
@@ -227,20 +225,18 @@ void Dialog::commandCancel() { onCancel(); }
 bool dialogProcedure(WindowImpl& impl, unsigned message, WParam, LParam, LResult& result) {
     auto& dialog = static_cast<Dialog&>(*impl.owner);
     switch (message) {
-    case WM_INITDIALOG:
-        result = dialog.onInitDialog() ? 1 : 0;
-        return true;
+    case WM_INITDIALOG: result = dialog.onInitDialog() ? 1 : 0; return true;
     case WM_CLOSE:
         // Closing a dialog is cancelling it.
-        dialog.sendMessage(WM_COMMAND, makeWParam(IDCANCEL, BN_CLICKED), reinterpret_cast<LParam>(dialog.getDlgItem(IDCANCEL)));
+        dialog.sendMessage(WM_COMMAND, makeWParam(IDCANCEL, BN_CLICKED),
+                           reinterpret_cast<LParam>(dialog.getDlgItem(IDCANCEL)));
         result = 0;
         return true;
     case WM_DESTROY:
         if (auto* data = static_cast<DialogData*>(impl.kindData.get()); data && data->loop)
             data->loop->exit();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -47,9 +47,8 @@ Window* reflectionTarget(const Window& parent, unsigned message, LParam lParam) 
                (message >= WM_CTLCOLORBTN && message <= WM_CTLCOLORSTATIC)) {
         control = reinterpret_cast<Window*>(lParam);
     }
-    return control != nullptr && control != &parent && control->exists() && control->getParent() == &parent
-               ? control
-               : nullptr;
+    return control != nullptr && control != &parent && control->exists() && control->getParent() == &parent ? control
+                                                                                                            : nullptr;
 }
 
 }  // namespace
@@ -118,27 +117,14 @@ LResult Window::defWindowProc(unsigned message, WParam wParam, LParam lParam) {
     LResult result = 0;
     bool handled = false;
     switch (impl->kind) {
-    case WindowKind::Button:
-        handled = buttonProcedure(*impl, message, wParam, lParam, result);
-        break;
-    case WindowKind::Static:
-        handled = staticProcedure(*impl, message, wParam, lParam, result);
-        break;
-    case WindowKind::ComboBox:
-        handled = comboBoxProcedure(*impl, message, wParam, lParam, result);
-        break;
+    case WindowKind::Button: handled = buttonProcedure(*impl, message, wParam, lParam, result); break;
+    case WindowKind::Static: handled = staticProcedure(*impl, message, wParam, lParam, result); break;
+    case WindowKind::ComboBox: handled = comboBoxProcedure(*impl, message, wParam, lParam, result); break;
     case WindowKind::ScrollBar:
-    case WindowKind::SizeGrip:
-        handled = scrollBarProcedure(*impl, message, wParam, lParam, result);
-        break;
-    case WindowKind::ToolTip:
-        handled = toolTipProcedure(*impl, message, wParam, lParam, result);
-        break;
-    case WindowKind::Dialog:
-        handled = dialogProcedure(*impl, message, wParam, lParam, result);
-        break;
-    case WindowKind::Custom:
-        break;
+    case WindowKind::SizeGrip: handled = scrollBarProcedure(*impl, message, wParam, lParam, result); break;
+    case WindowKind::ToolTip: handled = toolTipProcedure(*impl, message, wParam, lParam, result); break;
+    case WindowKind::Dialog: handled = dialogProcedure(*impl, message, wParam, lParam, result); break;
+    case WindowKind::Custom: break;
     }
     if (handled)
         return result;

@@ -297,7 +297,11 @@ constexpr MessageEntry wmNotifyExRange() {
 // ctlColorType). Offered before the parent's handling; a null result lets the parent choose.
 template <auto Handler>
 constexpr MessageEntry wmCtlColorReflect() {
-    return {WM_REFLECT_BASE + WM_CTLCOLORBTN, WM_REFLECT_BASE + WM_CTLCOLORSTATIC, 0, 0, 0,
+    return {WM_REFLECT_BASE + WM_CTLCOLORBTN,
+            WM_REFLECT_BASE + WM_CTLCOLORSTATIC,
+            0,
+            0,
+            0,
             [](Window& w, unsigned message, WParam wp, LParam, LResult& result) {
                 const gdi::Brush* brush = (detail::target<Handler>(w).*Handler)(
                     *detail::pointer<ControlColors>(wp), message - (WM_REFLECT_BASE + WM_CTLCOLORBTN) + CTLCOLOR_BTN);
@@ -309,15 +313,15 @@ constexpr MessageEntry wmCtlColorReflect() {
 }  // namespace velmora::ui
 
 // In a class derived from Window: declares the class's message map.
-#define VELMORA_DECLARE_MESSAGE_MAP()                                   \
-public:                                                                 \
-    static const ::velmora::ui::MessageMap* classMessageMap();          \
+#define VELMORA_DECLARE_MESSAGE_MAP()                          \
+public:                                                        \
+    static const ::velmora::ui::MessageMap* classMessageMap(); \
     const ::velmora::ui::MessageMap* messageMap() const override { return classMessageMap(); }
 
 // In the class's source file: the rows, in the order they are searched.
-#define VELMORA_MESSAGE_MAP(Class, Base, ...)                                           \
-    const ::velmora::ui::MessageMap* Class::classMessageMap() {                         \
-        static const ::velmora::ui::MessageEntry entries[] = {__VA_ARGS__};             \
-        static const ::velmora::ui::MessageMap map{Base::classMessageMap(), entries};   \
-        return &map;                                                                    \
+#define VELMORA_MESSAGE_MAP(Class, Base, ...)                                         \
+    const ::velmora::ui::MessageMap* Class::classMessageMap() {                       \
+        static const ::velmora::ui::MessageEntry entries[] = {__VA_ARGS__};           \
+        static const ::velmora::ui::MessageMap map{Base::classMessageMap(), entries}; \
+        return &map;                                                                  \
     }

@@ -38,11 +38,8 @@ bool scrollBarProcedure(WindowImpl& impl, unsigned message, WParam wParam, LPara
             showScrollState(state, *widget);
         return true;
     }
-    case SBM_GETPOS:
-        result = state.info.pos;
-        return true;
-    default:
-        return false;
+    case SBM_GETPOS: result = state.info.pos; return true;
+    default: return false;
     }
 }
 

@@ -75,11 +75,8 @@ bool staticProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam l
         result = wParam == IMAGE_ICON ? reinterpret_cast<LResult>(dataOf(impl).icon)
                                       : reinterpret_cast<LResult>(dataOf(impl).picture);
         return true;
-    case STM_GETICON:
-        result = reinterpret_cast<LResult>(dataOf(impl).icon);
-        return true;
-    default:
-        return false;
+    case STM_GETICON: result = reinterpret_cast<LResult>(dataOf(impl).icon); return true;
+    default: return false;
     }
 }
 

@@ -109,23 +109,12 @@ bool toolTipProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam 
         if (!data.active)
             hideTip(data);
         return true;
-    case TTM_SETTIPBKCOLOR:
-        data.background = static_cast<gdi::ColorRef>(wParam);
-        return true;
-    case TTM_SETTIPTEXTCOLOR:
-        data.text = static_cast<gdi::ColorRef>(wParam);
-        return true;
-    case TTM_GETTIPBKCOLOR:
-        result = static_cast<LResult>(data.background);
-        return true;
-    case TTM_GETTIPTEXTCOLOR:
-        result = static_cast<LResult>(data.text);
-        return true;
-    case WM_DESTROY:
-        hideTip(data);
-        return false;
-    default:
-        return false;
+    case TTM_SETTIPBKCOLOR: data.background = static_cast<gdi::ColorRef>(wParam); return true;
+    case TTM_SETTIPTEXTCOLOR: data.text = static_cast<gdi::ColorRef>(wParam); return true;
+    case TTM_GETTIPBKCOLOR: result = static_cast<LResult>(data.background); return true;
+    case TTM_GETTIPTEXTCOLOR: result = static_cast<LResult>(data.text); return true;
+    case WM_DESTROY: hideTip(data); return false;
+    default: return false;
     }
 }
 

@@ -38,8 +38,12 @@ constexpr LParam makeLParam(std::int32_t low, std::int32_t high) {
                                                          (static_cast<std::uint32_t>(high) & 0xFFFF) << 16));
 }
 
-constexpr std::int32_t xFromLParam(LParam value) { return static_cast<std::int16_t>(loWord(static_cast<std::uintptr_t>(value))); }
-constexpr std::int32_t yFromLParam(LParam value) { return static_cast<std::int16_t>(hiWord(static_cast<std::uintptr_t>(value))); }
+constexpr std::int32_t xFromLParam(LParam value) {
+    return static_cast<std::int16_t>(loWord(static_cast<std::uintptr_t>(value)));
+}
+constexpr std::int32_t yFromLParam(LParam value) {
+    return static_cast<std::int16_t>(hiWord(static_cast<std::uintptr_t>(value)));
+}
 constexpr Point pointFromLParam(LParam value) { return {xFromLParam(value), yFromLParam(value)}; }
 
 constexpr std::int32_t width(const Rect& rect) { return rect.right - rect.left; }

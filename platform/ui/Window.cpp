@@ -49,7 +49,6 @@ Window* windowOfWidget(const QObject* widget) {
     return found == widgetTable().end() ? nullptr : found->second;
 }
 
-
 WindowImpl* liveImpl(const Window& window) {
     WindowImpl* impl = WindowImpl::of(window);
     return impl != nullptr && impl->frame ? impl : nullptr;
@@ -87,8 +86,8 @@ Window::Window() = default;
 
 Window::~Window() { destroyWindow(); }
 
-bool Window::createEx(std::uint32_t exStyle, const WindowClass& windowClass, std::string_view text,
-                      std::uint32_t style, const Rect& rect, Window* parent, int id) {
+bool Window::createEx(std::uint32_t exStyle, const WindowClass& windowClass, std::string_view text, std::uint32_t style,
+                      const Rect& rect, Window* parent, int id) {
     if (exists() || !ensureGuiApplication())
         return false;
     const bool child = (style & WS_CHILD) != 0;

@@ -148,6 +148,10 @@ public:
     void invalidateRect(const Rect* rect, bool erase = true);
     // Paints now if anything is invalid, without dispatching other messages.
     void updateWindow();
+    // Moves what the client area shows inside `area` by dx, dy on the screen, and marks the part of
+    // the area nothing moved into for repainting without erasing. An area waiting to be repainted
+    // inside it moves too.
+    void scrollWindow(std::int32_t dx, std::int32_t dy, const Rect& area);
     bool redrawWindow(const Rect* rect, std::uint32_t flags);
     // The client-sized context, clipped to the area to repaint; WM_ERASEBKGND comes first if an erase
     // is pending. Outside WM_PAINT there is nothing to repaint and the context draws nothing.

@@ -50,7 +50,8 @@ void applyTrackLimits(WindowImpl& impl) {
     impl.owner->sendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LParam>(&info));
     if (liveImpl(*impl.owner) != &impl)
         return;
-    const QSize minimum(std::max(0, info.minTrackSize.x - extra.width()), std::max(0, info.minTrackSize.y - extra.height()));
+    const QSize minimum(std::max(0, info.minTrackSize.x - extra.width()),
+                        std::max(0, info.minTrackSize.y - extra.height()));
     if (frame->minimumSize() != minimum)
         frame->setMinimumSize(minimum);
 }
@@ -141,7 +142,8 @@ Rect Window::getClientRect() const {
     if (impl->client != impl->frame)
         return {0, 0, impl->client->width(), impl->client->height()};
     const QPoint offset = clientOffset(*impl);
-    return {0, 0, std::max(0, impl->frame->width() - 2 * offset.x()), std::max(0, impl->frame->height() - 2 * offset.y())};
+    return {0, 0, std::max(0, impl->frame->width() - 2 * offset.x()),
+            std::max(0, impl->frame->height() - 2 * offset.y())};
 }
 
 Rect Window::getWindowRect() const {

@@ -2,6 +2,7 @@
 #include "Window.h"
 #include "qt/PostQueue.h"
 #include "qt/QtConvert.h"
+#include "qt/ScreenImage.h"
 #include "qt/WindowImpl.h"
 
 #include "platform/gdi/BitmapInfo.h"
@@ -28,6 +29,7 @@ void ensurePaintBuffer(WindowImpl& impl, int width, int height) {
     info.bmiHeader.biBitCount = 24;
     std::uint8_t* bits = nullptr;
     impl.paintBitmap = gdi::createDIBSection(nullptr, info, gdi::DIB_RGB_COLORS, &bits);
+    impl.screenImage = makeScreenImage(width, height);
     impl.erasePending = true;
 }
 
@@ -60,11 +62,9 @@ void paintThroughBuffer(WindowImpl& impl, QWidget& target, const QRect& area) {
     if (after == nullptr || !after->paintBitmap)
         return;
     after->inPaintMessage = false;
-    const gdi::Bitmap& bitmap = *after->paintBitmap;
-    const QImage image(bitmap.bits(), bitmap.width(), bitmap.height(), static_cast<qsizetype>(bitmap.stride()),
-                       QImage::Format_BGR888);
+    widenInto(*after->paintBitmap, area, after->screenImage);
     QPainter painter(&target);
-    painter.drawImage(area.topLeft(), image, area);
+    painter.drawImage(area.topLeft(), after->screenImage, area);
 }
 
 void Window::invalidate(bool erase) { invalidateRect(nullptr, erase); }
@@ -92,6 +92,14 @@ void Window::updateWindow() {
     waitUntilExposed(*target);
     if (liveImpl(*this) == impl)
         target->repaint();
+}
+
+void Window::scrollWindow(std::int32_t dx, std::int32_t dy, const Rect& area) {
+    WindowImpl* impl = liveImpl(*this);
+    if (impl == nullptr)
+        return;
+    impl->updatePending = true;
+    paintTarget(*impl)->scroll(dx, dy, toQRect(area));
 }
 
 bool Window::redrawWindow(const Rect* rect, std::uint32_t flags) {

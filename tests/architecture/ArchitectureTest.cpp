@@ -21,13 +21,14 @@ bool isSource(const std::filesystem::path& path) {
 
 // Hidden folders and build trees (a CMakeCache.txt at their top) hold no source of ours.
 bool isSkipped(const std::filesystem::directory_entry& folder) {
-    return folder.path().filename().string().starts_with(".") || std::filesystem::exists(folder.path() / "CMakeCache.txt");
+    return folder.path().filename().string().starts_with(".") ||
+           std::filesystem::exists(folder.path() / "CMakeCache.txt");
 }
 
 std::vector<std::string> sourceFiles() {
     std::vector<std::string> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(kRoot); it != std::filesystem::recursive_directory_iterator();
-         ++it) {
+    for (auto it = std::filesystem::recursive_directory_iterator(kRoot);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
         if (it->is_directory() && isSkipped(*it))
             it.disable_recursion_pending();
         else if (it->is_regular_file() && isSource(it->path()))

@@ -14,7 +14,8 @@ External externalOf(const Include& include) {
     if (!include.angled)
         return External::None;
     const std::string& name = include.name;
-    if (name.starts_with("Qt") || (name.size() > 1 && name[0] == 'Q' && std::isupper(static_cast<unsigned char>(name[1]))))
+    if (name.starts_with("Qt") ||
+        (name.size() > 1 && name[0] == 'Q' && std::isupper(static_cast<unsigned char>(name[1]))))
         return External::Qt;
     if (name.starts_with("libgimp/gimpui") || name.starts_with("libgimpwidgets/") || name.starts_with("gtk/") ||
         name.starts_with("gdk/"))
@@ -30,35 +31,24 @@ External externalOf(const Include& include) {
 
 const char* nameOf(External library) {
     switch (library) {
-    case External::Qt:
-        return "Qt";
-    case External::Libgimp:
-        return "libgimp";
-    case External::Libgimpui:
-        return "libgimpui";
-    case External::Libelf:
-        return "libelf";
-    case External::Xcb:
-        return "xcb";
-    case External::None:
-        break;
+    case External::Qt: return "Qt";
+    case External::Libgimp: return "libgimp";
+    case External::Libgimpui: return "libgimpui";
+    case External::Libelf: return "libelf";
+    case External::Xcb: return "xcb";
+    case External::None: break;
     }
     return "";
 }
 
 std::optional<Library> grantOf(External library) {
     switch (library) {
-    case External::Qt:
-        return Library::Qt;
-    case External::Libgimp:
-        return Library::Libgimp;
-    case External::Libelf:
-        return Library::Libelf;
-    case External::Xcb:
-        return Library::Xcb;
+    case External::Qt: return Library::Qt;
+    case External::Libgimp: return Library::Libgimp;
+    case External::Libelf: return Library::Libelf;
+    case External::Xcb: return Library::Xcb;
     case External::None:
-    case External::Libgimpui:
-        break;
+    case External::Libgimpui: break;
     }
     return std::nullopt;
 }
@@ -120,7 +110,8 @@ std::string IncludeCheck::problem(const std::string& file, const Include& includ
 // The included file relative to the root, or empty when it is none of the project's.
 std::string IncludeCheck::projectPath(const std::string& file, const Include& include) const {
     if (!include.angled) {
-        const std::filesystem::path beside = (std::filesystem::path(file).parent_path() / include.name).lexically_normal();
+        const std::filesystem::path beside =
+            (std::filesystem::path(file).parent_path() / include.name).lexically_normal();
         if (std::filesystem::exists(m_root / beside))
             return beside.generic_string();
     }

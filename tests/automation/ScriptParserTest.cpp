@@ -29,7 +29,10 @@ std::vector<GoodLine> goodLines() {
         lines.push_back({std::move(text), action});
     };
     add("click 1062", ActionKind::Click, [](Action& a) { a.id = 1062; });
-    add("  select\t1071  2 ", ActionKind::Select, [](Action& a) { a.id = 1071; a.index = 2; });
+    add("  select\t1071  2 ", ActionKind::Select, [](Action& a) {
+        a.id = 1071;
+        a.index = 2;
+    });
     add("check 1077", ActionKind::Check, [](Action& a) { a.id = 1077; });
     add("picker 255,0,17", ActionKind::Picker, [](Action& a) { a.color = gdi::rgb(255, 0, 17); });
     add("picker cancel", ActionKind::Picker, [](Action& a) { a.pickerCancels = true; });
@@ -39,7 +42,8 @@ std::vector<GoodLine> goodLines() {
     add("press 3,4", ActionKind::Press, [](Action& a) { a.points = {{3, 4}}; });
     add("move 5,6", ActionKind::Move, [](Action& a) { a.points = {{5, 6}}; });
     add("release 7,8", ActionKind::Release, [](Action& a) { a.points = {{7, 8}}; });
-    for (const char* name : {"A", "Z", "0", "9", "Space", "Shift", "Ctrl", "Alt", "Enter", "Escape", "Tab", "F4", "[", "]", "+", "-"})
+    for (const char* name :
+         {"A", "Z", "0", "9", "Space", "Shift", "Ctrl", "Alt", "Enter", "Escape", "Tab", "F4", "[", "]", "+", "-"})
         add(std::string("key ") + name, ActionKind::Key, [name](Action& a) { a.keyName = name; });
     add("keydown Shift", ActionKind::KeyDown, [](Action& a) { a.keyName = "Shift"; });
     add("keyup Alt\r", ActionKind::KeyUp, [](Action& a) { a.keyName = "Alt"; });

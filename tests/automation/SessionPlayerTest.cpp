@@ -168,8 +168,8 @@ protected:
                 continue;
             }
             const bool move = seen.what == "move";
-            const ImageView::ImagePoint point =
-                view.windowToImage({static_cast<std::int32_t>(move ? seen.b : seen.a), static_cast<std::int32_t>(move ? seen.c : seen.b)});
+            const ImageView::ImagePoint point = view.windowToImage(
+                {static_cast<std::int32_t>(move ? seen.b : seen.a), static_cast<std::int32_t>(move ? seen.c : seen.b)});
             EXPECT_TRUE(point.insideX && point.insideY) << seen;
             result.push_back({seen.what, move ? seen.a : 0, point.x, point.y});
         }
@@ -200,11 +200,13 @@ TEST_F(SessionPlayerTest, ControlActionsNotifyAsTheUsersClicksDo) {
         {"click 1062", {{"command", kButton, ui::BN_CLICKED, 0}}, ui::BST_UNCHECKED},
         {"click 1080", {}, ui::BST_UNCHECKED},
         {"check 1077", {{"command", kCheck, ui::BN_CLICKED, 0}}, ui::BST_CHECKED},
-        {"check 1077\ncheck 1077", {{"command", kCheck, ui::BN_CLICKED, 0}, {"command", kCheck, ui::BN_CLICKED, 0}},
+        {"check 1077\ncheck 1077",
+         {{"command", kCheck, ui::BN_CLICKED, 0}, {"command", kCheck, ui::BN_CLICKED, 0}},
          ui::BST_UNCHECKED},
         {"select 1071 2", {{"command", kCombo, ui::CBN_SELCHANGE, 2}}, ui::BST_UNCHECKED},
         {"select 1071 3\nselect 1071 1",
-         {{"command", kCombo, ui::CBN_SELCHANGE, 3}, {"command", kCombo, ui::CBN_SELCHANGE, 1}}, ui::BST_UNCHECKED},
+         {{"command", kCombo, ui::CBN_SELCHANGE, 3}, {"command", kCombo, ui::CBN_SELCHANGE, 1}},
+         ui::BST_UNCHECKED},
     };
     for (const Case& c : cases) {
         dialog.journal.clear();
@@ -240,8 +242,11 @@ TEST_F(SessionPlayerTest, StrokesArriveWholeAtTheViewPointsOfTheirPixels) {
     };
     const std::vector<Case> cases{
         {"stroke 2,3 5,3 5,7 0,0",
-         {{"leftDown", 0, 2, 3}, {"move", ui::MK_LBUTTON, 5, 3}, {"move", ui::MK_LBUTTON, 5, 7},
-          {"move", ui::MK_LBUTTON, 0, 0}, {"leftUp", 0, 0, 0}}},
+         {{"leftDown", 0, 2, 3},
+          {"move", ui::MK_LBUTTON, 5, 3},
+          {"move", ui::MK_LBUTTON, 5, 7},
+          {"move", ui::MK_LBUTTON, 0, 0},
+          {"leftUp", 0, 0, 0}}},
         {"rstroke 15,11 14,11", {{"rightDown", 0, 15, 11}, {"move", ui::MK_RBUTTON, 14, 11}, {"rightUp", 0, 14, 11}}},
         {"stroke 8,6", {{"leftDown", 0, 8, 6}, {"leftUp", 0, 8, 6}}},
     };
@@ -265,8 +270,10 @@ TEST_F(SessionPlayerTest, StrokesArriveWholeAtTheViewPointsOfTheirPixels) {
 
 TEST_F(SessionPlayerTest, SingleEventsKeepTheButtonBetweenThem) {
     EXPECT_EQ(play("press 1,1\nmove 2,2\nwait 5\nmove 3,2\nrelease 4,2\nmove 4,3"), "");
-    const std::vector<Seen> expected{{"leftDown", 0, 1, 1},          {"move", ui::MK_LBUTTON, 2, 2},
-                                     {"move", ui::MK_LBUTTON, 3, 2}, {"leftUp", 0, 4, 2},
+    const std::vector<Seen> expected{{"leftDown", 0, 1, 1},
+                                     {"move", ui::MK_LBUTTON, 2, 2},
+                                     {"move", ui::MK_LBUTTON, 3, 2},
+                                     {"leftUp", 0, 4, 2},
                                      {"move", 0, 4, 3}};
     EXPECT_EQ(viewReportsInPixels(), expected);
 }
@@ -277,10 +284,17 @@ TEST_F(SessionPlayerTest, KeysPassTheApplicationObject) {
         std::string name;
         unsigned key;
     };
-    const std::vector<Case> cases{{"A", 'A'},          {"Z", 'Z'},          {"0", '0'},
-                                  {"9", '9'},          {"Space", ui::VK_SPACE}, {"Shift", ui::VK_SHIFT},
-                                  {"Enter", ui::VK_RETURN}, {"Escape", ui::VK_ESCAPE}, {"Tab", ui::VK_TAB},
-                                  {"F4", ui::VK_F4},       {"Ctrl", ui::VK_CONTROL}};
+    const std::vector<Case> cases{{"A", 'A'},
+                                  {"Z", 'Z'},
+                                  {"0", '0'},
+                                  {"9", '9'},
+                                  {"Space", ui::VK_SPACE},
+                                  {"Shift", ui::VK_SHIFT},
+                                  {"Enter", ui::VK_RETURN},
+                                  {"Escape", ui::VK_ESCAPE},
+                                  {"Tab", ui::VK_TAB},
+                                  {"F4", ui::VK_F4},
+                                  {"Ctrl", ui::VK_CONTROL}};
     for (const Case& c : cases) {
         keys.seen.clear();
         EXPECT_EQ(play("key " + c.name), "") << c.name;
@@ -290,9 +304,9 @@ TEST_F(SessionPlayerTest, KeysPassTheApplicationObject) {
     keys.seen.clear();
     EXPECT_EQ(play("keydown Alt\nkey R\nkeyup Alt\nkeydown Shift\nkeyup Shift"), "");
     const std::vector<Seen> held{
-        {"key", ui::WM_SYSKEYDOWN, ui::VK_MENU, 0}, {"key", ui::WM_SYSKEYDOWN, 'R', 0}, {"key", ui::WM_SYSKEYUP, 'R', 0},
-        {"key", ui::WM_SYSKEYUP, ui::VK_MENU, 0},   {"key", ui::WM_KEYDOWN, ui::VK_SHIFT, 0},
-        {"key", ui::WM_KEYUP, ui::VK_SHIFT, 0},
+        {"key", ui::WM_SYSKEYDOWN, ui::VK_MENU, 0}, {"key", ui::WM_SYSKEYDOWN, 'R', 0},
+        {"key", ui::WM_SYSKEYUP, 'R', 0},           {"key", ui::WM_SYSKEYUP, ui::VK_MENU, 0},
+        {"key", ui::WM_KEYDOWN, ui::VK_SHIFT, 0},   {"key", ui::WM_KEYUP, ui::VK_SHIFT, 0},
     };
     EXPECT_EQ(keys.seen, held);
 }

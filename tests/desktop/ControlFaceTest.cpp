@@ -58,7 +58,8 @@ TEST_F(ControlFaceTest, TheSizeGripPaintsItsFace) {
         ExtractDialog& dialog = session.dialog();
         const ui::Rect client = dialog.getClientRect();
         const int size = ui::getSystemMetrics(ui::SM_CXVSCROLL);
-        const QImage grip = screenPixels(dialog, {client.right - size, client.bottom - size, client.right, client.bottom});
+        const QImage grip =
+            screenPixels(dialog, {client.right - size, client.bottom - size, client.right, client.bottom});
         const QColor face = systemColor(ui::COLOR_BTNFACE);
         int faces = 0;
         for (int y = 0; y < grip.height(); ++y)

@@ -79,8 +79,7 @@ TEST_F(DesktopInputTest, KeysIntoAnOpenListReachTheDialogAndTheMousePicks) {
 TEST_F(DesktopInputTest, TheWheelOverAListChangesNothing) {
     openDialog(200, 150, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
-        for (const int id : {res::kIdBrushSize, res::kIdHighlightColor,
-                             res::kIdFillColor, res::kIdDisplay}) {
+        for (const int id : {res::kIdBrushSize, res::kIdHighlightColor, res::kIdFillColor, res::kIdDisplay}) {
             const ui::Window& combo = *dialog.getDlgItem(id);
             moveTo(combo, middle(combo));
             pump(200);

@@ -129,8 +129,8 @@ protected:
         const ui::Window& grip = sizeGrip(dialog);
         if (!dialog.isZoomed()) {
             const int size = ui::getSystemMetrics(ui::SM_CXVSCROLL);
-            EXPECT_EQ(clientPlace(dialog, grip), (ui::Rect{client.right - size, client.bottom - size, client.right,
-                                                            client.bottom}))
+            EXPECT_EQ(clientPlace(dialog, grip),
+                      (ui::Rect{client.right - size, client.bottom - size, client.right, client.bottom}))
                 << when << ": the size grip in the corner";
             EXPECT_TRUE(grip.isWindowVisible()) << when;
         } else {
@@ -148,7 +148,6 @@ protected:
         const ui::Rect window = dialog.getWindowRect();
         EXPECT_EQ(window, (ui::Rect{frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1})) << when;
     }
-
 };
 
 TEST_F(DesktopLayoutTest, AnchoredControlsFollowTheClientAreaAtOpeningAfterAResizeAndWhenMaximised) {
@@ -156,7 +155,7 @@ TEST_F(DesktopLayoutTest, AnchoredControlsFollowTheClientAreaAtOpeningAfterAResi
         ExtractDialog& dialog = session.dialog();
         const ui::Rect opening = dialog.getWindowRect();
         EXPECT_EQ(opening, (ui::Rect{20, 20, ui::getSystemMetrics(ui::SM_CXFULLSCREEN) - 20,
-                                    ui::getSystemMetrics(ui::SM_CYFULLSCREEN) - 20}))
+                                     ui::getSystemMetrics(ui::SM_CYFULLSCREEN) - 20}))
             << "the whole window, frame and all, fills the screen less a margin";
         expectWindowRectIsTheFrame(dialog, "at opening");
         expectAnchoredFor(dialog, "at opening");
@@ -201,7 +200,9 @@ TEST_F(DesktopLayoutTest, AFrameThatArrivesAfterTheWindowIsShownChangesNothing) 
     openDialog(900, 700, [](DialogSession& session) {
         ExtractDialog& dialog = session.dialog();
         const ui::Rect before = dialog.getWindowRect();
-        ASSERT_EQ(std::system("HOME=\"$XDG_RUNTIME_DIR\" openbox >/dev/null 2>&1 & echo $! >\"$XDG_RUNTIME_DIR/late-wm\""), 0);
+        ASSERT_EQ(
+            std::system("HOME=\"$XDG_RUNTIME_DIR\" openbox >/dev/null 2>&1 & echo $! >\"$XDG_RUNTIME_DIR/late-wm\""),
+            0);
         ASSERT_TRUE(waitFor([] { return windowManagerRuns(); }));
         const std::string framed =
             "xprop -id " + std::to_string(nativeWindow(dialog)) + " _NET_FRAME_EXTENTS | grep -q '= [1-9]'";
@@ -212,13 +213,16 @@ TEST_F(DesktopLayoutTest, AFrameThatArrivesAfterTheWindowIsShownChangesNothing) 
         expectAnchoredFor(dialog, "framed late");
 
         const ui::Rect client = dialog.getClientRect();
-        xdotool("windowsize --sync " + std::to_string(nativeWindow(dialog)) + " " +
-                std::to_string(client.right - 101) + " " + std::to_string(client.bottom - 77));
+        xdotool("windowsize --sync " + std::to_string(nativeWindow(dialog)) + " " + std::to_string(client.right - 101) +
+                " " + std::to_string(client.bottom - 77));
         ASSERT_TRUE(waitFor([&] { return dialog.getClientRect().right == client.right - 101; }));
         pump(100);
         expectAnchoredFor(dialog, "framed late, then resized");
         // The other tests of this display run without a manager again.
-        EXPECT_EQ(std::system("wm=$(cat \"$XDG_RUNTIME_DIR/late-wm\"); kill $wm; while kill -0 $wm 2>/dev/null; do sleep 0.05; done"), 0);
+        EXPECT_EQ(
+            std::system(
+                "wm=$(cat \"$XDG_RUNTIME_DIR/late-wm\"); kill $wm; while kill -0 $wm 2>/dev/null; do sleep 0.05; done"),
+            0);
         EXPECT_TRUE(waitFor([] { return !windowManagerRuns(); }));
     });
 }

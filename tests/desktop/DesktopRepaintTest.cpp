@@ -1,6 +1,6 @@
-// The view repaints only what changed (the outline's old and new squares, a stroke's dabs): after
-// real moves, strokes and a Segment, the screen shows exactly what a repaint of the whole view
-// shows, with no outline left behind and no dab missing.
+// The view repaints only what changed (the outline's old and new squares, a stroke's dabs, the
+// strips a pan uncovers): after real moves, strokes, a Segment and pans, the screen shows exactly
+// what a repaint of the whole view shows, with no outline left behind and no dab missing.
 
 #include "DesktopDialogTest.h"
 
@@ -53,6 +53,16 @@ protected:
         xdotool("mouseup 1");
     }
 
+    // A drag with the hand, the screen checked before the button comes up.
+    static void panAndCheck(const ImageView& view, const std::vector<ui::Point>& points, const std::string& when) {
+        moveTo(view, points.front());
+        xdotool("mousedown 1");
+        for (const ui::Point point : points)
+            moveTo(view, point);
+        expectScreenIsWholeRepaint(view, when);
+        xdotool("mouseup 1");
+    }
+
     static void wander(const ImageView& view) {
         const ui::Rect area = view.viewRect();
         const int w = area.right - area.left;
@@ -85,6 +95,20 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
             session.play("click highlighter");
         };
         marksAndStrokes("fitted");
+        // A pan moves what the view shows where the scale lets it (100 %, most steps at 200 %)
+        // and repaints it elsewhere; the outline's partial repaints go on from what it left. Before
+        // Segment: a running engine's generations repaint the whole view.
+        for (const char* zoom : {"100 %", "200 %"}) {
+            session.play("click zoom");
+            click(view, at(0.5, 0.5));
+            session.play("click hand");
+            panAndCheck(view, {at(0.5, 0.5), at(0.47, 0.52), at(0.46, 0.4), at(0.58, 0.61), at(0.6, 0.6)},
+                        std::string("after pans at ") + zoom);
+            session.play("click highlighter");
+            wander(view);
+            expectScreenIsWholeRepaint(view, std::string("the outline moved after pans at ") + zoom);
+        }
+        session.play("key F");
         const ColorImage& scene = *view.image();
         const double radius = std::min(scene.width, scene.height) / 3 * view.scale();
         const ui::Point centre = view.imageToWindow(scene.width / 2.0, scene.height / 2.0);

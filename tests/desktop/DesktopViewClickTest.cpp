@@ -115,8 +115,8 @@ protected:
 
     static void resizeClientBy(ExtractDialog& dialog, int dx, int dy) {
         const ui::Rect client = dialog.getClientRect();
-        xdotool("windowsize --sync " + std::to_string(nativeWindow(dialog)) + " " +
-                std::to_string(client.right + dx) + " " + std::to_string(client.bottom + dy));
+        xdotool("windowsize --sync " + std::to_string(nativeWindow(dialog)) + " " + std::to_string(client.right + dx) +
+                " " + std::to_string(client.bottom + dy));
         ASSERT_TRUE(waitFor([&] { return dialog.getClientRect().right == client.right + dx; }));
         pump(200);
     }
@@ -165,8 +165,8 @@ TEST_F(DesktopViewClickTest, AtActualSizeTheDisplayedPixelIsPaintedAtOddAndEvenM
             const int marginY = (area.bottom - area.top - view.displayHeight()) % 2;
             (marginX ? seenOdd : seenEven)[0] = true;
             (marginY ? seenOdd : seenEven)[1] = true;
-            const std::string when = "margins " + std::string(marginX ? "odd" : "even") + " and " +
-                                     (marginY ? "odd" : "even");
+            const std::string when =
+                "margins " + std::string(marginX ? "odd" : "even") + " and " + (marginY ? "odd" : "even");
             const ui::Rect shown = imageOnScreen(view);
             const ui::Point corner{shown.left, shown.top};
             // A fresh pixel each time, so that each click paints something new.

@@ -54,8 +54,9 @@ bool waitFor(const std::function<bool()>& condition) { return ui::test::runUntil
 
 bool windowManagerRuns() {
     // The announcement outlives a manager that was killed; its window does not.
-    return std::system("id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'); "
-                       "[ -n \"$id\" ] && xprop -id \"$id\" >/dev/null 2>&1") == 0;
+    return std::system(
+               "id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p'); "
+               "[ -n \"$id\" ] && xprop -id \"$id\" >/dev/null 2>&1") == 0;
 }
 
 unsigned long nativeWindow(const ui::Window& window) {

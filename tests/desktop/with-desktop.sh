@@ -24,13 +24,15 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
+# Starting waits are bounded in seconds, not tries: on a loaded machine a try itself takes long, and
+# five seconds of tries were once too few for openbox.
+bound=$(( $(date +%s) + 60 ))
+
 # The server picks a free display and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
 server=$!
-tries=0
 while [ ! -s "$runtime/display" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 500 ] || { echo "with-desktop.sh: Xvfb did not start" >&2; exit 2; }
+  [ "$(date +%s)" -le "$bound" ] || { echo "with-desktop.sh: Xvfb did not start" >&2; exit 2; }
   sleep 0.01
 done
 DISPLAY=:$(cat "$runtime/display")
@@ -40,10 +42,8 @@ if [ "$manager" = openbox ]; then
   HOME="$runtime" openbox >/dev/null 2>&1 &
   wm=$!
   # A manager announces itself on the root window once it manages windows.
-  tries=0
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    tries=$((tries + 1))
-    [ "$tries" -le 500 ] || { echo "with-desktop.sh: openbox did not start" >&2; exit 2; }
+    [ "$(date +%s)" -le "$bound" ] || { echo "with-desktop.sh: openbox did not start" >&2; exit 2; }
     sleep 0.01
   done
 fi

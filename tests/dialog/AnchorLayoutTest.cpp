@@ -64,8 +64,8 @@ protected:
         box.cy = 200;
         std::int16_t x = 10;
         for (std::size_t i = 0; i < std::size(kFollows); ++i, x = static_cast<std::int16_t>(x + 30))
-            box.items.push_back({ui::ControlClass::Static, ui::WS_VISIBLE, 0, x, 20, 25, 40,
-                                 kFirstId + static_cast<int>(i), "", 0});
+            box.items.push_back(
+                {ui::ControlClass::Static, ui::WS_VISIBLE, 0, x, 20, 25, 40, kFirstId + static_cast<int>(i), "", 0});
         ASSERT_TRUE(dialog.create());
         settle();
     }
@@ -91,12 +91,12 @@ protected:
 
 struct Resize {
     std::string name;
-    int dx, dy;        // the window's move
-    int dw, dh;        // and its change of size
+    int dx, dy;  // the window's move
+    int dw, dh;  // and its change of size
 };
 
 const Resize kResizes[] = {
-    {"Wider", 0, 0, 40, 0},   {"Taller", 0, 0, 0, 25},      {"Both", 0, 0, 31, 17},
+    {"Wider", 0, 0, 40, 0},      {"Taller", 0, 0, 0, 25},     {"Both", 0, 0, 31, 17},
     {"Smaller", 0, 0, -20, -15}, {"MovedOnly", 35, 20, 0, 0}, {"MovedAndWider", -10, 5, 12, 0},
 };
 

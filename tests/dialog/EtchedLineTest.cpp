@@ -35,6 +35,7 @@ struct Shape {
 
 // The band is two pixels across the middle: the shadow line first (above or left), then the light
 // one, each line's far end and the band's far side in the light colour.
+// clang-format off
 const Shape kShapes[] = {
     {"WideIsHorizontal", {16, 8}, true,
      {{{5, 3}, ui::COLOR_BTNSHADOW}, {{5, 4}, ui::COLOR_BTNHIGHLIGHT}, {{15, 3}, ui::COLOR_BTNHIGHLIGHT},
@@ -50,6 +51,7 @@ const Shape kShapes[] = {
     {"OnePixelHighLeavesTheLightLine", {16, 1}, true,
      {{{0, 0}, ui::COLOR_BTNHIGHLIGHT}, {{7, 0}, ui::COLOR_BTNHIGHLIGHT}, {{15, 0}, ui::COLOR_BTNHIGHLIGHT}}},
 };
+// clang-format on
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 

@@ -183,7 +183,10 @@ TEST_F(ExtractDialogKeysTest, BracketsStepTheBrushSizeWithinTheList) {
         const struct {
             const char* keys;
             int selection;
-        } steps[] = {{"]", 4}, {"]\nkey ]", 6}, {"[", 5}, {"]\nkey ]\nkey ]\nkey ]\nkey ]", 9},
+        } steps[] = {{"]", 4},
+                     {"]\nkey ]", 6},
+                     {"[", 5},
+                     {"]\nkey ]\nkey ]\nkey ]\nkey ]", 9},
                      {"[\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [\nkey [", 0}};
         for (const auto& step : steps) {
             session.play(std::string("key ") + step.keys);

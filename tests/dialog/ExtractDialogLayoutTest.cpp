@@ -52,7 +52,7 @@ TEST_F(ExtractDialogLayoutTest, OpensOnTheScreenLessAMarginAndCannotShrinkBelowI
         ExtractDialog& dialog = session.dialog();
         const ui::Rect window = dialog.getWindowRect();
         EXPECT_EQ(window, (ui::Rect{20, 20, ui::getSystemMetrics(ui::SM_CXFULLSCREEN) - 20,
-                                   ui::getSystemMetrics(ui::SM_CYFULLSCREEN) - 20}));
+                                    ui::getSystemMetrics(ui::SM_CYFULLSCREEN) - 20}));
         ui::MinMaxInfo limits;
         dialog.sendMessage(ui::WM_GETMINMAXINFO, 0, reinterpret_cast<ui::LParam>(&limits));
         ui::Rect templateSize{0, 0, 500, 294};

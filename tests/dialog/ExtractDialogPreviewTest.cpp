@@ -114,9 +114,9 @@ TEST_F(ExtractDialogPreviewTest, OtherColoursComeFromThePickerAndACancelKeepsThe
         for (std::int32_t x = 0; x < kDiscWidth; ++x)
             if (marks.rows[24][x] == MarkHighlight) {
                 const Bgr s = pixelAt(source, x, 24);
-                EXPECT_EQ(pixelAt(marked, x, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 30),
-                                                      static_cast<int>(s[1] * 0.75 + 20),
-                                                      static_cast<int>(s[2] * 0.75 + 10)}));
+                EXPECT_EQ(pixelAt(marked, x, 24),
+                          (Bgr{static_cast<int>(s[0] * 0.75 + 30), static_cast<int>(s[1] * 0.75 + 20),
+                               static_cast<int>(s[2] * 0.75 + 10)}));
                 break;
             }
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -171,7 +171,7 @@ TEST_F(ExtractDialogPreviewTest, UncheckingShowFillTakesTheFillColourOffTheMarke
         const ColorImage& marked = session.dialog().markedImage();
         const Bgr s = pixelAt(source, 32, 24);
         EXPECT_EQ(pixelAt(marked, 32, 24), (Bgr{static_cast<int>(s[0] * 0.75 + 63), static_cast<int>(s[1] * 0.75),
-                                               static_cast<int>(s[2] * 0.75)}));
+                                                static_cast<int>(s[2] * 0.75)}));
         session.play("check show-fill");
         EXPECT_EQ(pixelAt(marked, 32, 24), s);
     });

@@ -32,7 +32,8 @@ constexpr std::array<std::pair<int, int>, 5> kCombos = {{{res::kIdBrushSize, 10}
                                                          {res::kIdFillColor, 4},
                                                          {res::kIdShow, 2},
                                                          {res::kIdDisplay, 5}}};
-constexpr std::array<const char*, 14> kKeys = {"B", "G", "E", "Z", "H", "C", "S", "T", "0", "5", "9", "Enter", "Escape", "Tab"};
+constexpr std::array<const char*, 14> kKeys = {"B", "G", "E", "Z", "H",     "C",      "S",
+                                               "T", "0", "5", "9", "Enter", "Escape", "Tab"};
 
 class RandomSession {
 public:
@@ -60,8 +61,7 @@ public:
         case 6: return std::string("key ") + kKeys[static_cast<std::size_t>(pick(kKeys.size()))];
         case 7: return "keydown Space\nstroke" + points(3) + "\nkeyup Space";
         case 8: return "keydown Shift\nwait 2\nkeyup Shift";
-        case 9:
-            return pick(20) == 0 ? "keydown Alt\nclick cancel\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
+        case 9: return pick(20) == 0 ? "keydown Alt\nclick cancel\nkeyup Alt" : "keydown Alt\nkey Z\nkeyup Alt";
         case 10: return pick(10) == 0 ? "wait rest" : "wait 1";
         default: return "move" + points(1);
         }

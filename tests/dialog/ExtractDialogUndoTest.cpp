@@ -71,8 +71,13 @@ std::string difference(const Seen& a, const Seen& b) {
 
 Seen see(DialogSession& session) {
     ExtractDialog& dialog = session.dialog();
-    Seen seen{bytesOf(dialog.markMap()), bytesOf(dialog.markedImage()), bytesOf(dialog.extractedImage()),
-              dialog.view().image(), dialog.workflowStep(), dialog.running(), {}};
+    Seen seen{bytesOf(dialog.markMap()),
+              bytesOf(dialog.markedImage()),
+              bytesOf(dialog.extractedImage()),
+              dialog.view().image(),
+              dialog.workflowStep(),
+              dialog.running(),
+              {}};
     for (int id : kControls)
         seen.controls.push_back((session.enabled(id) ? 1 : 0) + 2 * session.selection(id));
     for (int id : {res::kIdShowHighlight, res::kIdShowFill})
@@ -152,7 +157,9 @@ const UndoCase kUndoCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(actions, ExtractDialogUndoTest, ::testing::ValuesIn(kUndoCases),
-                         [](const ::testing::TestParamInfo<UndoCase>& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const ::testing::TestParamInfo<UndoCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 class ExtractDialogHistoryTest : public test::DiscDialogTest<> {};
 

@@ -140,12 +140,12 @@ TEST_F(ExtractDialogWheelTest, TheZoomToolsCursorFollowsAWheelZoom) {
 // Over a drop-down list the wheel changes nothing, with or without Ctrl.
 TEST_F(ExtractDialogWheelTest, TheWheelOverTheListsChangesNoItem) {
     runDialog(app, image, [&](DialogSession& session) {
-        for (const int id : {res::kIdBrushSize, res::kIdHighlightColor,
-                             res::kIdFillColor, res::kIdDisplay}) {
+        for (const int id : {res::kIdBrushSize, res::kIdHighlightColor, res::kIdFillColor, res::kIdDisplay}) {
             const int before = session.selection(id);
             const ui::Window& list = *session.dialog().getDlgItem(id);
             const ui::Rect rect = list.getClientRect();
-            for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ControlModifier}})
+            for (const Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ControlModifier}})
                 for (const int angle : {-120, -120, 120, -360})
                     ui::test::sendWheel(ui::test::toolkitWindow(session.dialog()),
                                         ui::test::windowPoint(list, {rect.right / 2, rect.bottom / 2}), {0, angle},

@@ -107,28 +107,16 @@ TEST_P(HoverControlTest, ReportsTheFirstMoveOfAVisitUntilArmed) {
     const std::size_t y = (x + 1) % kControls.size();
     for (const Step step : path.steps) {
         switch (step) {
-        case Step::OverX:
-            moveOver(*windows()[x], 1);
-            break;
-        case Step::OverXAgain:
-            moveOver(*windows()[x], 3);
-            break;
-        case Step::OverY:
-            moveOver(*windows()[y], 2);
-            break;
+        case Step::OverX: moveOver(*windows()[x], 1); break;
+        case Step::OverXAgain: moveOver(*windows()[x], 3); break;
+        case Step::OverY: moveOver(*windows()[y], 2); break;
         case Step::Background:
             QTest::mouseMove(toolkitWindow(dialog), windowPoint(dialog, {5, 80}));
             settle();
             break;
-        case Step::ArmX:
-            reporters()[x]->arm();
-            break;
-        case Step::DetachX:
-            reporters()[x]->setListener(nullptr);
-            break;
-        case Step::AttachX:
-            reporters()[x]->setListener(&reports);
-            break;
+        case Step::ArmX: reporters()[x]->arm(); break;
+        case Step::DetachX: reporters()[x]->setListener(nullptr); break;
+        case Step::AttachX: reporters()[x]->setListener(&reports); break;
         }
     }
     std::vector<int> expected;

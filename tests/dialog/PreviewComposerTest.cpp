@@ -144,9 +144,9 @@ struct OptionCase {
     bool showFill;
     bool invert;
     Background background;
-    std::array<Bgr, 3> marked;      // row 0 of the marked image
-    std::array<Bgr, 3> labelOne;    // row 0 of the extracted image
-    std::array<Bgr, 3> labelZero;   // row 2 of the extracted image
+    std::array<Bgr, 3> marked;     // row 0 of the marked image
+    std::array<Bgr, 3> labelOne;   // row 0 of the extracted image
+    std::array<Bgr, 3> labelZero;  // row 2 of the extracted image
 };
 
 void PrintTo(const OptionCase& options, std::ostream* out) { *out << options.name; }
@@ -164,6 +164,7 @@ constexpr Bgr kGreenMask = {0, 191, 0};
 constexpr Bgr kGreenGreen = {0, 254, 0};
 constexpr Bgr kGreenBlue = {63, 191, 0};
 
+// clang-format off
 const OptionCase kOptionCases[] = {
     {"BothShownAdaptive", true, true, false, Background::Adaptive,
      {kSource, kSourceGreen, kSourceBlue}, {kSource, kSourceGreen, kSourceBlue},
@@ -186,6 +187,7 @@ const OptionCase kOptionCases[] = {
      {kSource, kSourceGreen, kSourceBlue}, {kGreenMask, kGreenGreen, kGreenBlue},
      {kSource, kSourceGreen, kSourceBlue}},
 };
+// clang-format on
 
 class PreviewComposerOptions : public ::testing::TestWithParam<OptionCase> {};
 
@@ -395,7 +397,8 @@ TEST(PreviewComposerBands, AWholeLargeImageMatchesThePixelUpdateEverywhere) {
         for (std::int32_t x = 0; x < kWide; ++x)
             composer.updateExtractedPixel(source, marks, y, x, labels.rows[y][x], expected);
     for (std::int32_t y = 0; y < kHigh; ++y)
-        ASSERT_EQ(std::memcmp(extracted.rows[y], expected.rows[y], static_cast<std::size_t>(kWide) * 3), 0) << "row " << y;
+        ASSERT_EQ(std::memcmp(extracted.rows[y], expected.rows[y], static_cast<std::size_t>(kWide) * 3), 0)
+            << "row " << y;
 }
 
 }  // namespace

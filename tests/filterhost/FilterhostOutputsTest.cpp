@@ -84,7 +84,8 @@ TEST_F(FilterhostOutputTest, AnOutputThatCannotBeWrittenAsNamedIsRefusedBeforeTh
         const Outcome outcome = filterhost(words("run", plugin, input, c.arguments));
         EXPECT_EQ(outcome.code, 2) << c.arguments;
         EXPECT_EQ(outcome.errors.rfind("filterhost: " + dir.file(c.subject) + ": " + c.problem, 0), 0u)
-            << c.arguments << "\n" << outcome.errors;
+            << c.arguments << "\n"
+            << outcome.errors;
         EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
         EXPECT_EQ(filesOf(dir.path()), before) << c.arguments;
     }

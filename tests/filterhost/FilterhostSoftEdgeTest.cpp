@@ -24,7 +24,9 @@ QImage softDiscScene() {
         for (int x = 0; x < kDiscWidth; ++x) {
             const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
             const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
-            const auto mix = [alpha](int object, int ground) { return static_cast<int>(std::lround(alpha * object + (1 - alpha) * ground)); };
+            const auto mix = [alpha](int object, int ground) {
+                return static_cast<int>(std::lround(alpha * object + (1 - alpha) * ground));
+            };
             scene.setPixelColor(x, y, QColor(mix(224, 70), mix(140, 110 + (x * 3 + y) % 7), mix(50, 150)));
         }
     return scene;
@@ -47,17 +49,19 @@ TEST_F(FilterhostSoftEdgeTest, TheCutoutsAlphaIsTheMatteOfTheInputAndTheMaskWhic
     const QImage scene = softDiscScene();
     const std::string input = image("scene.png", scene);
     const std::string script = file("s.txt", discSegmented() + "\nclick 1\n");
-    const Outcome plain = filterhost(words("run", plugin, input, "-o", output("plain.png"), "--script", script, "--cutout", output("hard.png")));
+    const Outcome plain = filterhost(
+        words("run", plugin, input, "-o", output("plain.png"), "--script", script, "--cutout", output("hard.png")));
     ASSERT_EQ(plain.code, 0) << plain.errors;
     struct Case {
         std::string option;
         int radius;
     };
-    const std::vector<Case> cases{{"--soft-edge", host::kDefaultSoftEdgeRadius}, {"--soft-edge 3", 3}, {"--soft-edge 64", 64}};
+    const std::vector<Case> cases{
+        {"--soft-edge", host::kDefaultSoftEdgeRadius}, {"--soft-edge 3", 3}, {"--soft-edge 64", 64}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
-        const Outcome soft = filterhost(
-            words("run", plugin, input, "-o", output("mask.png"), "--script", script, "--cutout", output("cut.png"), c.option));
+        const Outcome soft = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script", script,
+                                              "--cutout", output("cut.png"), c.option));
         ASSERT_EQ(soft.code, 0) << soft.errors;
         EXPECT_EQ(readFile(dir.file("mask.png")), readFile(dir.file("plain.png")));
         const std::vector<std::uint8_t> mask = alphaOf("hard.png");
@@ -82,15 +86,17 @@ TEST_F(FilterhostSoftEdgeTest, BadRadiiAndASoftEdgeWithoutACutoutAreRefusedBefor
         {"--soft-edge 0", "--soft-edge wants a radius from 1 to 64 pixels, not '0'"},
         {"--soft-edge 65", "--soft-edge wants a radius from 1 to 64 pixels, not '65'"},
         {"--soft-edge 4.5", "--soft-edge wants a radius from 1 to 64 pixels, not '4.5'"},
-        {"--soft-edge 99999999999999999999", "--soft-edge wants a radius from 1 to 64 pixels, not '99999999999999999999'"},
+        {"--soft-edge 99999999999999999999",
+         "--soft-edge wants a radius from 1 to 64 pixels, not '99999999999999999999'"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome =
-            filterhost(words("run", plugin, input, "-o", output("x.png"), "--cutout", output("cut.png"), c.option, "--script", open));
+        const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("x.png"), "--cutout",
+                                                 output("cut.png"), c.option, "--script", open));
         EXPECT_EQ(outcome.code, 2) << c.option;
         EXPECT_EQ(outcome.errors, "filterhost: run: " + c.problem + "\n");
     }
-    const Outcome alone = filterhost(words("run", plugin, input, "-o", output("x.png"), "--soft-edge", "--script", open));
+    const Outcome alone =
+        filterhost(words("run", plugin, input, "-o", output("x.png"), "--soft-edge", "--script", open));
     EXPECT_EQ(alone.code, 2);
     EXPECT_EQ(alone.errors, "filterhost: run: --soft-edge softens the cut-out: give --cutout FILE too\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));

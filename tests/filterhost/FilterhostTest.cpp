@@ -91,8 +91,9 @@ TEST_F(FilterhostTest, OkLeavesTransparencyAlone) {
 }
 
 TEST_F(FilterhostTest, TheAboutBoxClosesOnAClickAndOnNoKey) {
-    const Outcome keys = filterhost(words("about", plugin, "--script",
-                                          file("keys.txt", "key Escape\nkey Enter\nkeydown Alt\nkey F4\nkeyup Alt\nwait 50")));
+    const Outcome keys =
+        filterhost(words("about", plugin, "--script",
+                         file("keys.txt", "key Escape\nkey Enter\nkeydown Alt\nkey F4\nkeyup Alt\nwait 50")));
     EXPECT_EQ(keys.code, 2);
     EXPECT_NE(keys.errors.find(":6: the script ended with the dialog still open"), std::string::npos) << keys.errors;
     const Outcome click =
@@ -129,7 +130,8 @@ TEST_F(FilterhostTest, RefusedDocumentsAndPlugInsAreOneLineAndWriteNothing) {
         {words(rgb, "--rect -9223372036854775808,0,1,1"), "--rect"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = filterhost(words("run", plugin, c.arguments, "-o", output("x.png"), "--script", script));
+        const Outcome outcome =
+            filterhost(words("run", plugin, c.arguments, "-o", output("x.png"), "--script", script));
         EXPECT_EQ(outcome.code, 2) << c.arguments;
         EXPECT_EQ(outcome.errors.rfind("filterhost: " + c.subject + ": ", 0), 0u) << outcome.errors;
         EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
@@ -194,7 +196,8 @@ TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePrevio
     writeFile(dir.file("previous.png"), "the previous output");
     const std::string fresh = image("fresh.png", scene);
     for (const std::string& script : {std::string("click cancel\nfrobnicate"), discSegmented() + "\nwait 1\n"}) {
-        const Outcome failed = filterhost(words("run", plugin, fresh, "-o", output("previous.png"), "--script", file("s.txt", script)));
+        const Outcome failed =
+            filterhost(words("run", plugin, fresh, "-o", output("previous.png"), "--script", file("s.txt", script)));
         EXPECT_EQ(failed.code, 2) << script;
         std::ifstream previous(dir.file("previous.png"));
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "the previous output");
@@ -202,7 +205,8 @@ TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePrevio
     const Outcome unwritable = filterhost(words("run", plugin, fresh, "-o", quoted(dir.file("no-such-folder/out.png")),
                                                 "--script", file("s.txt", "click cancel")));
     EXPECT_EQ(unwritable.code, 2);
-    EXPECT_EQ(unwritable.errors.rfind("filterhost: " + dir.file("no-such-folder/out.png") + ": ", 0), 0u) << unwritable.errors;
+    EXPECT_EQ(unwritable.errors.rfind("filterhost: " + dir.file("no-such-folder/out.png") + ": ", 0), 0u)
+        << unwritable.errors;
 }
 
 std::string encoded(const QImage& picture, const char* format) {
@@ -318,7 +322,8 @@ TEST_F(FilterhostTest, TheMemoryCheckHonoursTheAddressSpaceLimit) {
     const std::string script = file("s.txt", "click cancel");
     // 2 GB of address space, of which the program's own mappings take some.
     const std::string limits = "ulimit -v 2000000;";
-    const std::string tall = file("tall.jpg", resizedJpegHeader(encoded(discScene(QImage::Format_RGB888), "jpg"), 20000, 20000));
+    const std::string tall =
+        file("tall.jpg", resizedJpegHeader(encoded(discScene(QImage::Format_RGB888), "jpg"), 20000, 20000));
     expectRefused(filterhost(words("run", plugin, tall, "-o", output("x.png"), "--script", script), limits),
                   dir.file("tall.jpg"), "a 20000 x 20000 image needs about 22.4 GB, more than the",
                   std::filesystem::exists(dir.file("x.png")));

@@ -39,10 +39,21 @@ TEST(InfoCommand, PrintsOnePropertyALine) {
 }
 
 TEST(InfoCommand, RawPrintsTheSectionAsHex) {
-    const std::string expectedStart = "01000000000008000000" "4d494238" "646e696b" "00000000" "04000000" "4d464238";
-    const std::string expectedEnd = "4d494238" "36387877" "00000000" "0c000000" "506c7567696e4d61696e0000\n";
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--raw", host::fixtures::kPlugin}, std::vector<std::string>{host::fixtures::kPlugin, "--raw"}}) {
+    const std::string expectedStart =
+        "01000000000008000000"
+        "4d494238"
+        "646e696b"
+        "00000000"
+        "04000000"
+        "4d464238";
+    const std::string expectedEnd =
+        "4d494238"
+        "36387877"
+        "00000000"
+        "0c000000"
+        "506c7567696e4d61696e0000\n";
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--raw", host::fixtures::kPlugin},
+                                                      std::vector<std::string>{host::fixtures::kPlugin, "--raw"}}) {
         const Outcome outcome = info(arguments);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.errors, "");

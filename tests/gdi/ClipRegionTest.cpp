@@ -26,7 +26,10 @@ TEST(ClipRegion, ExcludedRectanglesAreNeverDrawnOn) {
         std::function<bool(DeviceContext&)> draw;
     };
     const Case cases[] = {
-        {"fillRect", [](DeviceContext& dc) { return fillRect(dc, {0, 0, 12, 10}, Brush{rgb(9, 8, 7)}); }},
+        {"fillRect",
+         [](DeviceContext& dc) {
+             return fillRect(dc, {0, 0, 12, 10}, Brush{rgb(9, 8, 7)});
+         }},
         {"fillRgn", [](DeviceContext& dc) { return fillRgn(dc, createRectRgn(-1, -1, 13, 11), Brush{rgb(9, 8, 7)}); }},
         {"bitBlt", [&](DeviceContext& dc) { return bitBlt(dc, 0, 0, 12, 10, source.context(), 0, 0, SRCCOPY); }},
         {"stretchBlt",

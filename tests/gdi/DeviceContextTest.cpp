@@ -31,8 +31,8 @@ TEST(DeviceContext, SectionLayoutFollowsTheHeader) {
         std::size_t stride;
         bool topDown;
     };
-    for (const Case& c : {Case{5, 3, 8, 8, false}, Case{5, -3, 24, 16, true}, Case{4, 2, 24, 12, false},
-                          Case{1, 1, 8, 4, false}}) {
+    for (const Case& c :
+         {Case{5, 3, 8, 8, false}, Case{5, -3, 24, 16, true}, Case{4, 2, 24, 12, false}, Case{1, 1, 8, 4, false}}) {
         std::uint8_t* bits = nullptr;
         auto section = createDIBSection(nullptr, headerFor(c.width, c.height, c.bitCount), DIB_RGB_COLORS, &bits);
         ASSERT_TRUE(section) << c.width << "x" << c.height;
@@ -51,8 +51,8 @@ TEST(DeviceContext, SectionRefusesHeadersItCannotLayOut) {
     planes.bmiHeader.biPlanes = 2;
     BitmapInfo compressed = headerFor(2, 2, 24);
     compressed.bmiHeader.biCompression = 1;
-    for (const BitmapInfo& info : {headerFor(0, 2, 24), headerFor(2, 0, 24), headerFor(2, 2, 16), headerFor(2, 2, 32),
-                                   planes, compressed}) {
+    for (const BitmapInfo& info :
+         {headerFor(0, 2, 24), headerFor(2, 0, 24), headerFor(2, 2, 16), headerFor(2, 2, 32), planes, compressed}) {
         std::uint8_t* bits = reinterpret_cast<std::uint8_t*>(1);
         EXPECT_FALSE(createDIBSection(nullptr, info, DIB_RGB_COLORS, &bits));
         EXPECT_EQ(bits, nullptr);

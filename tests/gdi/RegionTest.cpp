@@ -46,7 +46,9 @@ TEST(Region, SubtractionKeepsWhatTheHolesDoNotCover) {
         {"hole over a corner", {0, 0, 10, 10}, {{6, -1, 11, 3}}, COMPLEXREGION},
         {"hole across the middle", {0, 0, 10, 10}, {{-1, 4, 11, 6}}, COMPLEXREGION},
         {"hole over the left half", {0, 0, 10, 10}, {{-5, -5, 5, 15}}, SIMPLEREGION},
-        {"child windows side by side", {0, 0, 12, 12}, {{1, 1, 4, 11}, {4, 1, 8, 3}, {8, 8, 12, 12}, {2, 2, 9, 9}},
+        {"child windows side by side",
+         {0, 0, 12, 12},
+         {{1, 1, 4, 11}, {4, 1, 8, 3}, {8, 8, 12, 12}, {2, 2, 9, 9}},
          COMPLEXREGION},
         {"empty hole", {0, 0, 10, 10}, {{5, 5, 5, 9}}, SIMPLEREGION},
     };
@@ -56,8 +58,8 @@ TEST(Region, SubtractionKeepsWhatTheHolesDoNotCover) {
         Region region = createRectRgn(c.from.left, c.from.top, c.from.right, c.from.bottom);
         int complexity = region.complexity();
         for (const Rect& hole : c.holes)
-            complexity = combineRgn(region, region, createRectRgn(hole.left, hole.top, hole.right, hole.bottom),
-                                    RGN_DIFF);
+            complexity =
+                combineRgn(region, region, createRectRgn(hole.left, hole.top, hole.right, hole.bottom), RGN_DIFF);
         EXPECT_EQ(complexity, c.complexity);
         expectHeldExactly(region, {c.from}, c.holes);
     }

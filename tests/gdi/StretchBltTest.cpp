@@ -118,8 +118,7 @@ TEST(StretchBlt, RefusesWhatItCannotDrawAndLeavesTheDestinationAlone) {
         {"another raster operation", &canvas.context(), &source.context(), 4, 4, 4, 4, 0x00EE0086, COLORONCOLOR},
         {"8-bit destination", &indexed.context(), &source.context(), 4, 4, 4, 4, SRCCOPY, COLORONCOLOR},
         {"the stock bitmap as source", &canvas.context(), fresh.get(), 1, 1, 1, 1, SRCCOPY, COLORONCOLOR},
-        {"source and destination one bitmap", &canvas.context(), &canvas.context(), 2, 2, 2, 2, SRCCOPY,
-         COLORONCOLOR},
+        {"source and destination one bitmap", &canvas.context(), &canvas.context(), 2, 2, 2, 2, SRCCOPY, COLORONCOLOR},
         {"zero width", &canvas.context(), &source.context(), 0, 4, 4, 4, SRCCOPY, COLORONCOLOR},
         {"mirrored destination", &canvas.context(), &source.context(), -4, 4, 4, 4, SRCCOPY, COLORONCOLOR},
         {"mirrored source", &canvas.context(), &source.context(), 4, 4, 4, -4, SRCCOPY, COLORONCOLOR},
@@ -129,8 +128,8 @@ TEST(StretchBlt, RefusesWhatItCannotDrawAndLeavesTheDestinationAlone) {
         canvas.fill(kUntouched);
         const std::vector<std::uint8_t> before = test::sectionBytes(*c.destination);
         c.destination->setStretchMode(c.stretchMode);
-        EXPECT_FALSE(stretchBlt(*c.destination, 0, 0, c.width, c.height, *c.source, 0, 0, c.sourceWidth,
-                                c.sourceHeight, c.rop))
+        EXPECT_FALSE(
+            stretchBlt(*c.destination, 0, 0, c.width, c.height, *c.source, 0, 0, c.sourceWidth, c.sourceHeight, c.rop))
             << c.name;
         EXPECT_EQ(test::sectionBytes(*c.destination), before) << c.name;
     }

@@ -86,7 +86,9 @@ protected:
     static void makeInputs() {
         discScene(QImage::Format_RGB888).save(QString::fromStdString(path("disc.png")));
         discScene(QImage::Format_RGBA8888).save(QString::fromStdString(path("disc-rgba.png")));
-        discScene(QImage::Format_RGB888).convertToFormat(QImage::Format_Grayscale8).save(QString::fromStdString(path("disc-grey.png")));
+        discScene(QImage::Format_RGB888)
+            .convertToFormat(QImage::Format_Grayscale8)
+            .save(QString::fromStdString(path("disc-grey.png")));
         std::filesystem::copy_file(std::string(VELMORA_SOURCE_FOLDER) + "/samples/sample.ppm", path("sample.ppm"));
         std::string sample;
         for (std::istringstream lines(readAll(std::string(VELMORA_SOURCE_FOLDER) + "/samples/sample-session.txt"));
@@ -110,17 +112,17 @@ protected:
                          quoted(path("disc.txt"))));
         filterhost(words(quoted(path("sample.ppm")), "-o", quoted(path("fh-sample.png")), "--script",
                          quoted(path("sample.txt"))));
-        greyRefusal() = filterhost(words(quoted(path("disc-grey.png")), "-o", quoted(path("x.png")), "--script",
-                                         quoted(path("disc.txt"))));
+        greyRefusal() = filterhost(
+            words(quoted(path("disc-grey.png")), "-o", quoted(path("x.png")), "--script", quoted(path("disc.txt"))));
         QImage wide(40000, 2, QImage::Format_RGB888);
         wide.fill(Qt::gray);
         wide.save(QString::fromStdString(path("wide.png")));
-        tooWide() = filterhost(words(quoted(path("wide.png")), "-o", quoted(path("x.png")), "--script",
-                                     quoted(path("disc.txt"))));
-        badLine() = filterhost(words(quoted(path("disc.png")), "-o", quoted(path("x.png")), "--script",
-                                     quoted(path("bad.txt"))));
-        leftOpen() = filterhost(words(quoted(path("disc.png")), "-o", quoted(path("x.png")), "--script",
-                                      quoted(path("open.txt"))));
+        tooWide() = filterhost(
+            words(quoted(path("wide.png")), "-o", quoted(path("x.png")), "--script", quoted(path("disc.txt"))));
+        badLine() = filterhost(
+            words(quoted(path("disc.png")), "-o", quoted(path("x.png")), "--script", quoted(path("bad.txt"))));
+        leftOpen() = filterhost(
+            words(quoted(path("disc.png")), "-o", quoted(path("x.png")), "--script", quoted(path("open.txt"))));
     }
     static std::string& greyRefusal() {
         static std::string line;
@@ -159,16 +161,19 @@ protected:
                " 0 1 0 0 0 0 0 0 1)\n";
     }
     static std::string selectRect(const char* kind, int dx, int dy) {
-        return std::string("(gimp-image-select-") + kind + " image CHANNEL-OP-REPLACE " + std::to_string(kRect[0] + dx) +
-               ' ' + std::to_string(kRect[1] + dy) + ' ' + std::to_string(kRect[2]) + ' ' + std::to_string(kRect[3]) +
-               ")\n";
+        return std::string("(gimp-image-select-") + kind + " image CHANNEL-OP-REPLACE " +
+               std::to_string(kRect[0] + dx) + ' ' + std::to_string(kRect[1] + dy) + ' ' + std::to_string(kRect[2]) +
+               ' ' + std::to_string(kRect[3]) + ")\n";
     }
     // A loaded image counts as changed; every undo step changes it again.
     static constexpr char kClean[] = "(gimp-image-clean-all image)\n";
-    static std::string markDirty() { return "(mark (if (= 0 (car (gimp-image-is-dirty image))) \"clean\" \"changed\"))\n"; }
+    static std::string markDirty() {
+        return "(mark (if (= 0 (car (gimp-image-is-dirty image))) \"clean\" \"changed\"))\n";
+    }
     static std::string markOk() { return "(mark \"ok\")\n"; }
     static std::string parameterByte() {
-        return "(number->string (vector-ref (cadr (gimp-procedural-db-get-data " + std::string(kParameterData) + ")) 0))";
+        return "(number->string (vector-ref (cadr (gimp-procedural-db-get-data " + std::string(kParameterData) +
+               ")) 0))";
     }
 
     static std::vector<GimpCase> cases() {
@@ -178,7 +183,8 @@ protected:
                                                   ")\n(gimp-procedural-db-set-data " + kParameterData +
                                                   " 4 #(240 0 0 0))\n" + filtered(kPixels, "cancel.txt") +
                                                   "(mark (string-append first \" \" " + parameterByte() + "))")},
-            {"sample", opened("sample.ppm", kClean + filtered(kPixels, "sample.txt") + saved("gimp-sample.png") + markDirty())},
+            {"sample",
+             opened("sample.ppm", kClean + filtered(kPixels, "sample.txt") + saved("gimp-sample.png") + markDirty())},
             {"rect", opened("disc.png", selectRect("rectangle", 0, 0) + filtered(kPixels, "rect.txt") +
                                             saved("gimp-rect.png") + markOk())},
             {"layer-mask", opened("disc.png", masked("disc.txt", -1) + "(gimp-layer-remove-mask layer MASK-APPLY)\n" +
@@ -187,20 +193,22 @@ protected:
                                                  saved("gimp-soft-edge.png") + markOk())},
             {"soft-edge-radius", opened("disc.png", masked("disc.txt", 99) + markOk())},
             {"alpha", opened("disc-rgba.png", filtered(kPixels, "disc.txt") + saved("gimp-rgba.png") + markOk())},
-            {"ellipse", opened("disc.png", "(gimp-context-set-antialias FALSE)\n" + selectRect("ellipse", 0, 0) + filtered(kPixels, "rect.txt") +
-                                               saved("gimp-ellipse.png") +
+            {"ellipse", opened("disc.png", "(gimp-context-set-antialias FALSE)\n" + selectRect("ellipse", 0, 0) +
+                                               filtered(kPixels, "rect.txt") + saved("gimp-ellipse.png") +
                                                "(gimp-context-set-foreground '(0 0 0))\n"
                                                "(gimp-drawable-fill layer FILL-FOREGROUND)\n"
                                                "(gimp-drawable-edit-fill layer FILL-WHITE)\n" +
                                                saved("gimp-ellipse-shape.png") + markOk())},
-            {"cancel", opened("disc.png", kClean + filtered(kPixels, "cancel.txt") + saved("gimp-cancel.png") + markDirty())},
-            {"offsets", "(let* ((image (car (gimp-image-new 100 80 RGB)))\n"
-                        "       (layer (car (gimp-file-load-layer RUN-NONINTERACTIVE image " +
-                            text("disc.png") +
-                            "))))\n"
-                            "(gimp-image-insert-layer image layer 0 0)\n(gimp-layer-set-offsets layer 30 20)\n" +
-                            selectRect("rectangle", 30, 20) + filtered(kPixels, "rect.txt") + saved("gimp-offsets.png") +
-                            markOk() + "(gimp-image-delete image))"},
+            {"cancel",
+             opened("disc.png", kClean + filtered(kPixels, "cancel.txt") + saved("gimp-cancel.png") + markDirty())},
+            {"offsets",
+             "(let* ((image (car (gimp-image-new 100 80 RGB)))\n"
+             "       (layer (car (gimp-file-load-layer RUN-NONINTERACTIVE image " +
+                 text("disc.png") +
+                 "))))\n"
+                 "(gimp-image-insert-layer image layer 0 0)\n(gimp-layer-set-offsets layer 30 20)\n" +
+                 selectRect("rectangle", 30, 20) + filtered(kPixels, "rect.txt") + saved("gimp-offsets.png") +
+                 markOk() + "(gimp-image-delete image))"},
             {"16-bit", opened("disc.png", "(gimp-image-convert-precision image PRECISION-U16-GAMMA)\n" +
                                               filtered(kPixels, "disc.txt") +
                                               "(gimp-image-convert-precision image PRECISION-U8-GAMMA)\n" +
@@ -209,24 +217,29 @@ protected:
                                                     filtered(kPixels, "disc.txt") +
                                                     "(gimp-image-convert-precision image PRECISION-U8-GAMMA)\n" +
                                                     saved("gimp-float-linear.png") + markOk())},
-            {"existing-mask", opened("disc.png", "(gimp-layer-add-mask layer (car (gimp-layer-create-mask layer ADD-MASK-WHITE)))\n" +
-                                                     selectRect("rectangle", 0, 0) + masked("rect.txt", -1) +
-                                                     "(gimp-layer-remove-mask layer MASK-APPLY)\n" +
-                                                     saved("gimp-existing-mask.png") + markOk())},
-            {"outside", opened("disc.png", "(gimp-image-resize image 200 100 0 0)\n(gimp-image-select-rectangle image "
-                                           "CHANNEL-OP-REPLACE 100 60 20 20)\n" +
-                                               filtered(kPixels, "disc.txt") + markOk())},
-            {"too-wide", "(let* ((image (car (gimp-image-new 40000 2 RGB)))\n"
-                         "       (layer (car (gimp-layer-new image 40000 2 RGB-IMAGE \"wide\" 100 LAYER-MODE-NORMAL))))\n"
-                         "(gimp-image-insert-layer image layer 0 0)\n" +
-                             filtered(kPixels, "disc.txt") + markOk() + "(gimp-image-delete image))"},
-            {"channel", opened("disc.png", "(define channel (car (gimp-channel-new image 64 48 \"c\" 50 '(0 0 0))))\n"
-                                           "(gimp-image-insert-channel image channel 0 0)\n"
-                                           "(plug-in-velmora-mask-extract-layer-mask RUN-NONINTERACTIVE image channel " +
-                                               text("disc.txt") + " 0)\n" + markOk())},
-            {"interactive-headless", opened("disc.png", "(plug-in-velmora-mask-extract RUN-INTERACTIVE image layer \"\")\n" +
-                                                            markOk())},
-            {"grey", opened("disc.png", "(gimp-image-convert-grayscale image)\n" + filtered(kPixels, "disc.txt") + markOk())},
+            {"existing-mask",
+             opened("disc.png", "(gimp-layer-add-mask layer (car (gimp-layer-create-mask layer ADD-MASK-WHITE)))\n" +
+                                    selectRect("rectangle", 0, 0) + masked("rect.txt", -1) +
+                                    "(gimp-layer-remove-mask layer MASK-APPLY)\n" + saved("gimp-existing-mask.png") +
+                                    markOk())},
+            {"outside", opened("disc.png",
+                               "(gimp-image-resize image 200 100 0 0)\n(gimp-image-select-rectangle image "
+                               "CHANNEL-OP-REPLACE 100 60 20 20)\n" +
+                                   filtered(kPixels, "disc.txt") + markOk())},
+            {"too-wide",
+             "(let* ((image (car (gimp-image-new 40000 2 RGB)))\n"
+             "       (layer (car (gimp-layer-new image 40000 2 RGB-IMAGE \"wide\" 100 LAYER-MODE-NORMAL))))\n"
+             "(gimp-image-insert-layer image layer 0 0)\n" +
+                 filtered(kPixels, "disc.txt") + markOk() + "(gimp-image-delete image))"},
+            {"channel", opened("disc.png",
+                               "(define channel (car (gimp-channel-new image 64 48 \"c\" 50 '(0 0 0))))\n"
+                               "(gimp-image-insert-channel image channel 0 0)\n"
+                               "(plug-in-velmora-mask-extract-layer-mask RUN-NONINTERACTIVE image channel " +
+                                   text("disc.txt") + " 0)\n" + markOk())},
+            {"interactive-headless",
+             opened("disc.png", "(plug-in-velmora-mask-extract RUN-INTERACTIVE image layer \"\")\n" + markOk())},
+            {"grey",
+             opened("disc.png", "(gimp-image-convert-grayscale image)\n" + filtered(kPixels, "disc.txt") + markOk())},
             {"bad-line", opened("disc.png", filtered(kPixels, "bad.txt") + markOk())},
             {"left-open", opened("disc.png", filtered(kPixels, "open.txt") + saved("gimp-left-open.png") + markOk())},
             {"no-script", opened("disc.png", filtered(kPixels, "") + markOk())},
@@ -252,10 +265,13 @@ TEST_F(GimpPluginTest, ResultsEqualFilterhostsOnTheSameInputAndSession) {
         const char* gimp;
         const char* filterhost;
     } results[] = {
-        {"sample", "gimp-sample.png", "fh-sample.png"},     {"rect", "gimp-rect.png", "fh-rect.png"},
-        {"layer-mask", "gimp-layer-mask.png", "fh-cutout.png"}, {"alpha", "gimp-rgba.png", "fh-rgba.png"},
+        {"sample", "gimp-sample.png", "fh-sample.png"},
+        {"rect", "gimp-rect.png", "fh-rect.png"},
+        {"layer-mask", "gimp-layer-mask.png", "fh-cutout.png"},
+        {"alpha", "gimp-rgba.png", "fh-rgba.png"},
         {"soft-edge", "gimp-soft-edge.png", "fh-soft-cutout.png"},
-        {"offsets", "gimp-offsets.png", "fh-rect.png"},     {"16-bit", "gimp-16-bit.png", "fh-disc.png"},
+        {"offsets", "gimp-offsets.png", "fh-rect.png"},
+        {"16-bit", "gimp-16-bit.png", "fh-disc.png"},
         {"float-linear", "gimp-float-linear.png", "fh-disc.png"},
     };
     for (const auto& result : results) {

@@ -37,9 +37,8 @@ std::string GimpSession::prepare() {
     const std::string first = shell(std::string("timeout 120 ") + kConsole + " -i -d -f -b '(gimp-quit 0)'");
     if (std::system((first + " > " + quoted(log) + " 2>&1").c_str()) != 0)
         return "GIMP's first start failed: " + readFile(log);
-    const std::string install =
-        shell("sh " + quoted(std::string(VELMORA_SOURCE_FOLDER) + "/scripts/install-gimp.sh") + ' ' +
-              quoted(VELMORA_BUILD_FOLDER));
+    const std::string install = shell("sh " + quoted(std::string(VELMORA_SOURCE_FOLDER) + "/scripts/install-gimp.sh") +
+                                      ' ' + quoted(VELMORA_BUILD_FOLDER));
     if (std::system((install + " >> " + quoted(log) + " 2>&1").c_str()) != 0)
         return "install-gimp.sh failed: " + readFile(log);
     return {};

@@ -16,9 +16,8 @@ TEST(PiplText, AbsentPropertiesAreSaidSo) {
     pipl.kind = fourCharCode("8BFM");
     pipl.entryPoint = "Main";
     const std::vector<std::string> expected = {
-        "kind: 8BFM",           "name: (absent)",    "category: (absent)",
-        "modes: (absent)",      "version: (absent)", "terminology: (absent)",
-        "enable expression: (absent)", "entry point: \"Main\"",
+        "kind: 8BFM",        "name: (absent)",        "category: (absent)",          "modes: (absent)",
+        "version: (absent)", "terminology: (absent)", "enable expression: (absent)", "entry point: \"Main\"",
     };
     EXPECT_EQ(piplLines(pipl), expected);
 }

@@ -121,7 +121,10 @@ TEST(PluginFile, RefusesDamagedCopiesOfAPlugin) {
          "a 32-bit little-endian ELF file; this host takes 64-bit little-endian plug-ins"},
         {"big-endian", [](std::string& b) { b[kByteOrderAt] = ELFDATA2MSB; },
          "a 64-bit big-endian ELF file; this host takes 64-bit little-endian plug-ins"},
-        {"another processor", [](std::string& b) { put(b, kTypeAt + 2, std::string{static_cast<char>(EM_SPARCV9), '\0'}); },
+        {"another processor",
+         [](std::string& b) {
+             put(b, kTypeAt + 2, std::string{static_cast<char>(EM_SPARCV9), '\0'});
+         },
          "built for another processor (ELF machine 43)"},
         {"relocatable object", [](std::string& b) { b[kTypeAt] = ET_REL; },
          "not a shared object but a relocatable object"},

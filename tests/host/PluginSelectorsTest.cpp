@@ -106,7 +106,8 @@ TEST_F(PluginSelectorsTest, ParametersMakesOneBlockThatPrepareReadsBack) {
 
 TEST_F(PluginSelectorsTest, EverySelectorEndsByUnlockingTheBlock) {
     call(filterSelectorParameters);
-    for (const std::int16_t selector : {std::int16_t{5}, std::int16_t{4}, std::int16_t{6}, std::int16_t{-1}, std::int16_t{99}}) {
+    for (const std::int16_t selector :
+         {std::int16_t{5}, std::int16_t{4}, std::int16_t{6}, std::int16_t{-1}, std::int16_t{99}}) {
         const int before = journal.unlocks;
         EXPECT_EQ(call(selector), noErr) << selector;
         EXPECT_EQ(journal.unlocks, before + 1) << selector;

@@ -23,14 +23,18 @@ struct Picture {
     std::vector<std::uint8_t> mask;
 
     SoftEdgePixels view() const {
-        return {pixels.data(), width, height, static_cast<std::size_t>(width) * static_cast<std::size_t>(pixelBytes), pixelBytes};
+        return {pixels.data(), width, height, static_cast<std::size_t>(width) * static_cast<std::size_t>(pixelBytes),
+                pixelBytes};
     }
-    std::size_t at(std::int32_t x, std::int32_t y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x); }
+    std::size_t at(std::int32_t x, std::int32_t y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 // An orange disc softened over `ramp` pixels on a noisy blue-grey ground, running off the right
 // edge; the mask is the disc cut at half its alpha, with specks of noise of its own unless `clean`.
-Picture discPicture(std::int32_t width, std::int32_t height, int pixelBytes, double ramp, unsigned seed, bool clean = false) {
+Picture discPicture(std::int32_t width, std::int32_t height, int pixelBytes, double ramp, unsigned seed,
+                    bool clean = false) {
     Picture picture{width, height, pixelBytes, {}, {}};
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> noise(-12, 12);
@@ -57,7 +61,8 @@ std::vector<double> literalMatte(const Picture& picture, int radius, const std::
     constexpr double kEpsilon = 0.25, kGain = 10.0, kLeakage = 0.1;
     const int r = std::max(1, radius / 2);
     const auto colour = [&](std::int32_t x, std::int32_t y, int c) {
-        return static_cast<double>(picture.pixels[picture.at(x, y) * static_cast<std::size_t>(picture.pixelBytes) + static_cast<std::size_t>(c)]);
+        return static_cast<double>(picture.pixels[picture.at(x, y) * static_cast<std::size_t>(picture.pixelBytes) +
+                                                  static_cast<std::size_t>(c)]);
     };
     const auto mask = [&](std::int32_t x, std::int32_t y) { return picture.mask[picture.at(x, y)] != 0 ? 1.0 : 0.0; };
     struct Line {
@@ -96,7 +101,8 @@ std::vector<double> literalMatte(const Picture& picture, int radius, const std::
                 continue;
             // Cramer's rule.
             const auto determinant = [](const std::array<std::array<double, 3>, 3>& a) {
-                return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                       a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                        a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
             };
             Line& line = lines[picture.at(kx, ky)];
@@ -168,8 +174,8 @@ TEST_P(SoftEdgeLiteralTest, MatchesTheLiteralFilterWithinOneLevel) {
     ASSERT_EQ(matte.size(), literal.size());
     int soft = 0;
     for (std::size_t i = 0; i < matte.size(); ++i) {
-        ASSERT_NEAR(matte[i], 255 * literal[i], 1.0) << "pixel " << i % static_cast<std::size_t>(c.width) << ","
-                                                     << i / static_cast<std::size_t>(c.width);
+        ASSERT_NEAR(matte[i], 255 * literal[i], 1.0)
+            << "pixel " << i % static_cast<std::size_t>(c.width) << "," << i / static_cast<std::size_t>(c.width);
         soft += matte[i] != 0 && matte[i] != 255;
     }
     EXPECT_GT(soft, 0) << "the filter softened nothing";
@@ -182,14 +188,16 @@ TEST(SoftEdgeTest, KeepsTheMaskExactlyFarFromItsOutlineAndOutsideThePaintedBand)
         for (std::int32_t x = 0; x < picture.width / 2; ++x)
             band[picture.at(x, y)] = 1;
     for (const int radius : {1, 5, 24, 64}) {
-        for (const std::uint8_t* painted : {static_cast<const std::uint8_t*>(nullptr), static_cast<const std::uint8_t*>(band.data())}) {
+        for (const std::uint8_t* painted :
+             {static_cast<const std::uint8_t*>(nullptr), static_cast<const std::uint8_t*>(band.data())}) {
             const std::vector<std::uint8_t> matte = softEdgeMatte(picture.view(), picture.mask, radius, painted);
             for (std::int32_t y = 0; y < picture.height; ++y)
                 for (std::int32_t x = 0; x < picture.width; ++x) {
                     bool mixed = false;
                     for (std::int32_t dy = -radius; dy <= radius && !mixed; ++dy)
                         for (std::int32_t dx = -radius; dx <= radius && !mixed; ++dx) {
-                            const std::int32_t nx = std::clamp(x + dx, 0, picture.width - 1), ny = std::clamp(y + dy, 0, picture.height - 1);
+                            const std::int32_t nx = std::clamp(x + dx, 0, picture.width - 1),
+                                               ny = std::clamp(y + dy, 0, picture.height - 1);
                             mixed = picture.mask[picture.at(nx, ny)] != picture.mask[picture.at(x, y)];
                         }
                     if (!mixed || (painted && band[picture.at(x, y)] == 0)) {
@@ -222,7 +230,8 @@ TEST(SoftEdgeTest, TheFilteredAreasOutermostPixelsTakeTheLabelOfTheirNeighbourIn
     // An object over the lower half, flat so that the matte is the mask it is given; the filter's
     // mask is background on the area's outermost pixels.
     // Top, left, bottom, right: the whole document, a rectangle inside, one too thin to have an inside.
-    for (const pluginapi::Rect16& area : {pluginapi::Rect16{0, 0, 40, 50}, pluginapi::Rect16{5, 7, 30, 44}, pluginapi::Rect16{10, 10, 12, 30}}) {
+    for (const pluginapi::Rect16& area :
+         {pluginapi::Rect16{0, 0, 40, 50}, pluginapi::Rect16{5, 7, 30, 44}, pluginapi::Rect16{10, 10, 12, 30}}) {
         DocumentImage document;
         document.width = 50;
         document.height = 40;
@@ -236,7 +245,8 @@ TEST(SoftEdgeTest, TheFilteredAreasOutermostPixelsTakeTheLabelOfTheirNeighbourIn
         for (std::int32_t y = 0; y < 40; ++y)
             for (std::int32_t x = 0; x < 50; ++x) {
                 const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
-                const std::uint8_t expected = inside && !thin && y >= 20 ? 255 : mask[static_cast<std::size_t>(y * 50 + x)];
+                const std::uint8_t expected =
+                    inside && !thin && y >= 20 ? 255 : mask[static_cast<std::size_t>(y * 50 + x)];
                 ASSERT_EQ(matte[static_cast<std::size_t>(y * 50 + x)], expected) << x << "," << y;
             }
     }

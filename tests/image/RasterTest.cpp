@@ -27,8 +27,8 @@ TEST(Raster, PixelSizeFollowsFormatAndDepthCodes) {
         std::int32_t format, depth;
         std::size_t pixel;
     };
-    for (const Case& c : {Case{1, 1, 1}, Case{1, 2, 2}, Case{1, 4, 4}, Case{1, 8, 4}, Case{1, 16, 8},
-                          Case{2, 1, 3}, Case{8, 1, 3}, Case{8, 2, 6}, Case{4, 1, 4}, Case{2, 16, 24}}) {
+    for (const Case& c : {Case{1, 1, 1}, Case{1, 2, 2}, Case{1, 4, 4}, Case{1, 8, 4}, Case{1, 16, 8}, Case{2, 1, 3},
+                          Case{8, 1, 3}, Case{8, 2, 6}, Case{4, 1, 4}, Case{2, 16, 24}}) {
         Grid grid;
         grid.create(7, 3, c.format, c.depth, RowOrderTopDown);
         ASSERT_TRUE(grid.valid) << c.format << "/" << c.depth;

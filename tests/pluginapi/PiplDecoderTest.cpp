@@ -71,8 +71,7 @@ TEST(PiplDecoder, NeedsOnlyKindAndEntryPointAndSkipsWhatIsNotOurs) {
     ASSERT_TRUE(decodePipl(list({foreign, kKind, unknownKey, kEntry}), pipl, problem)) << problem;
     EXPECT_EQ(pipl.kind, fourCharCode("8BFM"));
     EXPECT_EQ(pipl.entryPoint, "Main");
-    EXPECT_FALSE(pipl.name || pipl.category || pipl.modes || pipl.version || pipl.terminology ||
-                 pipl.enableExpression);
+    EXPECT_FALSE(pipl.name || pipl.category || pipl.modes || pipl.version || pipl.terminology || pipl.enableExpression);
 }
 
 struct Damage {
@@ -92,28 +91,49 @@ TEST(PiplDecoder, RefusesADamagedFilterList) {
         {"word", 0, {2}, kWhole, "the list starts with the word 2, not 1"},
         {"list version", 2, {1}, kWhole, "list version 1, not 0"},
         {"count one too many", 6, {9}, kWhole, "property 9 of 9: its header overruns the list (0 bytes left)"},
-        {"count huge", 6, {0xff, 0xff, 0xff, 0xff}, kWhole,
+        {"count huge",
+         6,
+         {0xff, 0xff, 0xff, 0xff},
+         kWhole,
          "property 9 of 4294967295: its header overruns the list (0 bytes left)"},
         {"count one too few", 6, {7}, kWhole, "28 bytes follow the last of the 7 properties"},
         {"cut in a header", 0, {}, 280, "property 8 of 8: its header overruns the list (10 bytes left)"},
         {"cut in the data", 0, {}, 297, "property 8 of 8 ('wx86'): data length 12 overruns the list (11 bytes left)"},
-        {"length not a multiple of 4", kNameAt + 12, {27}, kWhole,
+        {"length not a multiple of 4",
+         kNameAt + 12,
+         {27},
+         kWhole,
          "property 2 of 8 ('name'): data length 27 is not a multiple of 4"},
-        {"length overruns", kEnblAt + 12, {0xfc, 0xff, 0xff, 0xff}, kWhole,
+        {"length overruns",
+         kEnblAt + 12,
+         {0xfc, 0xff, 0xff, 0xff},
+         kWhole,
          "property 7 of 8 ('enbl'): data length 4294967292 overruns the list (84 bytes left)"},
         {"kind of another plug-in", kKindAt + kData, {'X'}, kWhole, "kind '8BFX' is not a filter's ('8BFM')"},
         {"kind unprintable", kKindAt + kData, {0x01}, kWhole, "kind 0x38424601 is not a filter's ('8BFM')"},
         {"kind of another vendor", kKindAt, {'X'}, kWhole, "no kind property ('kind')"},
         {"no entry point", kWx86At + 4, {'7'}, kWhole, "no entry point property ('wx86')"},
-        {"entry point unterminated", kWx86At + kData + 10, {'X', 'Y'}, kWhole,
+        {"entry point unterminated",
+         kWx86At + kData + 10,
+         {'X', 'Y'},
+         kWhole,
          "property 8 of 8 ('wx86'): text has no terminating zero within its 12 bytes of data"},
         {"entry point empty", kWx86At + kData, {0}, kWhole, "property 8 of 8 ('wx86'): names no function"},
-        {"name overruns its data", kNameAt + kData, {28}, kWhole,
+        {"name overruns its data",
+         kNameAt + kData,
+         {28},
+         kWhole,
          "property 2 of 8 ('name'): text of 28 characters overruns its 28 bytes of data"},
         {"name given twice", kCatgAt + 4, {'e', 'm', 'a', 'n'}, kWhole, "property 3 of 8 ('name'): given twice"},
-        {"expression unterminated", kEnblAt + kData + 54, {'X', 'X'}, kWhole,
+        {"expression unterminated",
+         kEnblAt + kData + 54,
+         {'X', 'X'},
+         kWhole,
          "property 7 of 8 ('enbl'): text has no terminating zero within its 56 bytes of data"},
-        {"scope unterminated", kHstmAt + kData + 38, {'X', 'X', 'X', 'X', 'X', 'X'}, kWhole,
+        {"scope unterminated",
+         kHstmAt + kData + 38,
+         {'X', 'X', 'X', 'X', 'X', 'X'},
+         kWhole,
          "property 6 of 8 ('hstm'): scope text has no terminating zero within its 30 bytes of data"},
     };
     for (const Damage& damage : cases) {

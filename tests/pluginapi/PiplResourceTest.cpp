@@ -10,6 +10,7 @@ namespace {
 
 // The list written out by hand from the property table: every code reversed in the bytes,
 // every number little-endian, every data block zero-padded to its stated length.
+// clang-format off
 const std::vector<std::uint8_t> kExpected = {
     // Word 1, list version 0, 8 properties.
     0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00,
@@ -43,6 +44,7 @@ const std::vector<std::uint8_t> kExpected = {
     'M', 'I', 'B', '8', '6', '8', 'x', 'w', 0x00, 0x00, 0x00, 0x00, 0x0c, 0x00, 0x00, 0x00,
     'P', 'l', 'u', 'g', 'i', 'n', 'M', 'a', 'i', 'n', 0x00, 0x00,
 };
+// clang-format on
 
 TEST(PiplResource, IsTheTableByteForByte) {
     const std::vector<std::uint8_t> actual(kFilterPipl.begin(), kFilterPipl.end());

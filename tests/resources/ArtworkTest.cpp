@@ -31,7 +31,9 @@ struct ResourceCase {
 };
 
 std::string caseName(const ::testing::TestParamInfo<ResourceCase>& testInfo) {
-    const char* kind = testInfo.param.kind == Kind::Icon ? "Icon" : testInfo.param.kind == Kind::Cursor ? "Cursor" : "Bitmap";
+    const char* kind = testInfo.param.kind == Kind::Icon     ? "Icon"
+                       : testInfo.param.kind == Kind::Cursor ? "Cursor"
+                                                             : "Bitmap";
     return kind + std::to_string(testInfo.param.id);
 }
 
@@ -85,9 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResourceCase{137, Kind::Icon}, ResourceCase{172, Kind::Icon}, ResourceCase{173, Kind::Icon},
                       ResourceCase{174, Kind::Icon}, ResourceCase{175, Kind::Icon}, ResourceCase{176, Kind::Icon},
                       ResourceCase{177, Kind::Icon}, ResourceCase{178, Kind::Icon}, ResourceCase{162, Kind::Icon},
-                      ResourceCase{112, Kind::Cursor}, ResourceCase{156, Kind::Cursor},
-                      ResourceCase{158, Kind::Cursor}, ResourceCase{159, Kind::Cursor},
-                      ResourceCase{164, Kind::Cursor}, ResourceCase{161, Kind::Bitmap},
+                      ResourceCase{112, Kind::Cursor}, ResourceCase{156, Kind::Cursor}, ResourceCase{158, Kind::Cursor},
+                      ResourceCase{159, Kind::Cursor}, ResourceCase{164, Kind::Cursor}, ResourceCase{161, Kind::Bitmap},
                       ResourceCase{163, Kind::Bitmap}),
     caseName);
 

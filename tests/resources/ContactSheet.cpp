@@ -72,7 +72,8 @@ bool saveSheet(const std::vector<Row>& rows, const std::vector<QColor>& grounds,
                 painter.drawImage(x, y, columns[i]);
                 if (i >= firstBig && row.hotSpot.x >= 0) {
                     painter.setPen(QColor(255, 0, 255));
-                    painter.drawRect(x + row.hotSpot.x * enlarge, y + row.hotSpot.y * enlarge, enlarge - 1, enlarge - 1);
+                    painter.drawRect(x + row.hotSpot.x * enlarge, y + row.hotSpot.y * enlarge, enlarge - 1,
+                                     enlarge - 1);
                 }
                 x += columns[i].width() + gap;
             }
@@ -110,13 +111,15 @@ int main(int argc, char** argv) {
 
     std::vector<Row> cursors;
     for (const CursorArt& cursor : cursorArt())
-        cursors.push_back({std::string(cursor.art), {toImage(renderCursor(cursor, 1))},
-                           {toImage(renderCursor(cursor, 2))}, cursor.hotSpot});
+        cursors.push_back({std::string(cursor.art),
+                           {toImage(renderCursor(cursor, 1))},
+                           {toImage(renderCursor(cursor, 2))},
+                           cursor.hotSpot});
 
     std::vector<Row> pictures;
     for (const PictureArt& picture : pictureArt())
-        pictures.push_back({std::string(picture.art), {toImage(renderPicture(picture, 1))},
-                            {toImage(renderPicture(picture, 2))}});
+        pictures.push_back(
+            {std::string(picture.art), {toImage(renderPicture(picture, 1))}, {toImage(renderPicture(picture, 2))}});
 
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QColor dark(0x3a, 0x3f, 0x46);

@@ -44,8 +44,7 @@ TEST_P(RenderSvg, SizeOrEmpty) {
 INSTANTIATE_TEST_SUITE_P(Cases, RenderSvg,
                          ::testing::Values(SvgCase{"NativeSize", kHalfRed, 4, 4, true},
                                            SvgCase{"Doubled", kHalfRed, 8, 8, true},
-                                           SvgCase{"NotSvg", "<html>", 4, 4, false},
-                                           SvgCase{"Empty", "", 4, 4, false},
+                                           SvgCase{"NotSvg", "<html>", 4, 4, false}, SvgCase{"Empty", "", 4, 4, false},
                                            SvgCase{"ZeroWidth", kHalfRed, 0, 4, false},
                                            SvgCase{"NegativeHeight", kHalfRed, 4, -1, false}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -141,8 +141,7 @@ TEST_P(DialogTemplateTest, ControlsInTemplateOrder) {
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTemplateTest,
                          ::testing::Values(TemplateCase{"Extract", kExtractDialog, 0x80CC0040, 500, 294,
                                                         " Velmora Extract", &extractItems},
-                                           TemplateCase{"About", kAboutDialog, 0x90800840, 178, 188, "",
-                                                        &aboutItems}),
+                                           TemplateCase{"About", kAboutDialog, 0x90800840, 178, 188, "", &aboutItems}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DialogTemplate, AboutCreditsAreTwoLines) {
@@ -180,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddressText,
                          ::testing::Values(AddressCase{"https://velmora.example/", "velmora.example"},
                                            AddressCase{"http://velmora.example", "velmora.example"},
                                            AddressCase{"https://velmora.example/tools/", "velmora.example/tools"},
-                                           AddressCase{"velmora.example/a", "velmora.example/a"},
-                                           AddressCase{"", ""}));
+                                           AddressCase{"velmora.example/a", "velmora.example/a"}, AddressCase{"", ""}));
 
 TEST(DialogTemplate, RegisteringAgainKeepsHandles) {
     registerResources();

@@ -18,7 +18,8 @@ struct Notification {
 class RecordingListener : public ViewListener {
 public:
     void invoke(std::intptr_t row, std::intptr_t column, std::intptr_t label) override {
-        calls.push_back({static_cast<std::int32_t>(row), static_cast<std::int32_t>(column), static_cast<std::int32_t>(label)});
+        calls.push_back(
+            {static_cast<std::int32_t>(row), static_cast<std::int32_t>(column), static_cast<std::int32_t>(label)});
     }
     std::vector<Notification> calls;
 };

@@ -8,7 +8,8 @@ namespace {
 constexpr double kBoundaryStrength = 1.1125369292536007e-307;
 
 std::vector<std::string> uniformSeeds(std::int32_t width, std::int32_t height, char seed) {
-    return std::vector<std::string>(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), seed));
+    return std::vector<std::string>(static_cast<std::size_t>(height),
+                                    std::string(static_cast<std::size_t>(width), seed));
 }
 
 TEST(SegmenterBrushes, HardBrushWritesFullStrengthAndQueuesCandidates) {
@@ -55,12 +56,8 @@ TEST(SegmenterBrushes, SoftBrushNudgesWithoutLabels) {
         bool wakesNeighbours;
     };
     const Case cases[] = {
-        {-1.0, 1, -1.0 + 0.0005, true},
-        {-1.0, 0, -1.0, false},
-        {1.0, 1, 1.0, false},
-        {1.0, 0, 1.0 - 0.0005, true},
-        {0.0, 0, 1e-14, true},
-        {0.0, 1, 0.01, false},
+        {-1.0, 1, -1.0 + 0.0005, true}, {-1.0, 0, -1.0, false}, {1.0, 1, 1.0, false},
+        {1.0, 0, 1.0 - 0.0005, true},   {0.0, 0, 1e-14, true},  {0.0, 1, 0.01, false},
     };
     for (const Case& c : cases) {
         Engine engine(5, 5);
@@ -73,7 +70,8 @@ TEST(SegmenterBrushes, SoftBrushNudgesWithoutLabels) {
         EXPECT_EQ(engine.label(2, 2), c.start > 0 ? 1 : 0);
         if (c.wakesNeighbours) {
             // The second neighbour order, the cell itself not queued.
-            EXPECT_EQ(engine.queuedCells(), (std::vector<CellPos>{{3, 3}, {2, 3}, {1, 3}, {1, 2}, {3, 2}, {3, 1}, {2, 1}, {1, 1}}));
+            EXPECT_EQ(engine.queuedCells(),
+                      (std::vector<CellPos>{{3, 3}, {2, 3}, {1, 3}, {1, 2}, {3, 2}, {3, 1}, {2, 1}, {1, 1}}));
         } else {
             EXPECT_EQ(engine.queuedCells(), (std::vector<CellPos>{{2, 2}}));
         }

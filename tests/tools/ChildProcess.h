@@ -45,8 +45,8 @@ protected:
         std::vector<std::string> variables = changedEnvironment(environment);
         ChildResult result;
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(),
-                                        pointers(variables).data());
+        const int spawned =
+            posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(), pointers(variables).data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);

@@ -11,9 +11,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOptionInAnyOrder) {
     Options options;
     std::string error;
-    ASSERT_EQ(parseCommandLine({"--timing", "--mask", "m.pgm", "--marks", "k.pgm", "--max-generations", "0",
-                                "--labels", "l.pgm", "--smoothing", "--ops", "o.txt", "--strengths", "s.f64",
-                                "--image", "i.ppm"},
+    ASSERT_EQ(parseCommandLine({"--timing", "--mask", "m.pgm", "--marks", "k.pgm", "--max-generations", "0", "--labels",
+                                "l.pgm", "--smoothing", "--ops", "o.txt", "--strengths", "s.f64", "--image", "i.ppm"},
                                options, error),
               CommandLineResult::Run)
         << error;

@@ -54,7 +54,9 @@ ui::ImageData softScene() {
         for (int x = 0; x < kDiscWidth; ++x) {
             const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
             const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
-            const auto mix = [alpha](int object, int ground) { return static_cast<std::uint32_t>(std::lround(alpha * object + (1 - alpha) * ground)); };
+            const auto mix = [alpha](int object, int ground) {
+                return static_cast<std::uint32_t>(std::lround(alpha * object + (1 - alpha) * ground));
+            };
             scene.pixels.push_back(0xFF000000u | mix(0xE0, 0x46) << 16 | mix(0x8C, 0x6E) << 8 | mix(0x32, 0x96));
         }
     return scene;
@@ -137,9 +139,11 @@ TEST_F(DialogToolTest, TheCutoutCarriesTheMaskOrItsSoftEdgeWithinThePaintedBandA
             reinterpret_cast<const std::uint32_t*>(read.constBits()),
             reinterpret_cast<const std::uint32_t*>(read.constBits()) + kDiscWidth * kDiscHeight);
     };
-    const Outcome plain = runTool({image, "--script", session, "-o", dir.file("mask.png"), "--cutout", dir.file("hard.png")});
+    const Outcome plain =
+        runTool({image, "--script", session, "-o", dir.file("mask.png"), "--cutout", dir.file("hard.png")});
     ASSERT_EQ(plain.code, 0) << plain.errors;
-    const Outcome outcome = runTool({image, "--script", session, "-o", dir.file("mask2.png"), "--cutout", dir.file("cut.png"), "--soft-edge"});
+    const Outcome outcome = runTool(
+        {image, "--script", session, "-o", dir.file("mask2.png"), "--cutout", dir.file("cut.png"), "--soft-edge"});
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     EXPECT_EQ(readFile(dir.file("mask2.png")), readFile(dir.file("mask.png")));
     ui::ImageData mask;

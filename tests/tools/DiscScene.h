@@ -52,9 +52,7 @@ inline std::string discMarks(int dx = 0, int dy = 0) {
 }
 
 // The marks, Segment, and the wait until the run rests.
-inline std::string discSegmented(int dx = 0, int dy = 0) {
-    return discMarks(dx, dy) + "\nclick segment\nwait rest";
-}
+inline std::string discSegmented(int dx = 0, int dy = 0) { return discMarks(dx, dy) + "\nclick segment\nwait rest"; }
 
 // The scene as an image file holds it, in `format`: the disc, partly transparent, over a textured
 // ground more transparent still (formats without alpha keep the colours alone).

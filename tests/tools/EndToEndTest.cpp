@@ -183,8 +183,8 @@ std::vector<std::string> withInputs(std::vector<std::string> more) {
 }
 
 TEST_F(ToolRun, RingWithFilledInsideGivesTheObjectInEveryOutput) {
-    const Result result = run(withInputs(
-        {"--strengths", "out/s.f64", "--labels", "out/l.pgm", "--mask", "out/m.pgm", "--timing"}));
+    const Result result =
+        run(withInputs({"--strengths", "out/s.f64", "--labels", "out/l.pgm", "--mask", "out/m.pgm", "--timing"}));
     ASSERT_EQ(result.status, 0) << result.err;
     // The first generation decides the ring, the second finds nothing left to conquer.
     EXPECT_EQ(result.out, "generations: 2\npending: 0\n");
@@ -282,8 +282,8 @@ TEST_F(ToolRun, BrushesAtTheCoordinateLimitsLeaveTheMaskAsItWas) {
 }
 
 TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
-    const std::vector<std::string> outputs = {"--strengths", "out/s.f64", "--labels", "out/l.pgm",
-                                              "--mask",      "out/m.pgm"};
+    const std::vector<std::string> outputs = {"--strengths", "out/s.f64", "--labels",
+                                              "out/l.pgm",   "--mask",    "out/m.pgm"};
     auto standard = [&](std::vector<std::string> more) {
         std::vector<std::string> arguments = withInputs(outputs);
         arguments.insert(arguments.end(), more.begin(), more.end());
@@ -298,59 +298,96 @@ TEST_F(ToolRun, BadInputIsOneLineNamingTheFileWithStatus2AndNoOutput) {
         std::string message;  // what follows "velmora-segment: "
     };
     const std::vector<Case> cases = {
-        {"image missing", {}, {"--image", "in/none.ppm", "--marks", "in/marks.pgm", "--mask", "out/m.pgm"},
+        {"image missing",
+         {},
+         {"--image", "in/none.ppm", "--marks", "in/marks.pgm", "--mask", "out/m.pgm"},
          "in/none.ppm: cannot open: No such file or directory"},
         {"image is a PGM", {{"img.ppm", kPgmHeader + marks}}, standard({}), "in/img.ppm: wrong magic 'P5'"},
-        {"image maxval", {{"img.ppm", "P6\n" + kSize + "\n65535\n" + pixels + pixels}}, standard({}),
+        {"image maxval",
+         {{"img.ppm", "P6\n" + kSize + "\n65535\n" + pixels + pixels}},
+         standard({}),
          "in/img.ppm: maxval 65535 is not supported, expected 255"},
-        {"image truncated", {{"img.ppm", "P6\n" + kSize + "\n255\n" + pixels.substr(1)}}, standard({}),
+        {"image truncated",
+         {{"img.ppm", "P6\n" + kSize + "\n255\n" + pixels.substr(1)}},
+         standard({}),
          "in/img.ppm: truncated pixel data: expected 468 bytes, found 467"},
         {"image width 0", {{"img.ppm", "P6\n0 12\n255\n"}}, standard({}), "in/img.ppm: width is 0"},
-        {"image too large", {{"img.ppm", "P6\n16385 16384\n255\n"}}, standard({}),
+        {"image too large",
+         {{"img.ppm", "P6\n16385 16384\n255\n"}},
+         standard({}),
          "in/img.ppm: 16385 x 16384 is more than the 268435456 pixels allowed"},
-        {"marks of another size", {{"marks.pgm", "P5\n13 11\n255\n" + marks}}, standard({}),
+        {"marks of another size",
+         {{"marks.pgm", "P5\n13 11\n255\n" + marks}},
+         standard({}),
          "in/marks.pgm: size 13 x 11 differs from the image's 13 x 12"},
         {"marks maxval", {{"marks.pgm", "P5\n" + kSize + "\n2\n" + marks}}, standard({}), "in/marks.pgm: maxval 2"},
-        {"marks truncated header", {{"marks.pgm", "P5\n13"}}, standard({}),
-         "in/marks.pgm: truncated header: no height"},
-        {"marks truncated data", {{"marks.pgm", kPgmHeader + marks.substr(0, 100)}}, standard({}),
+        {"marks truncated header", {{"marks.pgm", "P5\n13"}}, standard({}), "in/marks.pgm: truncated header: no height"},
+        {"marks truncated data",
+         {{"marks.pgm", kPgmHeader + marks.substr(0, 100)}},
+         standard({}),
          "in/marks.pgm: truncated pixel data: expected 156 bytes, found 100"},
-        {"ops unknown command", {{"ops.txt", "rest\nfly 1\n"}}, standard({"--ops", "in/ops.txt"}),
+        {"ops unknown command",
+         {{"ops.txt", "rest\nfly 1\n"}},
+         standard({"--ops", "in/ops.txt"}),
          "in/ops.txt:2: unknown command 'fly'"},
-        {"ops malformed", {{"ops.txt", "hard 1 2 1\n"}}, standard({"--ops", "in/ops.txt"}),
+        {"ops malformed",
+         {{"ops.txt", "hard 1 2 1\n"}},
+         standard({"--ops", "in/ops.txt"}),
          "in/ops.txt:1: 'hard' takes 4 values (X Y BUTTON R), got 3"},
-        {"ops value out of range", {{"ops.txt", "evolve 1\nboundary 1 1 1 11\n"}}, standard({"--ops", "in/ops.txt"}),
+        {"ops value out of range",
+         {{"ops.txt", "evolve 1\nboundary 1 1 1 11\n"}},
+         standard({"--ops", "in/ops.txt"}),
          "in/ops.txt:2: P '11' is out of range 1 to 10"},
         {"ops missing", {}, standard({"--ops", "in/none.txt"}), "in/none.txt: cannot open: No such file or directory"},
         // Inputs that are no regular files are refused before a read could wait for a writer.
-        {"image is a pipe", {}, {"--image", "in/pipe", "--marks", "in/marks.pgm", "--mask", "out/m.pgm"},
+        {"image is a pipe",
+         {},
+         {"--image", "in/pipe", "--marks", "in/marks.pgm", "--mask", "out/m.pgm"},
          "in/pipe: not a regular file but a FIFO"},
-        {"marks are a folder", {}, {"--image", "in/img.ppm", "--marks", "in", "--mask", "out/m.pgm"},
+        {"marks are a folder",
+         {},
+         {"--image", "in/img.ppm", "--marks", "in", "--mask", "out/m.pgm"},
          "in: not a regular file but a folder"},
         {"ops is a pipe", {}, standard({"--ops", "in/pipe"}), "in/pipe: not a regular file but a FIFO"},
         {"ops is a device", {}, standard({"--ops", "/dev/zero"}), "/dev/zero: not a regular file but a device"},
-        {"ops over the size limit", {{"ops.txt", std::string(files::kLargestTextFile + 1, '#')}},
-         standard({"--ops", "in/ops.txt"}), "in/ops.txt: larger than the 16777216 bytes allowed"},
+        {"ops over the size limit",
+         {{"ops.txt", std::string(files::kLargestTextFile + 1, '#')}},
+         standard({"--ops", "in/ops.txt"}),
+         "in/ops.txt: larger than the 16777216 bytes allowed"},
         {"unknown argument", {}, standard({"--fast"}), "unknown argument '--fast'"},
         {"marks not given", {}, {"--image", "in/img.ppm", "--mask", "out/m.pgm"}, "--marks is required"},
-        {"bad generation limit", {}, standard({"--max-generations", "many"}),
+        {"bad generation limit",
+         {},
+         standard({"--max-generations", "many"}),
          "--max-generations: 'many' is not an integer"},
-        {"output folder missing", {}, withInputs({"--labels", "out/l.pgm", "--mask", "out/none/m.pgm"}),
+        {"output folder missing",
+         {},
+         withInputs({"--labels", "out/l.pgm", "--mask", "out/none/m.pgm"}),
          "out/none/m.pgm: folder 'out/none' does not exist"},
         {"output is a folder", {}, withInputs({"--labels", "out/l.pgm", "--mask", "out"}), "out: is a folder"},
         // Renaming over a pipe or device would replace it instead of writing to it.
         {"output is a pipe", {}, withInputs({"--mask", "in/pipe"}), "in/pipe: is not a regular file"},
-        {"two outputs, one file", {}, withInputs({"--labels", "out/x.pgm", "--mask", "out/x.pgm"}),
+        {"two outputs, one file",
+         {},
+         withInputs({"--labels", "out/x.pgm", "--mask", "out/x.pgm"}),
          "out/x.pgm: named by both --labels and --mask"},
-        {"two outputs, one file through a link", {}, withInputs({"--labels", "in/../out/m.pgm", "--mask", "out/m.pgm"}),
+        {"two outputs, one file through a link",
+         {},
+         withInputs({"--labels", "in/../out/m.pgm", "--mask", "out/m.pgm"}),
          "out/m.pgm: named by both --labels and --mask"},
         {"output links to a device", {}, withInputs({"--mask", "in/null.pgm"}), "in/null.pgm: is not a regular file"},
         {"output read-only", {}, withInputs({"--labels", "in/read-only.pgm"}), "in/read-only.pgm: is read-only"},
-        {"output is the image", {}, withInputs({"--mask", "in/img.ppm"}),
+        {"output is the image",
+         {},
+         withInputs({"--mask", "in/img.ppm"}),
          "in/img.ppm: is the same file as the input 'in/img.ppm'"},
-        {"output links to the marks", {}, withInputs({"--strengths", "in/link-to-marks.pgm"}),
+        {"output links to the marks",
+         {},
+         withInputs({"--strengths", "in/link-to-marks.pgm"}),
          "in/link-to-marks.pgm: is the same file as the input 'in/marks.pgm'"},
-        {"output is the ops file", {{"ops.txt", "rest\n"}}, withInputs({"--ops", "in/ops.txt", "--labels", "in/ops.txt"}),
+        {"output is the ops file",
+         {{"ops.txt", "rest\n"}},
+         withInputs({"--ops", "in/ops.txt", "--labels", "in/ops.txt"}),
          "in/ops.txt: is the same file as the input 'in/ops.txt'"},
     };
     for (const Case& c : cases) {
@@ -430,8 +467,8 @@ TEST_F(ToolRun, AKillWhileWritingLeavesNothingBehind) {
     writeLargeInputs(dir.path() / "in", 2000);
     writeFile(dir.path() / "out/s.f64", "old");
     const auto before = snapshotOf(dir.path() / "out");
-    const pid_t pid = start({"--image", "in/large.ppm", "--marks", "in/large.pgm", "--strengths", "out/s.f64",
-                             "--mask", "out/m.pgm"});
+    const pid_t pid = start(
+        {"--image", "in/large.ppm", "--marks", "in/large.pgm", "--strengths", "out/s.f64", "--mask", "out/m.pgm"});
     ASSERT_NE(pid, 0);
     bool caught = false;
     while (!caught && ::waitpid(pid, nullptr, WNOHANG) == 0)

@@ -18,8 +18,8 @@ inline std::string headerOnlyPng(std::uint32_t width, std::uint32_t height) {
         return ~value;
     };
     const auto bigEndian = [](std::uint32_t value) {
-        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-                           static_cast<char>(value)};
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
     };
     std::string header = "IHDR" + bigEndian(width) + bigEndian(height);
     header += std::string{8, 2, 0, 0, 0};

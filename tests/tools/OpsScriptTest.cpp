@@ -8,9 +8,9 @@
 namespace velmora::tool {
 
 void PrintTo(const Op& op, std::ostream* out) {
-    *out << "{kind " << static_cast<int>(op.kind) << " count " << op.count << " on " << op.on << " x " << op.x
-         << " y " << op.y << " button " << op.button << " radius " << op.radius << " pressure " << op.pressure
-         << " line " << op.line << "}";
+    *out << "{kind " << static_cast<int>(op.kind) << " count " << op.count << " on " << op.on << " x " << op.x << " y "
+         << op.y << " button " << op.button << " radius " << op.radius << " pressure " << op.pressure << " line "
+         << op.line << "}";
 }
 
 namespace {

@@ -31,7 +31,8 @@ int lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 std::string deadDisplay() {
     for (int number = 100 + static_cast<int>(::getpid() % 5000);; ++number) {
         const std::string digits = std::to_string(number);
-        if (!fs::exists(fs::path("/tmp/.X11-unix") / ("X" + digits)) && !fs::exists(fs::path("/tmp") / (".X" + digits + "-lock")))
+        if (!fs::exists(fs::path("/tmp/.X11-unix") / ("X" + digits)) &&
+            !fs::exists(fs::path("/tmp") / (".X" + digits + "-lock")))
             return std::string(":").append(digits);
     }
 }
@@ -89,7 +90,8 @@ TEST_F(ProgramStartTest, WithoutADisplayOnlyAScriptedSessionRuns) {
          "velmora-dialog: no display to show the dialog on: give --script FILE\n"},
         {{VELMORA_VIEW_BINARY, "scene.ppm"}, "velmora-view: no display to show the image on\n"},
         {{VELMORA_FILTERHOST, "run", VELMORA_PLUGIN_MODULE, "scene.png", "-o", "out.png"},
-         std::string("filterhost: ") + VELMORA_PLUGIN_MODULE + ": no display to show the dialog on: give --script FILE\n"},
+         std::string("filterhost: ") + VELMORA_PLUGIN_MODULE +
+             ": no display to show the dialog on: give --script FILE\n"},
     };
     for (const Case& c : cases) {
         const ChildResult result = start(c.argv, environment);
@@ -107,12 +109,16 @@ TEST_F(ProgramStartTest, ABareXServerTakesEveryStart) {
     if (!fs::exists("/usr/bin/Xvfb"))
         GTEST_SKIP() << "Xvfb is not installed";
     const std::string display = deadDisplay();
-    const std::string starts =
-        "/usr/bin/Xvfb " + display + " -screen 0 1280x1024x24 >/dev/null 2>&1 & server=$!; "
-        "while [ ! -e /tmp/.X11-unix/X" + display.substr(1) + " ]; do sleep 0.1; done; "
-        "for start in 1 2 3 4 5 6 7 8 9 10 11 12; do '" VELMORA_DIALOG_BINARY "' scene.png --script cancel.txt >/dev/null; "
-        "echo $?; done; kill $server";
-    const ChildResult result = start({"/bin/sh", "-c", starts}, {"DISPLAY=" + display, "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+    const std::string starts = "/usr/bin/Xvfb " + display +
+                               " -screen 0 1280x1024x24 >/dev/null 2>&1 & server=$!; "
+                               "while [ ! -e /tmp/.X11-unix/X" +
+                               display.substr(1) +
+                               " ]; do sleep 0.1; done; "
+                               "for start in 1 2 3 4 5 6 7 8 9 10 11 12; do '" VELMORA_DIALOG_BINARY
+                               "' scene.png --script cancel.txt >/dev/null; "
+                               "echo $?; done; kill $server";
+    const ChildResult result =
+        start({"/bin/sh", "-c", starts}, {"DISPLAY=" + display, "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
     std::string cancelledEveryTime;
     for (int start = 0; start < 12; ++start)
         cancelledEveryTime += "1\n";

@@ -108,7 +108,8 @@ protected:
         ASSERT_NE(widget, nullptr);
         Window* control = dialog.getDlgItem(id);
         const Rect rect = control->getClientRect();
-        QTest::mouseClick(toolkitWindow(dialog), Qt::LeftButton, {}, windowPoint(*control, {rect.right / 2, rect.bottom / 2}));
+        QTest::mouseClick(toolkitWindow(dialog), Qt::LeftButton, {},
+                          windowPoint(*control, {rect.right / 2, rect.bottom / 2}));
         settle();
     }
 
@@ -147,18 +148,21 @@ TEST_F(ControlNotificationTest, ChangesMadeByCodeSendNoNotification) {
         {"BM_SETCHECK", [&] { dialog.getDlgItem(kCheck)->sendMessage(BM_SETCHECK, BST_UNCHECKED); }},
         {"setCurSel", [&] { combo.setCurSel(2); }},
         {"setCurSel out of range", [&] { combo.setCurSel(-1); }},
-        {"resetContent and refill", [&] {
+        {"resetContent and refill",
+         [&] {
              combo.resetContent();
              combo.addString("one");
              combo.setCurSel(0);
          }},
-        {"enableWindow", [&] {
+        {"enableWindow",
+         [&] {
              dialog.getDlgItem(kButton)->enableWindow(false);
              dialog.getDlgItem(kButton)->enableWindow(true);
          }},
         {"setWindowText", [&] { dialog.getDlgItem(kButton)->setWindowText("Reset"); }},
         {"setFocus", [&] { dialog.getDlgItem(kButton)->setFocus(); }},
-        {"showWindow", [&] {
+        {"showWindow",
+         [&] {
              check.showWindow(SW_HIDE);
              check.showWindow(SW_SHOW);
          }},
@@ -204,9 +208,12 @@ TEST_F(ControlNotificationTest, KeysOfAnOpenListReachTheApplicationAsTheListsOwn
         KeyTaker application(takes);
         QWindow* popup = openList(list);
         ASSERT_NE(popup, nullptr);
-        const std::vector<std::pair<Qt::Key, unsigned>> keys{{Qt::Key_1, '1'},          {Qt::Key_C, 'C'},
-                                                              {Qt::Key_Down, VK_DOWN},     {Qt::Key_Return, VK_RETURN},
-                                                              {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE}};
+        const std::vector<std::pair<Qt::Key, unsigned>> keys{{Qt::Key_1, '1'},
+                                                             {Qt::Key_C, 'C'},
+                                                             {Qt::Key_Down, VK_DOWN},
+                                                             {Qt::Key_Return, VK_RETURN},
+                                                             {Qt::Key_Escape, VK_ESCAPE},
+                                                             {Qt::Key_Space, VK_SPACE}};
         std::vector<KeyTaker::Key> expected;
         for (const auto& [key, virtualKey] : keys) {
             QTest::keyClick(popup, key);

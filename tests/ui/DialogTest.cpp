@@ -131,8 +131,8 @@ TEST_F(DialogTest, TemplateControlsAreLaidOutInDialogUnitsAtTheStatedBaseUnits) 
     };
     // x * 6 / 4 and y * 13 / 8, rounded half away from zero, each of x, y, width and height.
     const std::vector<Expected> table{
-        {IDOK, QRect(210, 8, 75, 23)},        {IDCANCEL, QRect(210, 36, 75, 23)}, {1077, QRect(11, 18, 89, 16)},
-        {1020, QRect(11, 98, 63, 16)},        {1001, QRect(210, 63, 75, 23)},
+        {IDOK, QRect(210, 8, 75, 23)}, {IDCANCEL, QRect(210, 36, 75, 23)}, {1077, QRect(11, 18, 89, 16)},
+        {1020, QRect(11, 98, 63, 16)}, {1001, QRect(210, 63, 75, 23)},
     };
     ScriptedDialog dialog(box);
     std::vector<QRect> found;
@@ -189,7 +189,9 @@ std::vector<KeyCase> dialogKeys() {
              QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
              QTest::keyRelease(w, Qt::Key_Alt);
          },
-         IDCANCEL, {"cancel"}, false},
+         IDCANCEL,
+         {"cancel"},
+         false},
         {"Ctrl+S", [](QWindow* w) { QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier); }, kStillOpen, {}, false},
     };
 }

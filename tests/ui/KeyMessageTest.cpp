@@ -67,35 +67,49 @@ std::vector<KeyCase> keyCases() {
     return {
         {"a letter", [](QWindow* w) { QTest::keyClick(w, Qt::Key_B); }, {down('B'), up('B')}},
         // The simulation presses and releases the modifier keys around the key.
-        {"a shifted letter is its key", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Z, Qt::ShiftModifier); },
+        {"a shifted letter is its key",
+         [](QWindow* w) { QTest::keyClick(w, Qt::Key_Z, Qt::ShiftModifier); },
          {down(VK_SHIFT), down('Z'), up('Z'), up(VK_SHIFT)}},
-        {"a shifted digit is its digit", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Exclam, Qt::ShiftModifier); },
+        {"a shifted digit is its digit",
+         [](QWindow* w) { QTest::keyClick(w, Qt::Key_Exclam, Qt::ShiftModifier); },
          {down(VK_SHIFT), down('1'), up('1'), up(VK_SHIFT)}},
-        {"digits of the keypad", [](QWindow* w) { QTest::keyClick(w, Qt::Key_5, Qt::KeypadModifier); },
+        {"digits of the keypad",
+         [](QWindow* w) { QTest::keyClick(w, Qt::Key_5, Qt::KeypadModifier); },
          {down(VK_NUMPAD0 + 5), up(VK_NUMPAD0 + 5)}},
-        {"Space, Escape, Enter, Tab", [](QWindow* w) {
+        {"Space, Escape, Enter, Tab",
+         [](QWindow* w) {
              for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab})
                  QTest::keyClick(w, key);
          },
          {down(VK_SPACE), up(VK_SPACE), down(VK_ESCAPE), up(VK_ESCAPE), down(VK_RETURN), up(VK_RETURN), down(VK_TAB),
           up(VK_TAB)}},
-        {"Alt makes system keys until it is released", [](QWindow* w) {
+        {"Alt makes system keys until it is released",
+         [](QWindow* w) {
              QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
              QTest::keyClick(w, Qt::Key_X);
          },
-         {{WM_SYSKEYDOWN, VK_MENU, false, true}, {WM_SYSKEYDOWN, 'X', false, true}, {WM_SYSKEYUP, 'X', true, true},
-          {WM_SYSKEYUP, VK_MENU, true, true}, down('X'), up('X')}},
+         {{WM_SYSKEYDOWN, VK_MENU, false, true},
+          {WM_SYSKEYDOWN, 'X', false, true},
+          {WM_SYSKEYUP, 'X', true, true},
+          {WM_SYSKEYUP, VK_MENU, true, true},
+          down('X'),
+          up('X')}},
         // Alt's own events and the keys pressed with it need not carry the Alt modifier.
-        {"Alt counts from its key code", [](QWindow* w) {
+        {"Alt counts from its key code",
+         [](QWindow* w) {
              sendKey(w, QEvent::KeyPress, Qt::Key_Alt, {}, false);
              sendKey(w, QEvent::KeyPress, Qt::Key_E, {}, false);
              sendKey(w, QEvent::KeyRelease, Qt::Key_E, {}, false);
              sendKey(w, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, false);
              sendKey(w, QEvent::KeyPress, Qt::Key_E, Qt::AltModifier, false);
          },
-         {{WM_SYSKEYDOWN, VK_MENU, false, true}, {WM_SYSKEYDOWN, 'E', false, true}, {WM_SYSKEYUP, 'E', true, true},
-          {WM_SYSKEYUP, VK_MENU, true, true}, down('E')}},
-        {"auto-repeat gives repeated key-downs", [](QWindow* w) {
+         {{WM_SYSKEYDOWN, VK_MENU, false, true},
+          {WM_SYSKEYDOWN, 'E', false, true},
+          {WM_SYSKEYUP, 'E', true, true},
+          {WM_SYSKEYUP, VK_MENU, true, true},
+          down('E')}},
+        {"auto-repeat gives repeated key-downs",
+         [](QWindow* w) {
              sendKey(w, QEvent::KeyPress, Qt::Key_H, {}, false);
              for (int i = 0; i < 2; ++i) {
                  sendKey(w, QEvent::KeyRelease, Qt::Key_H, {}, true);

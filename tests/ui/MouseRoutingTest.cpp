@@ -25,8 +25,8 @@ struct Seen {
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-    return out << "{" << seen.window << " 0x" << std::hex << seen.message << std::dec << " flags " << seen.flags << " at "
-               << seen.point.x << "," << seen.point.y << " delta " << seen.wheelDelta << "}";
+    return out << "{" << seen.window << " 0x" << std::hex << seen.message << std::dec << " flags " << seen.flags
+               << " at " << seen.point.x << "," << seen.point.y << " delta " << seen.wheelDelta << "}";
 }
 
 std::vector<Seen>& journal() {
@@ -48,8 +48,12 @@ public:
         journal().push_back({m_name, WM_SETCURSOR, message, {window == this ? 1 : 0, static_cast<std::int32_t>(hit)}});
         return defaultProc() != 0;
     }
-    bool onMouseWheel(unsigned flags, int delta, Point screenPoint) { return wheel(WM_MOUSEWHEEL, flags, delta, screenPoint); }
-    bool onMouseHWheel(unsigned flags, int delta, Point screenPoint) { return wheel(WM_MOUSEHWHEEL, flags, delta, screenPoint); }
+    bool onMouseWheel(unsigned flags, int delta, Point screenPoint) {
+        return wheel(WM_MOUSEWHEEL, flags, delta, screenPoint);
+    }
+    bool onMouseHWheel(unsigned flags, int delta, Point screenPoint) {
+        return wheel(WM_MOUSEHWHEEL, flags, delta, screenPoint);
+    }
 
     VELMORA_DECLARE_MESSAGE_MAP()
 
@@ -119,10 +123,14 @@ TEST_F(MouseRoutingTest, MovesGoToTheWindowUnderThePointerWithOrWithoutAButton) 
     settle();
     // The simulated pointer moves to a press or release point first.
     const std::vector<Seen> expected{
-        {"left", WM_MOUSEMOVE, 0, {10, 10}},          {"left", WM_MOUSEMOVE, 0, {20, 10}},
-        {"left", WM_LBUTTONDOWN, MK_LBUTTON, {20, 10}}, {"left", WM_MOUSEMOVE, MK_LBUTTON, {30, 10}},
-        {"top", WM_MOUSEMOVE, MK_LBUTTON, {120, 50}}, {"right", WM_MOUSEMOVE, MK_LBUTTON, {5, 6}},
-        {"right", WM_MOUSEMOVE, MK_LBUTTON, {7, 8}},  {"right", WM_LBUTTONUP, 0, {7, 8}},
+        {"left", WM_MOUSEMOVE, 0, {10, 10}},
+        {"left", WM_MOUSEMOVE, 0, {20, 10}},
+        {"left", WM_LBUTTONDOWN, MK_LBUTTON, {20, 10}},
+        {"left", WM_MOUSEMOVE, MK_LBUTTON, {30, 10}},
+        {"top", WM_MOUSEMOVE, MK_LBUTTON, {120, 50}},
+        {"right", WM_MOUSEMOVE, MK_LBUTTON, {5, 6}},
+        {"right", WM_MOUSEMOVE, MK_LBUTTON, {7, 8}},
+        {"right", WM_LBUTTONUP, 0, {7, 8}},
         {"right", WM_MOUSEMOVE, 0, {9, 9}},
     };
     EXPECT_EQ(mouseMessages(), expected);
@@ -163,10 +171,20 @@ TEST_F(MouseRoutingTest, TheWheelGoesToTheWindowUnderThePointerAndOnUpTheChainOf
     const auto seen = [](unsigned message, unsigned flags, int delta) { return Seen{"", message, flags, {}, delta}; };
     const std::vector<WheelCase> cases{
         {"a notch forward", &left, {0, 120}, {}, {{"left", seen(WM_MOUSEWHEEL, 0, 120)}}},
-        {"backward with Ctrl, passed on to the parent", &right, {0, -240}, Qt::ControlModifier,
+        {"backward with Ctrl, passed on to the parent",
+         &right,
+         {0, -240},
+         Qt::ControlModifier,
          {{"right", seen(WM_MOUSEWHEEL, MK_CONTROL, -240)}, {"top", seen(WM_MOUSEWHEEL, MK_CONTROL, -240)}}},
-        {"to the left, with Shift", &left, {120, 0}, Qt::ShiftModifier, {{"left", seen(WM_MOUSEHWHEEL, MK_SHIFT, -120)}}},
-        {"both wheels at once, over the parent", &top, {-120, 60}, {},
+        {"to the left, with Shift",
+         &left,
+         {120, 0},
+         Qt::ShiftModifier,
+         {{"left", seen(WM_MOUSEHWHEEL, MK_SHIFT, -120)}}},
+        {"both wheels at once, over the parent",
+         &top,
+         {-120, 60},
+         {},
          {{"top", seen(WM_MOUSEWHEEL, 0, 60)}, {"top", seen(WM_MOUSEHWHEEL, 0, 120)}}},
     };
     for (const WheelCase& wheelCase : cases) {

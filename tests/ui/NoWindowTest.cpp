@@ -48,31 +48,37 @@ std::vector<Call> callsWithoutWindow() {
         {"getParent", [] { return staticWindow.getParent() == nullptr && staticWindow.getTopLevel() == nullptr; }},
         {"getDlgItem", [] { return staticDialog.getDlgItem(1070) == nullptr && staticDialog.children().empty(); }},
         {"getDlgCtrlID", [] { return staticWindow.getDlgCtrlID() == 0 && staticWindow.getStyle() == 0; }},
-        {"setWindowText", [] {
+        {"setWindowText",
+         [] {
              staticWindow.setWindowText("text");
              return staticWindow.getWindowText().empty();
          }},
-        {"scroll bars", [] {
+        {"scroll bars",
+         [] {
              ScrollInfo info;
              info.mask = SIF_ALL;
              return staticWindow.setScrollInfo(SB_HORZ, info) == 0 && !staticWindow.getScrollInfo(SB_HORZ, info) &&
                     staticWindow.getScrollPos(SB_VERT) == 0;
          }},
-        {"paint", [] {
+        {"paint",
+         [] {
              staticWindow.invalidate();
              staticWindow.updateWindow();
              PaintStruct paint;
              return staticWindow.beginPaint(paint) == nullptr && paint.dc == nullptr &&
                     !staticWindow.redrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
          }},
-        {"focus and capture", [] { return staticWindow.setFocus() == nullptr && staticWindow.setCapture() == nullptr; }},
+        {"focus and capture",
+         [] { return staticWindow.setFocus() == nullptr && staticWindow.setCapture() == nullptr; }},
         {"fonts", [] { return staticWindow.getFont() == nullptr; }},
-        {"publish", [] {
+        {"publish",
+         [] {
              staticWindow.publish("scale", 2.0);
              return true;
          }},
         {"updateData", [] { return !staticDialog.updateData(false) && !staticDialog.isModalRunning(); }},
-        {"combo box", [] {
+        {"combo box",
+         [] {
              return staticCombo.getCurSel() == CB_ERR && staticCombo.setCurSel(1) == CB_ERR &&
                     staticCombo.getItemData(0) == CB_ERR && staticCombo.addString("9") == 0;
          }},
@@ -119,7 +125,8 @@ TEST(NoWindowTest, AControlWithoutItsWindowAnswersNothingAfterItsDialogIsGone) {
     DialogTemplate dialogTemplate;
     dialogTemplate.cx = 100;
     dialogTemplate.cy = 50;
-    dialogTemplate.items.push_back({ControlClass::Button, BS_AUTOCHECKBOX | WS_VISIBLE, 0, 5, 5, 40, 10, 1077, "Show", 0});
+    dialogTemplate.items.push_back(
+        {ControlClass::Button, BS_AUTOCHECKBOX | WS_VISIBLE, 0, 5, 5, 40, 10, 1077, "Show", 0});
     Dialog dialog(dialogTemplate);
     Button check;
     ASSERT_TRUE(dialog.create());

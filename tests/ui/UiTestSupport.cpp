@@ -28,7 +28,8 @@ public:
     void SetUp() override {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         m_runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velmora-ui-XXXXXX"));
-        QFile::setPermissions(m_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(m_runtime->path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         setenv("XDG_RUNTIME_DIR", m_runtime->path().toLocal8Bit().constData(), 1);
     }
     void TearDown() override { m_runtime.reset(); }

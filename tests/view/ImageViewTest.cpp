@@ -50,8 +50,8 @@ protected:
 
     // The client edge takes two pixels on every side.
     void makeView(std::int32_t clientWidth, std::int32_t clientHeight) {
-        ASSERT_TRUE(m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, {10, 10, 14 + clientWidth, 14 + clientHeight}, &m_parent,
-                                  m_image.get()));
+        ASSERT_TRUE(m_view.create(ui::WS_CHILD | ui::WS_VISIBLE, {10, 10, 14 + clientWidth, 14 + clientHeight},
+                                  &m_parent, m_image.get()));
         ASSERT_EQ(ui::width(m_view.getWindowRect()), clientWidth + 4);
         m_view.m_paintListener = &m_paints;
     }
@@ -105,8 +105,8 @@ TEST_F(ImageViewTest, AtActualSizeEveryPixelIsReachedFromItsOwnViewPoint) {
         ASSERT_EQ(m_view.scale(), 1.0);
         const ui::Point origin = m_view.imageToWindow(0.5, 0.5);
         for (std::int32_t i = 0; i < std::max(width, height); ++i) {
-            const ImageView::ImagePoint point = m_view.windowToImage({origin.x + std::min(i, width - 1),
-                                                                      origin.y + std::min(i, height - 1)});
+            const ImageView::ImagePoint point =
+                m_view.windowToImage({origin.x + std::min(i, width - 1), origin.y + std::min(i, height - 1)});
             ASSERT_EQ(point.x, std::min(i, width - 1)) << width << "x" << height;
             ASSERT_EQ(point.y, std::min(i, height - 1)) << width << "x" << height;
         }
@@ -150,8 +150,8 @@ TEST_F(ImageViewTest, FitScaleIsOneMoreStopBetweenTableLevels) {
         int index;
     };
     // From the fit level in goes to 19, out from 19 back to the fit, out to 18, in to the fit.
-    for (const Step& step : {Step{true, false, 19}, Step{false, true, 19}, Step{false, false, 18},
-                             Step{true, true, 18}}) {
+    for (const Step& step :
+         {Step{true, false, 19}, Step{false, true, 19}, Step{false, false, 18}, Step{true, true, 18}}) {
         m_view.zoomStep(step.zoomIn, 500, 500);
         EXPECT_EQ(m_view.atFit(), step.atFit);
         if (!step.atFit) {
@@ -221,13 +221,27 @@ TEST_F(ImageViewTest, TheWheelScrollsWhereABarShowsShiftSideways) {
         std::vector<Wheel> wheels;
     };
     const std::vector<Case> cases{
-        {"actual size", 1000, 1000, 0,
-         {{{}, {0, -240}, 0, 120}, {{}, {0, 120}, 0, -60}, {Qt::ShiftModifier, {0, -240}, 120, 0},
-          {Qt::ShiftModifier, {0, 120}, -60, 0}, {{}, {-120, 0}, 60, 0}, {{}, {0, -40}, 0, 0}, {{}, {0, -40}, 0, 0},
+        {"actual size",
+         1000,
+         1000,
+         0,
+         {{{}, {0, -240}, 0, 120},
+          {{}, {0, 120}, 0, -60},
+          {Qt::ShiftModifier, {0, -240}, 120, 0},
+          {Qt::ShiftModifier, {0, 120}, -60, 0},
+          {{}, {-120, 0}, 60, 0},
+          {{}, {0, -40}, 0, 0},
+          {{}, {0, -40}, 0, 0},
           {{}, {0, -40}, 0, 60}}},
-        {"scale 4: a notch is 15 pixels", 1000, 1000, 3,
+        {"scale 4: a notch is 15 pixels",
+         1000,
+         1000,
+         3,
          {{{}, {0, -120}, 0, 15}, {Qt::ShiftModifier, {0, -120}, 15, 0}, {Qt::ShiftModifier, {0, 120}, -15, 0}}},
-        {"no bar across: sideways does nothing", 300, 1000, 0,
+        {"no bar across: sideways does nothing",
+         300,
+         1000,
+         0,
          {{Qt::ShiftModifier, {0, -120}, 0, 0}, {{}, {-120, 0}, 0, 0}, {{}, {0, -120}, 0, 60}}},
         {"the ends hold", 1000, 1000, 0, {{{}, {0, 120}, 0, 0}, {{}, {0, -12000}, 0, 1000}, {{}, {0, 12000}, 0, -1000}}},
     };
@@ -246,7 +260,8 @@ TEST_F(ImageViewTest, TheWheelScrollsWhereABarShowsShiftSideways) {
             const std::int32_t y = m_view.scrollY();
             ui::test::sendWheel(window, ui::test::windowPoint(m_view, {100, 100}), w.angle, w.modifiers);
             const std::int32_t lastY = static_cast<std::int32_t>(c.height - m_view.visibleHeight());
-            const std::string what = c.name + ", wheel " + std::to_string(w.angle.x()) + "," + std::to_string(w.angle.y());
+            const std::string what =
+                c.name + ", wheel " + std::to_string(w.angle.x()) + "," + std::to_string(w.angle.y());
             EXPECT_EQ(m_view.scrollX() - x, w.dx) << what;
             EXPECT_EQ(m_view.scrollY() - y, std::clamp(w.dy, -y, lastY - y)) << what;
             if (w.dx == 0 && w.dy == 0)
@@ -270,9 +285,9 @@ TEST_F(ImageViewTest, CtrlWheelZoomsOneStepKeepingThePixelUnderThePointer) {
         bool fromFit;
         ui::Point pointer;
     };
-    for (const Case& c : {Case{1000, 800, false, {200, 150}}, Case{1000, 800, false, {37, 251}},
-                          Case{1000, 800, true, {5, 5}}, Case{1601, 1203, true, {371, 19}},
-                          Case{640, 480, false, {390, 280}}}) {
+    for (const Case& c :
+         {Case{1000, 800, false, {200, 150}}, Case{1000, 800, false, {37, 251}}, Case{1000, 800, true, {5, 5}},
+          Case{1601, 1203, true, {371, 19}}, Case{640, 480, false, {390, 280}}}) {
         makeImage(c.width, c.height);
         makeView(400, 300);
         CountingListener wheel;
@@ -296,7 +311,8 @@ TEST_F(ImageViewTest, CtrlWheelZoomsOneStepKeepingThePixelUnderThePointer) {
             const ImageView::ImagePoint after = m_view.windowToImage(c.pointer);
             const auto keptOrAtEdge = [](std::int32_t was, std::int32_t now, std::int32_t scroll, std::int32_t size,
                                          double visible) {
-                return visible >= size || was == now || scroll == 0 || scroll == static_cast<std::int32_t>(size - visible);
+                return visible >= size || was == now || scroll == 0 ||
+                       scroll == static_cast<std::int32_t>(size - visible);
             };
             EXPECT_TRUE(keptOrAtEdge(before.x, after.x, m_view.scrollX(), c.width, m_view.visibleWidth()))
                 << where << " notch " << notch << ": x " << before.x << " became " << after.x;

@@ -33,7 +33,8 @@ struct Options {
     std::optional<int> softEdge;
 };
 
-const char* const kUsage = "usage: velmora-dialog IMAGE [--script FILE] [-o MASK] [--cutout FILE [--soft-edge [RADIUS]]]";
+const char* const kUsage =
+    "usage: velmora-dialog IMAGE [--script FILE] [-o MASK] [--cutout FILE [--soft-edge [RADIUS]]]";
 
 // What a session holds per pixel at most: the decoded file and its opaque pixels (4 bytes each),
 // the working image (3) and the dialog's engine and images (under 40).
@@ -51,7 +52,9 @@ std::optional<Options> parse(const std::vector<std::string>& arguments, std::str
                 problem = argument + " needs a file";
                 return std::nullopt;
             }
-            (argument == "-o" ? options.mask : argument == "--cutout" ? options.cutout : options.script) = arguments[++i];
+            (argument == "-o"         ? options.mask
+             : argument == "--cutout" ? options.cutout
+                                      : options.script) = arguments[++i];
         } else if (argument == "--soft-edge") {
             std::size_t next = i + 1;
             options.softEdge = host::parseSoftEdgeOption(arguments, next, problem);
@@ -126,7 +129,8 @@ ui::ImageData maskPixels(const ColorImage& mask) {
 
 // One byte a pixel, rows packed: 255 where the raster's first channel is nonzero, else 0 (or 1
 // where it holds `value` and 0 elsewhere).
-std::vector<std::uint8_t> bytesOf(const ColorImage& raster, std::size_t pixelBytes, std::optional<std::uint8_t> value = std::nullopt) {
+std::vector<std::uint8_t> bytesOf(const ColorImage& raster, std::size_t pixelBytes,
+                                  std::optional<std::uint8_t> value = std::nullopt) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
     for (std::int32_t y = 0; y < raster.height; ++y)
@@ -145,7 +149,8 @@ bool writeCutout(files::AtomicFile& file, const ui::ImageData& pixels, const Col
         const std::vector<std::uint8_t> band = bytesOf(marks, 1, MarkHighlight);
         const host::SoftEdgePixels colours{reinterpret_cast<const std::uint8_t*>(pixels.pixels.data()), pixels.width,
                                            pixels.height, static_cast<std::size_t>(pixels.width) * 4, 4};
-        const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(pixels.height), static_cast<std::int16_t>(pixels.width)};
+        const pluginapi::Rect16 whole{0, 0, static_cast<std::int16_t>(pixels.height),
+                                      static_cast<std::int16_t>(pixels.width)};
         alpha = host::softEdgeMatte(colours, host::maskWithoutFrame(alpha, pixels.width, whole), *softEdge,
                                     band.size() == alpha.size() ? band.data() : nullptr);
     }
@@ -184,7 +189,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return process::kExitRefused;
     }
     if (!options->cutout.empty() && !options->cutout.ends_with(".png")) {
-        errors << "velmora-dialog: " << text::printable(options->cutout) << ": the cut-out is written as PNG and must end in .png\n";
+        errors << "velmora-dialog: " << text::printable(options->cutout)
+               << ": the cut-out is written as PNG and must end in .png\n";
         return process::kExitRefused;
     }
     std::vector<automation::Action> actions;

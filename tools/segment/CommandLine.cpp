@@ -9,7 +9,6 @@ namespace velmora::tool {
 
 namespace {
 
-
 struct PathOption {
     const char* name;
     std::string Options::*field;
@@ -17,9 +16,9 @@ struct PathOption {
 };
 
 constexpr PathOption kPathOptions[] = {
-    {"--image", &Options::imagePath, true},         {"--marks", &Options::marksPath, true},
-    {"--ops", &Options::opsPath, false},            {"--strengths", &Options::strengthsPath, false},
-    {"--labels", &Options::labelsPath, false},      {"--mask", &Options::maskPath, false},
+    {"--image", &Options::imagePath, true},    {"--marks", &Options::marksPath, true},
+    {"--ops", &Options::opsPath, false},       {"--strengths", &Options::strengthsPath, false},
+    {"--labels", &Options::labelsPath, false}, {"--mask", &Options::maskPath, false},
 };
 
 struct FlagOption {
@@ -96,8 +95,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, Op
             const char* end = value.data() + value.size();
             const auto [stop, code] = std::from_chars(value.data(), end, count);
             if (code != std::errc{} || stop != end) {
-                error = std::string(kMaxGenerations) + ": '" + text::printable(value) + "' is not an integer from 0 to " +
-                        std::to_string(std::numeric_limits<std::uint64_t>::max());
+                error = std::string(kMaxGenerations) + ": '" + text::printable(value) +
+                        "' is not an integer from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max());
                 return CommandLineResult::Error;
             }
             options.maxGenerations = count;

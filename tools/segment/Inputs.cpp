@@ -10,7 +10,6 @@ namespace velmora::tool {
 
 namespace {
 
-
 std::string geometry(const netpbm::Header& header) {
     return std::to_string(header.width) + " x " + std::to_string(header.height);
 }

@@ -10,7 +10,6 @@ namespace velmora::tool {
 
 namespace {
 
-
 struct Range {
     const char* name;
     std::int64_t low;
@@ -88,8 +87,8 @@ bool parseLine(const std::vector<std::string_view>& tokens, Op& op, std::string&
             return false;
         }
         if (code == std::errc::result_out_of_range || value < range.low || value > range.high) {
-            problem = std::string(range.name) + " " + text::cited(token, '\'') + " is out of range " + std::to_string(range.low) +
-                      " to " + std::to_string(range.high);
+            problem = std::string(range.name) + " " + text::cited(token, '\'') + " is out of range " +
+                      std::to_string(range.low) + " to " + std::to_string(range.high);
             return false;
         }
         values[i] = static_cast<std::int32_t>(value);

@@ -61,8 +61,9 @@ bool writeMask(AtomicFile& file, const Grid& strength, std::string& error) {
 
 std::vector<files::NamedOutput> outputsOf(const Options& options) {
     std::vector<files::NamedOutput> outputs;
-    for (const auto& [path, option] : {std::pair{&options.strengthsPath, "--strengths"},
-                                       std::pair{&options.labelsPath, "--labels"}, std::pair{&options.maskPath, "--mask"}})
+    for (const auto& [path, option] :
+         {std::pair{&options.strengthsPath, "--strengths"}, std::pair{&options.labelsPath, "--labels"},
+          std::pair{&options.maskPath, "--mask"}})
         if (!path->empty())
             outputs.push_back({*path, option});
     return outputs;

@@ -46,12 +46,14 @@ bool loadImage(const std::string& path, velmora::ColorImage& image, std::string&
 int main(int argc, char** argv) {
     velmora::ui::routeToolkitMessages("velmora-view");
     if (argc != 2 || std::string(argv[1]).rfind("-", 0) == 0) {
-        std::fputs("usage: velmora-view IMAGE.ppm\n"
-                   "  + and - zoom at the pointer, 0 shows actual size, F fits, a drag with the\n"
-                   "  left button pans, the wheel scrolls (Shift+wheel sideways), Ctrl+wheel zooms\n"
-                   "  keeping the pixel under the pointer, Escape or Q closes\n",
-                   argc == 2 && std::string(argv[1]) == "--help" ? stdout : stderr);
-        return argc == 2 && std::string(argv[1]) == "--help" ? velmora::process::kExitOk : velmora::process::kExitRefused;
+        std::fputs(
+            "usage: velmora-view IMAGE.ppm\n"
+            "  + and - zoom at the pointer, 0 shows actual size, F fits, a drag with the\n"
+            "  left button pans, the wheel scrolls (Shift+wheel sideways), Ctrl+wheel zooms\n"
+            "  keeping the pixel under the pointer, Escape or Q closes\n",
+            argc == 2 && std::string(argv[1]) == "--help" ? stdout : stderr);
+        return argc == 2 && std::string(argv[1]) == "--help" ? velmora::process::kExitOk
+                                                             : velmora::process::kExitRefused;
     }
     velmora::ColorImage image;
     std::string error;

@@ -16,8 +16,8 @@ constexpr int kViewerTemplateId = 100;
 int registeredTemplate() {
     static const int id = [] {
         ui::DialogTemplate dialog;
-        dialog.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU | ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX |
-                       ui::DS_CENTER;
+        dialog.style =
+            ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU | ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX | ui::DS_CENTER;
         dialog.cx = 480;
         dialog.cy = 320;
         dialog.caption = "velmora-view";
@@ -88,7 +88,8 @@ void ViewerDialog::drag(std::intptr_t flags, std::intptr_t x, std::intptr_t y) {
         m_dragging = false;
         return;
     }
-    const ImageView::ImagePoint now = m_view.windowToImage({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
+    const ImageView::ImagePoint now =
+        m_view.windowToImage({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
     m_view.pan(-static_cast<double>(now.x - m_grabbed.x), -static_cast<double>(now.y - m_grabbed.y));
 }
 

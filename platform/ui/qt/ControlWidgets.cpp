@@ -201,14 +201,10 @@ QWidget* makeScrollBar(std::uint32_t style, QWidget* parent) {
 
 WindowKind kindOf(ControlClass controlClass, std::uint32_t style) {
     switch (controlClass) {
-    case ControlClass::Button:
-        return WindowKind::Button;
-    case ControlClass::Static:
-        return WindowKind::Static;
-    case ControlClass::ComboBox:
-        return WindowKind::ComboBox;
-    case ControlClass::ScrollBar:
-        return (style & SBS_SIZEGRIP) ? WindowKind::SizeGrip : WindowKind::ScrollBar;
+    case ControlClass::Button: return WindowKind::Button;
+    case ControlClass::Static: return WindowKind::Static;
+    case ControlClass::ComboBox: return WindowKind::ComboBox;
+    case ControlClass::ScrollBar: return (style & SBS_SIZEGRIP) ? WindowKind::SizeGrip : WindowKind::ScrollBar;
     }
     return WindowKind::Static;
 }
@@ -224,18 +220,10 @@ bool createControlWindow(Window& control, ControlClass controlClass, std::string
         return false;
     QWidget* widget = nullptr;
     switch (controlClass) {
-    case ControlClass::Button:
-        widget = makeButton(style, host);
-        break;
-    case ControlClass::Static:
-        widget = makeStatic(style, exStyle, host);
-        break;
-    case ControlClass::ComboBox:
-        widget = makeComboBox(host);
-        break;
-    case ControlClass::ScrollBar:
-        widget = makeScrollBar(style, host);
-        break;
+    case ControlClass::Button: widget = makeButton(style, host); break;
+    case ControlClass::Static: widget = makeStatic(style, exStyle, host); break;
+    case ControlClass::ComboBox: widget = makeComboBox(host); break;
+    case ControlClass::ScrollBar: widget = makeScrollBar(style, host); break;
     }
     widget->hide();
     WindowImpl& impl = attachWindow(control, kindOf(controlClass, style), widget, widget, parent, id,
@@ -288,8 +276,9 @@ void applyControlColors(WindowImpl& impl) {
     colors.selectFont(impl.font);
     colors.setTextColor(getSysColor(COLOR_WINDOWTEXT));
     colors.setBkColor(getSysColor(COLOR_BTNFACE));
-    const auto* brush = reinterpret_cast<const gdi::Brush*>(parent->sendMessage(
-        pushButton ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, reinterpret_cast<WParam>(&colors), reinterpret_cast<LParam>(&control)));
+    const auto* brush = reinterpret_cast<const gdi::Brush*>(
+        parent->sendMessage(pushButton ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, reinterpret_cast<WParam>(&colors),
+                            reinterpret_cast<LParam>(&control)));
     if (liveImpl(control) != &impl)
         return;
     QWidget* widget = impl.frame;
@@ -299,8 +288,8 @@ void applyControlColors(WindowImpl& impl) {
         palette.setColor(group, QPalette::WindowText, toQColor(colors.textColor()));
         palette.setColor(group, QPalette::ButtonText, toQColor(colors.textColor()));
     }
-    const bool fill = brush != nullptr && brush != nullBrush() && !isGroupBox(impl) &&
-                      qobject_cast<QLabel*>(widget) != nullptr;
+    const bool fill =
+        brush != nullptr && brush != nullBrush() && !isGroupBox(impl) && qobject_cast<QLabel*>(widget) != nullptr;
     if (fill)
         palette.setColor(QPalette::Window, toQColor(brush->color));
     // Only real changes: setting the same again would ask for another paint.

@@ -66,22 +66,15 @@ bool handleDialogKey(const Message& message, bool shift) {
     if (impl == nullptr || impl->kind != WindowKind::Dialog)
         return false;
     switch (message.wParam) {
-    case VK_ESCAPE:
-        sendCommand(*dialog, IDCANCEL, false);
-        return true;
-    case VK_RETURN:
-        sendCommand(*dialog, defaultCommand(*dialog, *message.window), true);
-        return true;
-    case VK_TAB:
-        moveFocus(*dialog, *message.window, shift);
-        return true;
+    case VK_ESCAPE: sendCommand(*dialog, IDCANCEL, false); return true;
+    case VK_RETURN: sendCommand(*dialog, defaultCommand(*dialog, *message.window), true); return true;
+    case VK_TAB: moveFocus(*dialog, *message.window, shift); return true;
     case VK_F4:
         if (message.message != WM_SYSKEYDOWN)
             return false;
         dialog->sendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -68,13 +68,15 @@ Target descend(Window& window, QPoint global) {
     if (impl.client != impl.frame && !impl.client->rect().contains(local)) {
         const QPoint inFrame = impl.frame->mapFromGlobal(global);
         for (const int bar : {SB_HORZ, SB_VERT})
-            if (QScrollBar* widget = impl.bars[bar].widget; widget && widget->isVisible() && widget->geometry().contains(inFrame))
+            if (QScrollBar* widget = impl.bars[bar].widget;
+                widget && widget->isVisible() && widget->geometry().contains(inFrame))
                 return {&window, bar == SB_HORZ ? HTHSCROLL : HTVSCROLL};
         return {&window, HTBORDER};
     }
     for (Window* child : window.children()) {
         WindowImpl& childImpl = *liveImpl(*child);
-        if (childImpl.frame->isHidden() || !childImpl.frame->geometry().contains(local) || isMouseTransparent(childImpl))
+        if (childImpl.frame->isHidden() || !childImpl.frame->geometry().contains(local) ||
+            isMouseTransparent(childImpl))
             continue;
         // A disabled window takes no mouse input: its parent gets it.
         if (!child->isWindowEnabled())
@@ -116,16 +118,16 @@ unsigned mouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
 
 unsigned mouseMessage(const QMouseEvent& event) {
     switch (event.type()) {
-    case QEvent::MouseMove:
-        return WM_MOUSEMOVE;
+    case QEvent::MouseMove: return WM_MOUSEMOVE;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // Our window classes take no double clicks: the second press is a press.
-        return event.button() == Qt::LeftButton ? WM_LBUTTONDOWN : event.button() == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+        return event.button() == Qt::LeftButton    ? WM_LBUTTONDOWN
+               : event.button() == Qt::RightButton ? WM_RBUTTONDOWN
+                                                   : 0;
     case QEvent::MouseButtonRelease:
         return event.button() == Qt::LeftButton ? WM_LBUTTONUP : event.button() == Qt::RightButton ? WM_RBUTTONUP : 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -180,13 +182,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return widget && routeMouse(widget, static_cast<QMouseEvent&>(*event));
-    case QEvent::Wheel:
-        return widget && routeWheel(widget, static_cast<QWheelEvent&>(*event));
+    case QEvent::MouseButtonDblClick: return widget && routeMouse(widget, static_cast<QMouseEvent&>(*event));
+    case QEvent::Wheel: return widget && routeWheel(widget, static_cast<QWheelEvent&>(*event));
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return widget && routeKey(widget, static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyRelease: return widget && routeKey(widget, static_cast<QKeyEvent&>(*event));
     case QEvent::ShortcutOverride:
         // Claiming the key keeps mnemonics and shortcuts from taking it: it arrives as a key press.
         if (widget && keyOwner(widget)) {
@@ -194,22 +193,16 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
-    case QEvent::Shortcut:
-        return widget && keyOwner(widget);
-    case QEvent::ToolTip:
-        return widget && showDialogToolTip(widget, static_cast<QHelpEvent&>(*event));
-    case QEvent::Paint:
-        return widget && paintControl(widget, static_cast<QPaintEvent&>(*event));
+    case QEvent::Shortcut: return widget && keyOwner(widget);
+    case QEvent::ToolTip: return widget && showDialogToolTip(widget, static_cast<QHelpEvent&>(*event));
+    case QEvent::Paint: return widget && paintControl(widget, static_cast<QPaintEvent&>(*event));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         if (widget)
             reportFocus(widget, event->type() == QEvent::FocusIn);
         return false;
-    case QEvent::ApplicationDeactivate:
-        m_altDown = false;
-        return false;
-    default:
-        return false;
+    case QEvent::ApplicationDeactivate: m_altDown = false; return false;
+    default: return false;
     }
 }
 
@@ -242,15 +235,20 @@ bool InputRouter::routeMouse(QWidget* receiver, QMouseEvent& event) {
     const unsigned message = mouseMessage(event);
     if (captured == nullptr && (message != 0 || event.type() == QEvent::MouseMove)) {
         m_pointerWidget = inputWidget(*liveImpl(*target.window));
-        target.window->sendMessage(WM_SETCURSOR, reinterpret_cast<WParam>(target.window),
-                                   makeLParam(static_cast<std::int32_t>(target.hit), static_cast<std::int32_t>(message)));
+        target.window->sendMessage(
+            WM_SETCURSOR, reinterpret_cast<WParam>(target.window),
+            makeLParam(static_cast<std::int32_t>(target.hit), static_cast<std::int32_t>(message)));
     }
     bool passOn = true;
     if (message != 0 && target.hit == HTCLIENT && target.window->exists()) {
         Point client = toPoint(global);
         target.window->screenToClient(client);
-        Message input{target.window, message, mouseFlags(event.buttons(), event.modifiers()),
-                      makeLParam(client.x, client.y), getTickCount(), toPoint(global)};
+        Message input{target.window,
+                      message,
+                      mouseFlags(event.buttons(), event.modifiers()),
+                      makeLParam(client.x, client.y),
+                      getTickCount(),
+                      toPoint(global)};
         passOn = deliver(input);
     }
     // The toolkit's control sees its own event when the message took its default course there;
@@ -282,8 +280,12 @@ bool InputRouter::routeWheel(QWidget* receiver, QWheelEvent& event) {
         if (delta == 0 || !target.window->exists())
             continue;
         const auto clamped = static_cast<std::int16_t>(std::clamp(delta, INT16_MIN, INT16_MAX));
-        Message input{target.window, message, makeWParam(flags, static_cast<std::uint16_t>(clamped)),
-                      makeLParam(global.x(), global.y()), getTickCount(), toPoint(global)};
+        Message input{target.window,
+                      message,
+                      makeWParam(flags, static_cast<std::uint16_t>(clamped)),
+                      makeLParam(global.x(), global.y()),
+                      getTickCount(),
+                      toPoint(global)};
         deliver(input);
     }
     return true;
@@ -320,7 +322,7 @@ bool InputRouter::routeKey(QWidget* receiver, QKeyEvent& event) {
     if (!press)
         flags |= KF_UP;
     const unsigned message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    Message input{windowOfWidget(owner), message, key, static_cast<LParam>(1u | flags << 16), getTickCount(),
+    Message input{windowOfWidget(owner),  message, key, static_cast<LParam>(1u | flags << 16), getTickCount(),
                   toPoint(m_lastPosition)};
     if (Application* application = Application::instance(); application && application->preTranslateMessage(input))
         return true;

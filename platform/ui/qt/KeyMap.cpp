@@ -11,6 +11,7 @@ namespace velmora::ui {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<int, unsigned>, 60> keyTable{{
     {Qt::Key_Backspace, VK_BACK},    {Qt::Key_Tab, VK_TAB},          {Qt::Key_Backtab, VK_TAB},
     {Qt::Key_Return, VK_RETURN},     {Qt::Key_Enter, VK_RETURN},     {Qt::Key_Shift, VK_SHIFT},
@@ -35,24 +36,19 @@ constexpr std::array<std::pair<int, unsigned>, 60> keyTable{{
     {Qt::Key_Ampersand, '7'},       {Qt::Key_Asterisk, '8'},         {Qt::Key_ParenLeft, '9'},
     {Qt::Key_ParenRight, '0'},
 }};
+// clang-format on
 
 unsigned keypadKey(int key) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return VK_NUMPAD0 + static_cast<unsigned>(key - Qt::Key_0);
     switch (key) {
-    case Qt::Key_Asterisk:
-        return VK_MULTIPLY;
-    case Qt::Key_Plus:
-        return VK_ADD;
-    case Qt::Key_Minus:
-        return VK_SUBTRACT;
+    case Qt::Key_Asterisk: return VK_MULTIPLY;
+    case Qt::Key_Plus: return VK_ADD;
+    case Qt::Key_Minus: return VK_SUBTRACT;
     case Qt::Key_Period:
-    case Qt::Key_Comma:
-        return VK_DECIMAL;
-    case Qt::Key_Slash:
-        return VK_DIVIDE;
-    default:
-        return 0;
+    case Qt::Key_Comma: return VK_DECIMAL;
+    case Qt::Key_Slash: return VK_DIVIDE;
+    default: return 0;
     }
 }
 

@@ -23,8 +23,12 @@ namespace velmora::ui {
 
 class Font;
 
-inline QRect toQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
-inline Rect toRect(const QRect& rect) { return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()}; }
+inline QRect toQRect(const Rect& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+inline Rect toRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
+}
 inline QPoint toQPoint(Point point) { return QPoint(point.x, point.y); }
 inline Point toPoint(QPoint point) { return {point.x(), point.y()}; }
 

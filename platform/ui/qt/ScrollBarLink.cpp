@@ -32,8 +32,7 @@ int updateScrollState(ScrollBarState& state, const ScrollInfo& info) {
     const int range = current.max - current.min + 1;
     current.page = std::min<std::uint32_t>(current.page, static_cast<std::uint32_t>(std::max(0, range)));
     current.pos = std::clamp(current.pos, current.min, maximumPosition(current));
-    state.visible = current.max > current.min &&
-                    (current.page == 0 || static_cast<std::int64_t>(current.page) < range);
+    state.visible = current.max > current.min && (current.page == 0 || static_cast<std::int64_t>(current.page) < range);
     return current.pos;
 }
 
@@ -52,29 +51,14 @@ void reportScrollActions(QScrollBar& widget, std::function<ScrollBarState*()> st
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, state, report](int action) {
         unsigned code = 0;
         switch (action) {
-        case QAbstractSlider::SliderSingleStepSub:
-            code = SB_LINEUP;
-            break;
-        case QAbstractSlider::SliderSingleStepAdd:
-            code = SB_LINEDOWN;
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            code = SB_PAGEUP;
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            code = SB_PAGEDOWN;
-            break;
-        case QAbstractSlider::SliderToMinimum:
-            code = SB_TOP;
-            break;
-        case QAbstractSlider::SliderToMaximum:
-            code = SB_BOTTOM;
-            break;
-        case QAbstractSlider::SliderMove:
-            code = SB_THUMBTRACK;
-            break;
-        default:
-            return;
+        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+        case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+        case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+        case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+        default: return;
         }
         const int tracked = bar->sliderPosition();
         ScrollBarState* current = state();

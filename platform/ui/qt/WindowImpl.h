@@ -8,6 +8,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Window.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,6 +60,8 @@ struct WindowImpl {
 
     // Painting through our own device context.
     std::unique_ptr<gdi::Bitmap> paintBitmap;
+    // The paint buffer's pixels as the toolkit draws them, for the areas painted.
+    QImage screenImage;
     std::unique_ptr<gdi::DeviceContext> paintDC;
     bool erasePending = true;
     // Something was invalidated (or shown) since the last paint.

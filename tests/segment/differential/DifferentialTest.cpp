@@ -35,7 +35,7 @@ class RecordingListener final : public ViewListener {
 public:
     void invoke(std::intptr_t row, std::intptr_t column, std::intptr_t label) override {
         calls.push_back(Notification{static_cast<std::int32_t>(row), static_cast<std::int32_t>(column),
-                                    static_cast<std::int32_t>(label)});
+                                     static_cast<std::int32_t>(label)});
     }
     std::vector<Notification> calls;
 };
@@ -49,9 +49,7 @@ std::string text(const Parts&... parts) {
 
 std::string describe(const reference::Cell& cell) { return text("(", cell.row, ", ", cell.column, ")"); }
 
-std::string showCounts(std::uint16_t counts) {
-    return text("positive ", counts & 0xFF, " negative ", counts >> 8);
-}
+std::string showCounts(std::uint16_t counts) { return text("positive ", counts & 0xFF, " negative ", counts >> 8); }
 
 std::string exact(double value) {
     std::ostringstream out;
@@ -294,15 +292,14 @@ private:
         if (m_fast.fillIndex() != m_reference.fillIndex())
             return failure(text("fillIndex ", m_fast.fillIndex(), " vs reference ", m_reference.fillIndex()));
         if (m_fast.pendingCount() != m_reference.pendingCount())
-            return failure(
-                text("pendingCount ", m_fast.pendingCount(), " vs reference ", m_reference.pendingCount()));
+            return failure(text("pendingCount ", m_fast.pendingCount(), " vs reference ", m_reference.pendingCount()));
         const CellBox box = m_fast.box();
         const reference::Box expectedBox = m_reference.box();
         if (box.left != expectedBox.left || box.top != expectedBox.top || box.right != expectedBox.right ||
             box.bottom != expectedBox.bottom)
-            return failure(text("box (", box.left, ", ", box.top, ", ", box.right, ", ", box.bottom,
-                                ") vs reference (", expectedBox.left, ", ", expectedBox.top, ", ", expectedBox.right,
-                                ", ", expectedBox.bottom, ")"));
+            return failure(text("box (", box.left, ", ", box.top, ", ", box.right, ", ", box.bottom, ") vs reference (",
+                                expectedBox.left, ", ", expectedBox.top, ", ", expectedBox.right, ", ",
+                                expectedBox.bottom, ")"));
         const std::vector<Notification> expectedCalls = m_reference.takeNotifications();
         const std::vector<Notification> calls = std::move(m_listener.calls);
         m_listener.calls.clear();
@@ -336,8 +333,8 @@ private:
                 const std::size_t cell = cellIndex(m_width, y, x);
                 auto where = [&] { return text(" at (row ", y, ", column ", x, ")"); };
                 double strength = m_fast.strengthAt(y, x);
-                auto counts = static_cast<std::uint16_t>(m_fast.positiveNeighbours(y, x) |
-                                                         m_fast.negativeNeighbours(y, x) << 8);
+                auto counts =
+                    static_cast<std::uint16_t>(m_fast.positiveNeighbours(y, x) | m_fast.negativeNeighbours(y, x) << 8);
                 std::uint8_t queued = m_fast.queuedAt(y, x);
                 if (wholeMaps) {
                     strength = reinterpret_cast<const double*>(strengthMap->rows[y])[x];
@@ -346,8 +343,7 @@ private:
                 }
                 const double expected = m_reference.strengths()[cell];
                 if (std::memcmp(&strength, &expected, sizeof(double)) != 0)
-                    return failure(
-                        text("strength", where(), ": ", exact(strength), " vs reference ", exact(expected)));
+                    return failure(text("strength", where(), ": ", exact(strength), " vs reference ", exact(expected)));
                 if (fastLabels[x] != m_reference.labels()[cell])
                     return failure(text("label", where(), ": ", int{fastLabels[x]}, " vs reference ",
                                         int{m_reference.labels()[cell]}));
@@ -355,16 +351,16 @@ private:
                     return failure(text("side counts", where(), ": ", showCounts(counts), " vs reference ",
                                         showCounts(m_reference.sideCounts()[cell])));
                 if (queued != m_reference.queued()[cell])
-                    return failure(text("queued", where(), ": ", int{queued}, " vs reference ",
-                                        int{m_reference.queued()[cell]}));
+                    return failure(
+                        text("queued", where(), ": ", int{queued}, " vs reference ", int{m_reference.queued()[cell]}));
             }
         }
         for (std::int32_t i = 0; i < m_fast.fillCount(); ++i) {
             const CellPos entry = m_fast.fillCell(i);
             const reference::Cell& expected = m_reference.fillList()[static_cast<std::size_t>(i)];
             if (entry.row != expected.row || entry.column != expected.column)
-                return failure(text("fill list entry ", i, ": ", describe({entry.row, entry.column}),
-                                    " vs reference ", describe(expected)));
+                return failure(text("fill list entry ", i, ": ", describe({entry.row, entry.column}), " vs reference ",
+                                    describe(expected)));
         }
         return ::testing::AssertionSuccess();
     }
@@ -398,10 +394,9 @@ TEST_P(SegmenterAgainstReference, RandomSessionsMatchBitForBit) {
 // the frame, sizes large enough for fronts, smoothing and long strokes, one just over a tile of
 // the engine's maps each way (32 x 16), one of whole tiles, and one whose maps span many tiles.
 const SizeCase kSizes[] = {
-    {1, 1, 40},    {1, 9, 40},    {9, 1, 40},     {2, 2, 40},    {2, 11, 40},   {11, 2, 40},
-    {3, 3, 120},   {3, 14, 120},  {14, 3, 120},   {4, 4, 120},   {5, 5, 160},   {6, 4, 120},
-    {8, 8, 160},   {13, 7, 160},  {17, 19, 160},  {31, 23, 120}, {33, 17, 120}, {48, 33, 100},
-    {64, 48, 100}, {203, 151, 12},
+    {1, 1, 40},    {1, 9, 40},    {9, 1, 40},    {2, 2, 40},    {2, 11, 40},   {11, 2, 40},    {3, 3, 120},
+    {3, 14, 120},  {14, 3, 120},  {4, 4, 120},   {5, 5, 160},   {6, 4, 120},   {8, 8, 160},    {13, 7, 160},
+    {17, 19, 160}, {31, 23, 120}, {33, 17, 120}, {48, 33, 100}, {64, 48, 100}, {203, 151, 12},
 };
 
 INSTANTIATE_TEST_SUITE_P(differential, SegmenterAgainstReference, ::testing::ValuesIn(kSizes),

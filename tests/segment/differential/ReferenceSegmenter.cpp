@@ -124,8 +124,8 @@ void ReferenceSegmenter::initialize(std::int32_t width, std::int32_t height, con
     clearState();
 }
 
-void ReferenceSegmenter::updateSideCounts(std::int32_t row, std::int32_t column, double newStrength,
-                                          double oldStrength, bool queueCandidates) {
+void ReferenceSegmenter::updateSideCounts(std::int32_t row, std::int32_t column, double newStrength, double oldStrength,
+                                          bool queueCandidates) {
     if (newStrength * oldStrength > 0.0)
         return;
     const auto lowDelta = static_cast<std::int8_t>((newStrength > 0.0 ? 1 : 0) - (oldStrength > 0.0 ? 1 : 0));

@@ -94,9 +94,9 @@ std::string firstDifference(const EngineState& a, const EngineState& b) {
     for (std::size_t i = 0; out.str().empty() && i < a.strengths.size(); ++i)
         if (a.strengths[i] != b.strengths[i] || a.countsAndMarks[i] != b.countsAndMarks[i])
             out << "cell (row " << i / static_cast<std::size_t>(a.width) << ", column "
-                << i % static_cast<std::size_t>(a.width) << "): strength bits " << std::hex << a.strengths[i]
-                << " vs " << b.strengths[i] << ", counts and mark " << a.countsAndMarks[i] << " vs "
-                << b.countsAndMarks[i] << std::dec;
+                << i % static_cast<std::size_t>(a.width) << "): strength bits " << std::hex << a.strengths[i] << " vs "
+                << b.strengths[i] << ", counts and mark " << a.countsAndMarks[i] << " vs " << b.countsAndMarks[i]
+                << std::dec;
     return out.str();
 }
 
@@ -152,9 +152,7 @@ void apply(const Operation& operation, Side& side) {
         engine.initialize(side.images.back().get());
         engine.applySeeds(*operation.seeds->raster);
         break;
-    case Operation::Smoothing:
-        engine.setSmoothing(operation.on);
-        break;
+    case Operation::Smoothing: engine.setSmoothing(operation.on); break;
     case Operation::Evolve:
         for (std::int32_t generation = 0; generation < operation.count; ++generation)
             engine.evolve();
@@ -298,8 +296,8 @@ private:
     }
 
     ::testing::AssertionResult failure(const std::string& what) const {
-        return ::testing::AssertionFailure() << "operation " << m_played << ", " << m_width << "x" << m_height
-                                             << ": " << what << "; trace " << m_trace;
+        return ::testing::AssertionFailure() << "operation " << m_played << ", " << m_width << "x" << m_height << ": "
+                                             << what << "; trace " << m_trace;
     }
 
     Random m_random;
