@@ -17,35 +17,79 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 server=""
 wm=""
-cleanup() {
+# Xvfb claims a display by binding its sockets, trying the next number on a clash. With a dozen
+# servers starting at once, one in about sixty announced a display that then refused openbox. Every
+# start and end of our servers therefore takes one lock, and a start is checked and retried.
+startlock=/tmp/.velmora-xvfb.lock
+stop_server() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  if [ -n "$server" ]; then
+    exec 9>"$startlock"
+    flock 9
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    exec 9>&-
+  fi
+  wm=""
+  server=""
+}
+cleanup() {
+  stop_server
   rm -rf "$runtime"
 }
 trap cleanup EXIT INT TERM
 
-# Starting waits are bounded in seconds, not tries: on a loaded machine a try itself takes long, and
-# five seconds of tries were once too few for openbox.
+# Starting waits are bounded in seconds, not tries: on a loaded machine a try itself takes long.
 bound=$(( $(date +%s) + 60 ))
+in_time() { [ "$(date +%s)" -le "$bound" ]; }
 
-# The server picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-server=$!
-while [ ! -s "$runtime/display" ]; do
-  [ "$(date +%s)" -le "$bound" ] || { echo "with-desktop.sh: Xvfb did not start" >&2; exit 2; }
-  sleep 0.01
-done
-DISPLAY=:$(cat "$runtime/display")
-export DISPLAY
+# The server picks a free display and writes its number once it accepts clients; a client getting
+# through proves it.
+start_server() {
+  exec 9>"$startlock"
+  flock 9
+  : >"$runtime/display"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 9>&- &
+  server=$!
+  while [ ! -s "$runtime/display" ] && kill -0 "$server" 2>/dev/null && in_time; do sleep 0.01; done
+  number=$(cat "$runtime/display")
+  ok=false
+  if [ -n "$number" ] && DISPLAY=:$number xprop -root >/dev/null 2>&1; then
+    ok=true
+  fi
+  exec 9>&-
+  $ok && DISPLAY=:$number
+}
 
-if [ "$manager" = openbox ]; then
-  HOME="$runtime" openbox >/dev/null 2>&1 &
+# A manager announces itself on the root window once it manages windows.
+start_manager() {
+  HOME="$runtime" openbox >"$runtime/openbox.log" 2>&1 &
   wm=$!
-  # A manager announces itself on the root window once it manages windows.
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    [ "$(date +%s)" -le "$bound" ] || { echo "with-desktop.sh: openbox did not start" >&2; exit 2; }
+    kill -0 "$wm" 2>/dev/null || return 1
+    in_time || return 1
     sleep 0.01
   done
+}
+
+# A start that lost a race is tried again, a few times.
+started=false
+tries=0
+failed=""
+while ! $started && [ "$tries" -lt 5 ] && in_time; do
+  tries=$((tries + 1))
+  if ! start_server; then
+    failed=Xvfb
+  elif export DISPLAY && [ "$manager" = openbox ] && ! start_manager; then
+    failed=openbox
+  else
+    started=true
+  fi
+  $started || stop_server
+done
+if ! $started; then
+  echo "with-desktop.sh: $failed did not start: $(tail -n 1 "$runtime/$(echo "$failed" | tr 'A-Z' 'a-z').log")" >&2
+  exit 2
 fi
 
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb "$@"
