@@ -118,6 +118,7 @@ void ExtractDialog::composeExtracted() {
     m_undo.m_journals[kExtractedJournal].touchAll();
     m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage);
     m_undo.m_journals[kExtractedJournal].forgetUnchanged();
+    m_view.invalidate(false);
     recordShownComposition(kShowExtracted);
 }
 
