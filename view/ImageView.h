@@ -133,6 +133,7 @@ private:
 
     bool makeBackBuffer();
     void releaseBackBuffer();
+    void removeScrollBar(int bar);
     void removeScrollBars();
     void setSteps();
     std::int32_t viewWidth() const { return m_viewRect.right - m_viewRect.left; }

@@ -11,18 +11,24 @@ std::int32_t truncated(double value) { return static_cast<std::int32_t>(value); 
 
 }  // namespace
 
-void ImageView::removeScrollBars() {
+void ImageView::removeScrollBar(int bar) {
     ui::ScrollInfo none;
     none.mask = ui::SIF_RANGE | ui::SIF_PAGE;
-    setScrollInfo(ui::SB_HORZ, none, true);
-    setScrollInfo(ui::SB_VERT, none, true);
+    setScrollInfo(bar, none, true);
 }
 
+void ImageView::removeScrollBars() {
+    removeScrollBar(ui::SB_HORZ);
+    removeScrollBar(ui::SB_VERT);
+}
+
+// Laid out from the area without bars, each bar then set as it ends: a bar that stays shown is
+// never taken away in between, which would resize the view twice and have the toolkit repaint
+// the dialog under it.
 void ImageView::relayout() {
     if (!exists() || m_image == nullptr)
         return;
-    removeScrollBars();
-    m_viewRect = getClientRect();
+    m_viewRect = getClientRectWithoutScrollBars();
 
     m_imageWidth = m_image->width;
     m_imageHeight = m_image->height;
@@ -41,7 +47,7 @@ void ImageView::relayout() {
 
     auto placeBar = [this](int bar, bool fits, std::int32_t imageSize, std::int32_t viewSize, double& visible) {
         if (fits) {
-            showScrollBar(bar, false);
+            removeScrollBar(bar);
             visible = imageSize;
             return;
         }

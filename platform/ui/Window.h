@@ -110,6 +110,8 @@ public:
     // --- Geometry
 
     Rect getClientRect() const;
+    // The client area as it is with neither of the window's own scroll bars shown.
+    Rect getClientRectWithoutScrollBars() const;
     // In screen coordinates.
     Rect getWindowRect() const;
     void clientToScreen(Point& point) const;

@@ -100,8 +100,9 @@ void syncGeometry(WindowImpl& impl) {
         const int bar = getSystemMetrics(SM_CXVSCROLL);
         const bool vertical = impl.bars[SB_VERT].visible;
         const bool horizontal = impl.bars[SB_HORZ].visible;
-        const int width = std::max(0, frame->width() - 2 * edge - (vertical ? bar : 0));
-        const int height = std::max(0, frame->height() - 2 * edge - (horizontal ? bar : 0));
+        const Rect whole = window.getClientRectWithoutScrollBars();
+        const int width = std::max(0, whole.right - (vertical ? bar : 0));
+        const int height = std::max(0, whole.bottom - (horizontal ? bar : 0));
         impl.client->setGeometry(edge, edge, width, height);
         if (QScrollBar* widget = impl.bars[SB_VERT].widget) {
             widget->setGeometry(edge + width, edge, bar, height);
@@ -144,6 +145,14 @@ Rect Window::getClientRect() const {
     const QPoint offset = clientOffset(*impl);
     return {0, 0, std::max(0, impl->frame->width() - 2 * offset.x()),
             std::max(0, impl->frame->height() - 2 * offset.y())};
+}
+
+Rect Window::getClientRectWithoutScrollBars() const {
+    const WindowImpl* impl = liveImpl(*this);
+    if (impl == nullptr || impl->client == impl->frame)
+        return getClientRect();
+    const int edge = edgeThickness(*impl);
+    return {0, 0, std::max(0, impl->frame->width() - 2 * edge), std::max(0, impl->frame->height() - 2 * edge)};
 }
 
 Rect Window::getWindowRect() const {
