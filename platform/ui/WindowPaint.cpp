@@ -48,7 +48,11 @@ void waitUntilExposed(QWidget& widget) {
 
 }  // namespace
 
-void paintThroughBuffer(WindowImpl& impl, QWidget& target, const QRect& area) {
+// The window paints the region's bounding rectangle; only the region's own rectangles go on to the
+// toolkit, which shows nothing else of this paint (two scroll bars are an L whose bounds are the
+// whole view).
+void paintThroughBuffer(WindowImpl& impl, QWidget& target, const QRegion& region) {
+    const QRect area = region.boundingRect();
     Window& window = *impl.owner;
     const QSize size = target.size();
     ensurePaintBuffer(impl, size.width(), size.height());
@@ -62,9 +66,11 @@ void paintThroughBuffer(WindowImpl& impl, QWidget& target, const QRect& area) {
     if (after == nullptr || !after->paintBitmap)
         return;
     after->inPaintMessage = false;
-    widenInto(*after->paintBitmap, area, after->screenImage);
     QPainter painter(&target);
-    painter.drawImage(area.topLeft(), after->screenImage, area);
+    for (const QRect& rect : region) {
+        widenInto(*after->paintBitmap, rect, after->screenImage);
+        painter.drawImage(rect.topLeft(), after->screenImage, rect);
+    }
 }
 
 void Window::invalidate(bool erase) { invalidateRect(nullptr, erase); }

@@ -363,7 +363,7 @@ bool InputRouter::paintControl(QWidget* receiver, QPaintEvent& event) {
     if (impl == nullptr || impl->frame != receiver || !isOurControl(*impl))
         return false;
     if (hasHandler(*window, WM_PAINT)) {
-        paintThroughBuffer(*impl, *receiver, event.rect());
+        paintThroughBuffer(*impl, *receiver, event.region());
         return true;
     }
     applyControlColors(*impl);

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -128,7 +129,7 @@ LResult commonProcedure(WindowImpl& impl, unsigned message, WParam wParam, LPara
 void syncGeometry(WindowImpl& impl);
 
 // Paints a window (or a control with a WM_PAINT of its own) into its buffer and shows the buffer.
-void paintThroughBuffer(WindowImpl& impl, QWidget& target, const QRect& area);
+void paintThroughBuffer(WindowImpl& impl, QWidget& target, const QRegion& region);
 
 // Drops everything queued for the window: posted messages, due timers.
 void forgetQueuedFor(const Window& window);

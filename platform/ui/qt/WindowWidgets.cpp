@@ -93,7 +93,7 @@ ClientWidget::ClientWidget(QWidget* parent) : QWidget(parent) {
 void ClientWidget::paintEvent(QPaintEvent* event) {
     if (Window* window = windowOfWidget(this))
         if (WindowImpl* impl = liveImpl(*window))
-            paintThroughBuffer(*impl, *this, event->rect());
+            paintThroughBuffer(*impl, *this, event->region());
 }
 
 }  // namespace velmora::ui
