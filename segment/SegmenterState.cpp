@@ -156,18 +156,25 @@ void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double n
         return;
     const int positiveDelta = (newStrength > 0.0 ? 1 : 0) - (oldStrength > 0.0 ? 1 : 0);
     const int negativeDelta = (newStrength < 0.0 ? 1 : 0) - (oldStrength < 0.0 ? 1 : 0);
+    // The square's indices once, its tiles by their corners (a 3 x 3 square lies in at most four).
+    const std::size_t rows[3] = {rowIndex(row - 1), rowIndex(row), rowIndex(row + 1)};
+    const std::size_t columns[3] = {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)};
+    for (const std::size_t corner :
+         {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]})
+        ensureBlock(corner);
+    std::uint16_t* sideCounts = counts();
     for (int k = 0; k < 8; ++k) {
-        const std::int32_t neighbourRow = row + cells::kRowOffset[k];
-        const std::int32_t neighbourColumn = column + cells::kColumnOffset[k];
-        std::uint16_t& packed = countsCell(cellIndex(neighbourRow, neighbourColumn));
+        const std::size_t index = rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1];
+        noteChange(index);
+        std::uint16_t& packed = sideCounts[index];
         const auto positive = static_cast<std::uint8_t>(cells::positiveCount(packed) + positiveDelta);
         const auto negative = static_cast<std::uint8_t>(cells::negativeCount(packed) + negativeDelta);
         packed = cells::packCounts(positive, negative);
         if (queueCandidates) {
             if (static_cast<std::int8_t>(positive) >= 6)
-                enqueue(neighbourRow, neighbourColumn);
+                enqueueCell(index);
             if (static_cast<std::int8_t>(negative) >= 6)
-                enqueue(neighbourRow, neighbourColumn);
+                enqueueCell(index);
         }
     }
 }
