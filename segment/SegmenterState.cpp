@@ -209,6 +209,18 @@ std::uint8_t seedClass(std::uint8_t seed) {
 // 1 for the object's seeds, else 0: the label of a cell of seedClass(seed).
 std::uint8_t seedLabel(std::uint8_t seed) { return seed <= SeedBackground && (seed & 1) == 0 ? 1 : 0; }
 
+// Classes of `count` cells from their seeds; whether an edge seed was among them. A whole tile's
+// run has a constant count, which the compiler turns into a few vector steps.
+inline std::uint8_t classifyRun(const std::uint8_t* __restrict seeds, std::uint8_t* __restrict classes,
+                                std::int32_t count) {
+    std::uint8_t edge = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        classes[i] = seedClass(seeds[i]);
+        edge |= static_cast<std::uint8_t>(seeds[i] <= SeedBackgroundEdge);
+    }
+    return edge;
+}
+
 }  // namespace
 
 // Row by row, each label told as it is written; the edge cells are queued after, in the same order.
@@ -266,7 +278,8 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 std::memset(label + right + 1, 0, width - static_cast<std::size_t>(right) - 1);
             }
             // Labels and classes from the seeds in passes of their own, which vectorise (the
-            // classes over each tile's run of the row); the edge cells are rare.
+            // classes over each tile's run of the row); the edge cells are rare, so the class pass
+            // only notes whether a run holds one, and such runs alone are scanned for them.
             if (label != nullptr)
                 for (std::int32_t column = left; column <= right; ++column)
                     label[column] = seedLabel(seeds[column]);
@@ -275,26 +288,16 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 const std::int32_t tileLeft = tile << cells::kTileColumnShift;
                 const std::int32_t from = std::max(left, tileLeft);
                 const std::int32_t to = std::min(right, tileLeft + cells::kTileColumns - 1);
-                // classes[column] is the column's cell.
-                std::uint8_t* __restrict classes =
-                    m_seeded.block() + rowStart + columnIndex(tileLeft) - static_cast<std::size_t>(tileLeft);
-                for (std::int32_t column = from; column <= to; ++column)
-                    classes[column] = seedClass(seeds[column]);
+                std::uint8_t* classes = m_seeded.block() + rowStart + columnIndex(from);
+                const std::int32_t count = to - from + 1;
+                const std::uint8_t edge = count == cells::kTileColumns
+                                              ? classifyRun(seeds + from, classes, cells::kTileColumns)
+                                              : classifyRun(seeds + from, classes, count);
+                if (edge != 0)
+                    for (std::int32_t column = from; column <= to; ++column)
+                        if (seeds[column] <= SeedBackgroundEdge)
+                            found.push_back(static_cast<CellIndex>(rowStart + columnIndex(column)));
             }
-            std::int32_t column = left;
-            // Eight seeds at a time: skip words holding no edge seed (no byte below 2).
-            for (; column + 8 <= right + 1; column += 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, seeds + column, sizeof word);
-                if (((word - 0x0202020202020202u) & ~word & 0x8080808080808080u) == 0)
-                    continue;
-                for (std::int32_t c = column; c < column + 8; ++c)
-                    if (seeds[c] <= SeedBackgroundEdge)
-                        found.push_back(static_cast<CellIndex>(rowStart + columnIndex(c)));
-            }
-            for (; column <= right; ++column)
-                if (seeds[column] <= SeedBackgroundEdge)
-                    found.push_back(static_cast<CellIndex>(rowStart + columnIndex(column)));
         }
     });
     std::vector<std::size_t> order;
