@@ -104,7 +104,7 @@ void ExtractDialog::rebuildImages() {
     for (ImageJournal& journal : m_undo.m_journals)
         journal.forgetUnchanged();
     m_fillMarked = false;
-    m_preview.m_shownComposition.valid = false;
+    invalidateShownComposition();
 }
 
 template <typename Control>

@@ -170,7 +170,13 @@ private:
     void composeMarked();
     void composeExtracted();
     void composeShown();
+    // The stale area of the extracted image on show composed again, with its view pixels.
+    void composeStaleArea();
     void recordShownComposition(int mode);
+    // The image on show is no longer what a composition gives, anywhere.
+    void invalidateShownComposition();
+    // The image on show differs from its composition within `imageBox` too.
+    void staleShownWithin(const ui::Rect& imageBox);
     void onLabelChanged(int row, int column, int label);
     void focusToolButton();
     void setShowOverlayCheck(int id, bool checked);
@@ -354,6 +360,10 @@ private:
         // kShowOriginal or kShowExtracted.
         int m_showMode = 0;
         ShownComposition m_shownComposition;
+        // While the shown composition is not valid: the image pixels outside which the image still
+        // is that composition (the dabs of strokes on the extracted image since it was composed),
+        // so that a stroke's posted click composes them alone; empty when that is not known.
+        ui::Rect m_staleArea;
     };
     PreviewState m_preview;
     // Image pixels whose labels changed since the box was last taken.

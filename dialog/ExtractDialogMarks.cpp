@@ -99,8 +99,10 @@ void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
     });
     // The extracted image's background is not the source, and a hidden highlight was not drawn
     // elsewhere: the image is no longer what a composition gives.
-    if (m_preview.m_showMode == kShowExtracted || !m_preview.m_shownComposition.highlight)
-        m_preview.m_shownComposition.valid = false;
+    if (m_preview.m_showMode == kShowExtracted)
+        staleShownWithin(dabBox(x, y));
+    else if (!m_preview.m_shownComposition.highlight)
+        invalidateShownComposition();
     if (!m_preview.m_showHighlight) {
         m_preview.m_showHighlight = 1;
         m_composer.setShowHighlight(true);
@@ -128,7 +130,7 @@ void ExtractDialog::restorePixel(std::int32_t row, std::int32_t column, ColorIma
 void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
     // The extracted image keeps the erased highlight until it is composed again.
     if (m_preview.m_showMode == kShowExtracted)
-        m_preview.m_shownComposition.valid = false;
+        staleShownWithin(dabBox(x, y));
     touchDab(m_markedImage, x, y);
     forEachDabPixel(x, y, [&](std::int32_t row, std::int32_t column) {
         restorePixel(row, column, m_markedImage);
@@ -142,7 +144,7 @@ void ExtractDialog::clearFill() {
         return;
     m_fillMarked = false;
     if (m_preview.m_showMode == kShowExtracted)
-        m_preview.m_shownComposition.valid = false;
+        invalidateShownComposition();
     m_view.invalidate(false);
     for (std::int32_t row = 0; row < m_markMap.height; ++row) {
         std::uint8_t* marks = m_markMap.rows[row];

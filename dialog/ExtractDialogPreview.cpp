@@ -80,10 +80,15 @@ void ExtractDialog::enableBrushTools(bool enable) {
 void ExtractDialog::onShowOverlay() {
     updateData(true);
     const ShownComposition& shown = m_preview.m_shownComposition;
-    if (shown.valid && shown.mode == m_preview.m_showMode && shown.highlight == (m_preview.m_showHighlight != 0) &&
-        shown.fill == (m_preview.m_showFill != 0))
+    const bool sameOptions = shown.mode == m_preview.m_showMode &&
+                             shown.highlight == (m_preview.m_showHighlight != 0) &&
+                             shown.fill == (m_preview.m_showFill != 0);
+    if (sameOptions && shown.valid)
         return;
-    composeShown();
+    if (sameOptions && !m_preview.m_staleArea.isEmpty())
+        composeStaleArea();
+    else
+        composeShown();
 }
 
 void ExtractDialog::onInvertMask() {
@@ -113,16 +118,42 @@ void ExtractDialog::composeExtracted() {
     m_undo.m_journals[kExtractedJournal].touchAll();
     m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage);
     m_undo.m_journals[kExtractedJournal].forgetUnchanged();
+    m_view.invalidate(false);
     recordShownComposition(kShowExtracted);
+}
+
+// What the whole composition would change lies in the stale area, so the record of the undo step
+// ends with the same tiles.
+void ExtractDialog::composeStaleArea() {
+    const ui::Rect area = m_preview.m_staleArea;
+    ImageJournal& journal = m_undo.m_journals[kExtractedJournal];
+    journal.touchRect(area.top, area.left, area.bottom - 1, area.right - 1);
+    m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage, area);
+    journal.forgetUnchanged();
+    recordShownComposition(kShowExtracted);
+    m_view.invalidateImageRect(area.left, area.top, area.right - 1, area.bottom - 1);
 }
 
 // Composing the image that is not on show means the marks changed under the one that is.
 void ExtractDialog::recordShownComposition(int mode) {
     if (mode != m_preview.m_showMode) {
-        m_preview.m_shownComposition.valid = false;
+        invalidateShownComposition();
         return;
     }
     m_preview.m_shownComposition = {true, mode, m_composer.showHighlight(), m_composer.showFill()};
+    m_preview.m_staleArea = {};
+}
+
+void ExtractDialog::invalidateShownComposition() {
+    m_preview.m_shownComposition.valid = false;
+    m_preview.m_staleArea = {};
+}
+
+void ExtractDialog::staleShownWithin(const ui::Rect& imageBox) {
+    ShownComposition& shown = m_preview.m_shownComposition;
+    if (shown.valid || !m_preview.m_staleArea.isEmpty())
+        m_preview.m_staleArea = bounds(m_preview.m_staleArea, imageBox);
+    shown.valid = false;
 }
 
 void ExtractDialog::composeShown() {

@@ -71,14 +71,16 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
         return;
     if (id == kGenerationTimer) {
         evolveOnce();
-        // The whole view is repainted for a generation on show, and labels are not on show otherwise.
-        m_labelChangeBox = {};
         if (++m_run.m_tickCount > kRateCheckTicks) {
             m_run.m_tickCount = 0;
             setTimer(kGenerationTimer, m_engine->pendingCount() != 0 ? kFastPeriod : kSlowPeriod);
         }
-        if (m_preview.m_showMode == kShowExtracted)
-            m_view.invalidate(false);
+        // A generation on show repaints the pixels whose labels it changed (none at rest); labels
+        // are not on show otherwise.
+        const ui::Rect changed = m_labelChangeBox;
+        m_labelChangeBox = {};
+        if (m_preview.m_showMode == kShowExtracted && !changed.isEmpty())
+            m_view.invalidateImageRect(changed.left, changed.top, changed.right - 1, changed.bottom - 1);
         publishRunState();
     }
     defaultProc();

@@ -97,16 +97,26 @@ void PreviewComposer::composeMarked(const ColorImage& source, const Raster& mark
 
 void PreviewComposer::composeExtracted(const ColorImage& source, const Raster& marks, const Raster& labels,
                                        ColorImage& extracted) const {
-    forEachRowBand(extracted.width, extracted.height, [&](std::int32_t first, std::int32_t end) {
-        for (std::int32_t y = first; y < end; ++y) {
-            const std::uint8_t* in = source.rows[y];
-            const std::uint8_t* mark = marks.rows[y];
-            const std::uint8_t* label = labels.rows[y];
-            std::uint8_t* out = extracted.rows[y];
+    composeExtracted(source, marks, labels, extracted, {0, 0, extracted.width, extracted.height});
+}
+
+void PreviewComposer::composeExtracted(const ColorImage& source, const Raster& marks, const Raster& labels,
+                                       ColorImage& extracted, const gdi::Rect& area) const {
+    const gdi::Rect clipped = gdi::intersection(area, {0, 0, extracted.width, extracted.height});
+    if (clipped.isEmpty())
+        return;
+    const std::int32_t width = clipped.right - clipped.left;
+    const auto skipped = static_cast<std::size_t>(clipped.left) * 3;
+    forEachRowBand(width, clipped.bottom - clipped.top, [&](std::int32_t first, std::int32_t end) {
+        for (std::int32_t y = clipped.top + first; y < clipped.top + end; ++y) {
+            const std::uint8_t* in = source.rows[y] + skipped;
+            const std::uint8_t* mark = marks.rows[y] + clipped.left;
+            const std::uint8_t* label = labels.rows[y] + clipped.left;
+            std::uint8_t* out = extracted.rows[y] + skipped;
             // Phases of x + y and x - y along the row, in place of a division per pixel.
-            int sumPhase = y % kLatticeSpacing;
-            int differencePhase = (kLatticeSpacing - sumPhase) % kLatticeSpacing;
-            for (std::int32_t x = 0; x < extracted.width; ++x, in += 3, out += 3) {
+            int sumPhase = (clipped.left + y) % kLatticeSpacing;
+            int differencePhase = ((clipped.left - y) % kLatticeSpacing + kLatticeSpacing) % kLatticeSpacing;
+            for (std::int32_t x = 0; x < width; ++x, in += 3, out += 3) {
                 const int offset = sumPhase == 0 || differencePhase == 0 ? 0 : kAdaptiveLift;
                 extractedPixel(in, mark[x], label[x], offset, out);
                 if (++sumPhase == kLatticeSpacing)

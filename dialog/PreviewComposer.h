@@ -4,6 +4,7 @@
 #include "image/ColorImage.h"
 #include "image/Raster.h"
 #include "platform/gdi/Color.h"
+#include "platform/gdi/Rect.h"
 
 #include <cstdint>
 
@@ -45,6 +46,9 @@ public:
     // blended in on both.
     void composeExtracted(const ColorImage& source, const Raster& marks, const Raster& labels,
                           ColorImage& extracted) const;
+    // The pixels of `area` alone (clipped to the image), as the whole composition makes them.
+    void composeExtracted(const ColorImage& source, const Raster& marks, const Raster& labels, ColorImage& extracted,
+                          const gdi::Rect& area) const;
     // The one pixel (column, row) of the extracted image as composeExtracted makes it, with the
     // given label in place of the label raster's.
     void updateExtractedPixel(const ColorImage& source, const Raster& marks, std::int32_t row, std::int32_t column,

@@ -1,6 +1,7 @@
 // The view repaints only what changed (the outline's old and new squares, a stroke's dabs, the
-// strips a pan uncovers): after real moves, strokes, a Segment and pans, the screen shows exactly
-// what a repaint of the whole view shows, with no outline left behind and no dab missing.
+// strips a pan uncovers, the labels a generation changed): after real moves, strokes, a Segment
+// and its generations, pans and a new background, the screen shows exactly what a repaint of the
+// whole view shows, with no outline left behind and no dab or label missing.
 
 #include "DesktopDialogTest.h"
 
@@ -96,8 +97,7 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
         };
         marksAndStrokes("fitted");
         // A pan moves what the view shows where the scale lets it (100 %, most steps at 200 %)
-        // and repaints it elsewhere; the outline's partial repaints go on from what it left. Before
-        // Segment: a running engine's generations repaint the whole view.
+        // and repaints it elsewhere; the outline's partial repaints go on from what it left.
         for (const char* zoom : {"100 %", "200 %"}) {
             session.play("click zoom");
             click(view, at(0.5, 0.5));
@@ -121,11 +121,20 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
         stroke(view, ring);
         session.play("click fill");
         click(view, {centre.x - 15, centre.y - 15});
+        // A generation repaints the pixels whose labels it changed; at rest, nothing.
         session.play("click segment\nwait rest");
+        expectScreenIsWholeRepaint(view, "after Segment's generations");
         session.play("click hard-brush");
         stroke(view, {at(0.5, 0.5), at(0.55, 0.52)});
         wander(view);
         expectScreenIsWholeRepaint(view, "after a hard brush stroke on the segmentation");
+        session.play("click soft-brush");
+        stroke(view, {at(0.35, 0.5), at(0.62, 0.5)});
+        session.play("wait rest");
+        expectScreenIsWholeRepaint(view, "after the generations of a soft brush stroke");
+        // A new background composes the whole image, which no generation repaints any more.
+        session.play("select display 1");
+        expectScreenIsWholeRepaint(view, "after the display changed");
         // The highlighter's press after Segment clears the fill all over the image.
         session.play("click highlighter");
         session.play("click zoom");

@@ -36,6 +36,13 @@ std::vector<std::uint8_t> maskBytes(const ColorImage& mask) {
     return bytes;
 }
 
+std::vector<std::uint8_t> bytesOf(const Raster& raster) {
+    std::vector<std::uint8_t> bytes;
+    for (std::int32_t row = 0; row < raster.height; ++row)
+        bytes.insert(bytes.end(), raster.rows[row], raster.rows[row] + raster.packedRowBytes());
+    return bytes;
+}
+
 double discOverlap(const ColorImage& mask, std::int32_t radius) {
     int both = 0;
     int either = 0;

@@ -25,6 +25,9 @@ inline void makeDiscScene(ColorImage& image) {
 // Byte 0 of every pixel, row by row: the mask's value.
 std::vector<std::uint8_t> maskBytes(const ColorImage& mask);
 
+// Every byte of the raster's pixels, row by row.
+std::vector<std::uint8_t> bytesOf(const Raster& raster);
+
 // Intersection over union of the mask's object with the disc of makeDiscScene.
 double discOverlap(const ColorImage& mask, std::int32_t radius);
 

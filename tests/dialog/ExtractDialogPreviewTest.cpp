@@ -165,6 +165,23 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
     });
 }
 
+// After the first stroke on the extracted image, which shows the highlight and so composes it
+// whole, a stroke's posted click composes the pixels its dabs touched alone: the image must then
+// hold what composing it whole gives (here through Show highlight off and on again).
+TEST_F(ExtractDialogPreviewTest, StrokesOnTheExtractedImageEndAsItsWholeComposition) {
+    runSegmented([&](DialogSession& session) {
+        const ColorImage& extracted = session.dialog().extractedImage();
+        session.play("click highlighter\nstroke 5,5 9,5");
+        for (const char* stroke : {"stroke 20,24 44,24 44,30", "click eraser\nstroke 22,24 30,26",
+                                   "click highlighter\nstroke 0,0 3,40\nstroke 60,40 63,47"}) {
+            session.play(stroke);
+            const std::vector<std::uint8_t> shown = test::bytesOf(extracted);
+            session.play("check show-highlight\ncheck show-highlight");
+            EXPECT_EQ(test::bytesOf(extracted), shown) << stroke;
+        }
+    });
+}
+
 TEST_F(ExtractDialogPreviewTest, UncheckingShowFillTakesTheFillColourOffTheMarkedImage) {
     runDialog(app, image, [&](DialogSession& session) {
         session.play(discMarks());

@@ -12,6 +12,7 @@
 namespace velmora {
 namespace {
 
+using test::bytesOf;
 using test::DialogSession;
 using test::maskBytes;
 using test::runDialog;
@@ -25,13 +26,6 @@ constexpr int kControls[] = {
     res::kIdEraser,  res::kIdHardBrush, res::kIdSoftBrush,      res::kIdBoundaryBrush, res::kIdZoom,
     res::kIdHand,    res::kIdBrushSize, res::kIdHighlightColor, res::kIdFillColor,     res::kIdShow,
     res::kIdDisplay, res::kIdShowLabel};
-
-std::vector<std::uint8_t> bytesOf(const Raster& raster) {
-    std::vector<std::uint8_t> bytes;
-    for (std::int32_t row = 0; row < raster.height; ++row)
-        bytes.insert(bytes.end(), raster.rows[row], raster.rows[row] + raster.packedRowBytes());
-    return bytes;
-}
 
 // What the user sees of the dialog and what its next steps depend on.
 struct Seen {
@@ -146,6 +140,11 @@ const UndoCase kUndoCases[] = {
     {"Fill", discRing(), "click fill\npress 17,9\nrelease 17,9"},
     {"LeakingFill", "stroke 18,24 32,10 46,24", "click fill\npress 17,9\nrelease 17,9"},
     {"HighlighterClearsTheFillAfterSegment", discSegmented(), "click highlighter\nstroke 5,5 9,5"},
+    // After the first, a stroke on the extracted image composes its own pixels alone.
+    {"HighlightStrokeAfterSegment", discSegmented() + "\nclick highlighter\nstroke 5,5 9,5",
+     "stroke 20,24 44,24 44,30"},
+    {"EraserStrokeAfterSegment", discSegmented() + "\nclick highlighter\nstroke 5,5 9,5",
+     "click eraser\nstroke 20,24 44,24"},
     {"Segment", discMarks(), "click segment"},
     {"HardBrushLeft", discSegmented(), "click hard-brush\nstroke 5,5 12,5"},
     {"HardBrushRight", discSegmented(), "click hard-brush\nrstroke 30,20 34,28"},

@@ -307,6 +307,39 @@ INSTANTIATE_TEST_SUITE_P(Table, PreviewComposerLabelChange,
                                            LabelChangeCase{"OtherColourInverted", gdi::rgb(30, 140, 250), true}),
                          [](const auto& testCase) { return testCase.param.name; });
 
+struct AreaCase {
+    std::string name;
+    gdi::Rect area;
+};
+
+void PrintTo(const AreaCase& areaCase, std::ostream* out) { *out << areaCase.name; }
+
+class PreviewComposerArea : public ::testing::TestWithParam<AreaCase> {};
+
+// An area composed alone gets the pixels the whole composition gives it, the adaptive
+// background's lattice lines included, and nothing outside it is written.
+TEST_P(PreviewComposerArea, ComposesTheWholeCompositionsPixelsThereAndNoOthers) {
+    const Scene scene;
+    const PreviewComposer composer;
+    ColorImage whole;
+    ColorImage part;
+    makeColour(whole, Scene::kWidth, Scene::kHeight, kSentinel);
+    makeColour(part, Scene::kWidth, Scene::kHeight, kSentinel);
+    composer.composeExtracted(scene.source, scene.marks, scene.labels, whole);
+    composer.composeExtracted(scene.source, scene.marks, scene.labels, part, GetParam().area);
+    for (std::int32_t y = 0; y < Scene::kHeight; ++y)
+        for (std::int32_t x = 0; x < Scene::kWidth; ++x)
+            ASSERT_EQ(pixel(part, x, y), GetParam().area.contains(x, y) ? pixel(whole, x, y) : kSentinel)
+                << "at (" << x << ", " << y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PreviewComposerArea,
+    ::testing::Values(AreaCase{"LeftOfTheDiagonal", {2, 9, 21, 20}}, AreaCase{"RightOfTheDiagonal", {20, 1, 36, 12}},
+                      AreaCase{"OneColumn", {16, 0, 17, Scene::kHeight}}, AreaCase{"PastEveryEdge", {-4, -3, 50, 40}},
+                      AreaCase{"OutsideTheImage", {40, 0, 60, 10}}, AreaCase{"Empty", {10, 10, 10, 20}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 struct HighlightCase {
     std::string name;
     gdi::ColorRef colour;
