@@ -140,11 +140,6 @@ private:
         noteChange(index);
         return strengths()[index];
     }
-    std::uint16_t& countsCell(std::size_t index) {
-        ensureBlock(index);
-        noteChange(index);
-        return counts()[index];
-    }
     std::uint8_t queuedMark(std::size_t index) const {
         return static_cast<std::uint8_t>(m_seeded.block()[index] >> cells::kMarkShift);
     }
@@ -190,8 +185,8 @@ private:
     void queueSeedEdges(const std::vector<CellIndex>& edges);
 
     // Inline: a generation calls these for every conquest.
-    void enqueue(std::int32_t row, std::int32_t column) {
-        const std::size_t index = cellIndex(row, column);
+    void enqueue(std::int32_t row, std::int32_t column) { enqueueCell(cellIndex(row, column)); }
+    void enqueueCell(std::size_t index) {
         if (queuedMark(index) != 0)
             return;
         m_cellLists[m_fillIndex][static_cast<std::size_t>(m_fillCount)] = static_cast<CellIndex>(index);

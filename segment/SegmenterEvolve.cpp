@@ -192,13 +192,14 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
         const double t = old[k];
         const double conquered = s < 0.0 ? -force[k] : force[k];
-        strengths()[rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1]] = conquered;
+        const std::size_t target = rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1];
+        strengths()[target] = conquered;
         // A conquest that keeps the sign changes no label and no side count.
         if (!(t * s > 0.0)) {
             writeLabel(targetRow, targetColumn, conquered);
             updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);
         }
-        enqueue(targetRow, targetColumn);
+        enqueueCell(target);
     }
 }
 

@@ -156,18 +156,25 @@ void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double n
         return;
     const int positiveDelta = (newStrength > 0.0 ? 1 : 0) - (oldStrength > 0.0 ? 1 : 0);
     const int negativeDelta = (newStrength < 0.0 ? 1 : 0) - (oldStrength < 0.0 ? 1 : 0);
+    // The square's indices once, its tiles by their corners (a 3 x 3 square lies in at most four).
+    const std::size_t rows[3] = {rowIndex(row - 1), rowIndex(row), rowIndex(row + 1)};
+    const std::size_t columns[3] = {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)};
+    for (const std::size_t corner :
+         {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]})
+        ensureBlock(corner);
+    std::uint16_t* sideCounts = counts();
     for (int k = 0; k < 8; ++k) {
-        const std::int32_t neighbourRow = row + cells::kRowOffset[k];
-        const std::int32_t neighbourColumn = column + cells::kColumnOffset[k];
-        std::uint16_t& packed = countsCell(cellIndex(neighbourRow, neighbourColumn));
+        const std::size_t index = rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1];
+        noteChange(index);
+        std::uint16_t& packed = sideCounts[index];
         const auto positive = static_cast<std::uint8_t>(cells::positiveCount(packed) + positiveDelta);
         const auto negative = static_cast<std::uint8_t>(cells::negativeCount(packed) + negativeDelta);
         packed = cells::packCounts(positive, negative);
         if (queueCandidates) {
             if (static_cast<std::int8_t>(positive) >= 6)
-                enqueue(neighbourRow, neighbourColumn);
+                enqueueCell(index);
             if (static_cast<std::int8_t>(negative) >= 6)
-                enqueue(neighbourRow, neighbourColumn);
+                enqueueCell(index);
         }
     }
 }
@@ -201,6 +208,18 @@ std::uint8_t seedClass(std::uint8_t seed) {
 
 // 1 for the object's seeds, else 0: the label of a cell of seedClass(seed).
 std::uint8_t seedLabel(std::uint8_t seed) { return seed <= SeedBackground && (seed & 1) == 0 ? 1 : 0; }
+
+// Classes of `count` cells from their seeds; whether an edge seed was among them. A whole tile's
+// run has a constant count, which the compiler turns into a few vector steps.
+inline std::uint8_t classifyRun(const std::uint8_t* __restrict seeds, std::uint8_t* __restrict classes,
+                                std::int32_t count) {
+    std::uint8_t edge = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        classes[i] = seedClass(seeds[i]);
+        edge |= static_cast<std::uint8_t>(seeds[i] <= SeedBackgroundEdge);
+    }
+    return edge;
+}
 
 }  // namespace
 
@@ -259,7 +278,8 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 std::memset(label + right + 1, 0, width - static_cast<std::size_t>(right) - 1);
             }
             // Labels and classes from the seeds in passes of their own, which vectorise (the
-            // classes over each tile's run of the row); the edge cells are rare.
+            // classes over each tile's run of the row); the edge cells are rare, so the class pass
+            // only notes whether a run holds one, and such runs alone are scanned for them.
             if (label != nullptr)
                 for (std::int32_t column = left; column <= right; ++column)
                     label[column] = seedLabel(seeds[column]);
@@ -268,26 +288,16 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 const std::int32_t tileLeft = tile << cells::kTileColumnShift;
                 const std::int32_t from = std::max(left, tileLeft);
                 const std::int32_t to = std::min(right, tileLeft + cells::kTileColumns - 1);
-                // classes[column] is the column's cell.
-                std::uint8_t* __restrict classes =
-                    m_seeded.block() + rowStart + columnIndex(tileLeft) - static_cast<std::size_t>(tileLeft);
-                for (std::int32_t column = from; column <= to; ++column)
-                    classes[column] = seedClass(seeds[column]);
+                std::uint8_t* classes = m_seeded.block() + rowStart + columnIndex(from);
+                const std::int32_t count = to - from + 1;
+                const std::uint8_t edge = count == cells::kTileColumns
+                                              ? classifyRun(seeds + from, classes, cells::kTileColumns)
+                                              : classifyRun(seeds + from, classes, count);
+                if (edge != 0)
+                    for (std::int32_t column = from; column <= to; ++column)
+                        if (seeds[column] <= SeedBackgroundEdge)
+                            found.push_back(static_cast<CellIndex>(rowStart + columnIndex(column)));
             }
-            std::int32_t column = left;
-            // Eight seeds at a time: skip words holding no edge seed (no byte below 2).
-            for (; column + 8 <= right + 1; column += 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, seeds + column, sizeof word);
-                if (((word - 0x0202020202020202u) & ~word & 0x8080808080808080u) == 0)
-                    continue;
-                for (std::int32_t c = column; c < column + 8; ++c)
-                    if (seeds[c] <= SeedBackgroundEdge)
-                        found.push_back(static_cast<CellIndex>(rowStart + columnIndex(c)));
-            }
-            for (; column <= right; ++column)
-                if (seeds[column] <= SeedBackgroundEdge)
-                    found.push_back(static_cast<CellIndex>(rowStart + columnIndex(column)));
         }
     });
     std::vector<std::size_t> order;

@@ -21,10 +21,12 @@ wm=""
 # servers starting at once, one in about sixty announced a display that then refused openbox. Every
 # start and end of our servers therefore takes one lock, and a start is checked and retried.
 startlock=/tmp/.velmora-xvfb.lock
+# Opened for reading, which a lock needs no more than, so that another user's file serves as well.
+[ -e "$startlock" ] || : >"$startlock"
 stop_server() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   if [ -n "$server" ]; then
-    exec 9>"$startlock"
+    exec 9<"$startlock"
     flock 9
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
@@ -46,7 +48,7 @@ in_time() { [ "$(date +%s)" -le "$bound" ]; }
 # The server picks a free display and writes its number once it accepts clients; a client getting
 # through proves it.
 start_server() {
-  exec 9>"$startlock"
+  exec 9<"$startlock"
   flock 9
   : >"$runtime/display"
   Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 9>&- &

@@ -137,8 +137,15 @@ public:
 };
 
 // Seeds of a large map are laid in bands of rows on several threads when nobody is told of the
-// labels; the state must be what the one pass that tells as it goes leaves.
-TEST(SegmenterState, SeedingInBandsLeavesTheStateOfOnePass) {
+// labels; the state must be what the one pass that tells as it goes leaves. Drawn edge seeds are
+// kept one in this many times, the others made fixed: with rare edges most runs of a tile's row
+// hold none, which the bands skip.
+class SeedingInBands : public ::testing::TestWithParam<std::uint32_t> {};
+
+INSTANTIATE_TEST_SUITE_P(EdgeShares, SeedingInBands, ::testing::Values(1u, 3000u));
+
+TEST_P(SeedingInBands, LeavesTheStateOfOnePass) {
+    const std::uint32_t edgeKept = GetParam();
     constexpr std::int32_t kWide = 1400;
     constexpr std::int32_t kHigh = 1000;
     ColorImage image;
@@ -151,7 +158,10 @@ TEST(SegmenterState, SeedingInBandsLeavesTheStateOfOnePass) {
             image.rows[y][3 * x] = static_cast<std::uint8_t>(hash >> 8);
             image.rows[y][3 * x + 1] = static_cast<std::uint8_t>(hash >> 16);
             image.rows[y][3 * x + 2] = static_cast<std::uint8_t>(hash >> 24);
-            seeds.rows[y][x] = static_cast<std::uint8_t>((hash >> 5) % 5);
+            auto seed = static_cast<std::uint8_t>((hash >> 5) % 5);
+            if (seed <= SeedBackgroundEdge && (hash >> 11) % edgeKept != 0)
+                seed = static_cast<std::uint8_t>(seed + 2);
+            seeds.rows[y][x] = seed;
         }
     ColorImage inOrderLabels;
     ColorImage inBandsLabels;
