@@ -170,8 +170,8 @@ private:
     void composeMarked();
     void composeExtracted();
     void composeShown();
-    // The stale area of the extracted image on show composed again, with its view pixels.
-    void composeStaleArea();
+    // The stale areas of the extracted image on show composed again, with their view pixels.
+    void composeStaleAreas();
     void recordShownComposition(int mode);
     // The image on show is no longer what a composition gives, anywhere.
     void invalidateShownComposition();
@@ -360,10 +360,11 @@ private:
         // kShowOriginal or kShowExtracted.
         int m_showMode = 0;
         ShownComposition m_shownComposition;
-        // While the shown composition is not valid: the image pixels outside which the image still
-        // is that composition (the dabs of strokes on the extracted image since it was composed),
-        // so that a stroke's posted click composes them alone; empty when that is not known.
-        ui::Rect m_staleArea;
+        // While the shown composition is not valid: boxes of image pixels outside which the image
+        // still is that composition (the dabs of strokes on the extracted image since it was
+        // composed, a box for each stroke that meets no other), so that a stroke's posted click
+        // composes them alone; none when that is not known.
+        std::vector<ui::Rect> m_staleAreas;
     };
     PreviewState m_preview;
     // Image pixels whose labels changed since the box was last taken.

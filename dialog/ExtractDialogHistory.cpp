@@ -129,7 +129,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     m_run.m_engineSeeded = values.engineSeeded;
     m_fillMarked = values.fillMarked;
     m_preview.m_shownComposition = {values.shownValid, values.shownMode, values.shownHighlight, values.shownFill};
-    m_preview.m_staleArea = {};
+    m_preview.m_staleAreas.clear();
     m_preview.m_highlightColor = values.highlightColor;
     m_preview.m_fillColor = values.fillColor;
     m_preview.m_backgroundColor = values.backgroundColor;

@@ -9,7 +9,15 @@
 #include "resources/ControlIds.h"
 #include "segment/Segmenter.h"
 
+#include <algorithm>
+
 namespace velmora {
+
+namespace {
+
+constexpr std::size_t kMostStaleAreas = 8;
+
+}  // namespace
 
 // The colour of a list's selection; "other..." asks the picker and, when it is cancelled, shows
 // the last accepted item again. False when nothing changed.
@@ -85,8 +93,8 @@ void ExtractDialog::onShowOverlay() {
                              shown.fill == (m_preview.m_showFill != 0);
     if (sameOptions && shown.valid)
         return;
-    if (sameOptions && !m_preview.m_staleArea.isEmpty())
-        composeStaleArea();
+    if (sameOptions && !m_preview.m_staleAreas.empty())
+        composeStaleAreas();
     else
         composeShown();
 }
@@ -122,16 +130,17 @@ void ExtractDialog::composeExtracted() {
     recordShownComposition(kShowExtracted);
 }
 
-// What the whole composition would change lies in the stale area, so the record of the undo step
+// What the whole composition would change lies in the stale areas, so the record of the undo step
 // ends with the same tiles.
-void ExtractDialog::composeStaleArea() {
-    const ui::Rect area = m_preview.m_staleArea;
+void ExtractDialog::composeStaleAreas() {
     ImageJournal& journal = m_undo.m_journals[kExtractedJournal];
-    journal.touchRect(area.top, area.left, area.bottom - 1, area.right - 1);
-    m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage, area);
+    for (const ui::Rect& area : m_preview.m_staleAreas) {
+        journal.touchRect(area.top, area.left, area.bottom - 1, area.right - 1);
+        m_composer.composeExtracted(*m_sourceImage, m_markMap, *m_labelImage, m_extractedImage, area);
+        m_view.invalidateImageRect(area.left, area.top, area.right - 1, area.bottom - 1);
+    }
     journal.forgetUnchanged();
     recordShownComposition(kShowExtracted);
-    m_view.invalidateImageRect(area.left, area.top, area.right - 1, area.bottom - 1);
 }
 
 // Composing the image that is not on show means the marks changed under the one that is.
@@ -141,19 +150,31 @@ void ExtractDialog::recordShownComposition(int mode) {
         return;
     }
     m_preview.m_shownComposition = {true, mode, m_composer.showHighlight(), m_composer.showFill()};
-    m_preview.m_staleArea = {};
+    m_preview.m_staleAreas.clear();
 }
 
 void ExtractDialog::invalidateShownComposition() {
     m_preview.m_shownComposition.valid = false;
-    m_preview.m_staleArea = {};
+    m_preview.m_staleAreas.clear();
 }
 
+// A box meets the one it grows; the strokes' boxes stay apart up to a few, so that the next
+// stroke's press does not compose everything between them.
 void ExtractDialog::staleShownWithin(const ui::Rect& imageBox) {
     ShownComposition& shown = m_preview.m_shownComposition;
-    if (shown.valid || !m_preview.m_staleArea.isEmpty())
-        m_preview.m_staleArea = bounds(m_preview.m_staleArea, imageBox);
+    std::vector<ui::Rect>& areas = m_preview.m_staleAreas;
+    const bool known = shown.valid || !areas.empty();
     shown.valid = false;
+    if (!known)
+        return;
+    const auto meeting = std::find_if(areas.begin(), areas.end(),
+                                      [&](const ui::Rect& area) { return !intersection(area, imageBox).isEmpty(); });
+    if (meeting != areas.end())
+        *meeting = bounds(*meeting, imageBox);
+    else if (areas.size() < kMostStaleAreas)
+        areas.push_back(imageBox);
+    else
+        areas.back() = bounds(areas.back(), imageBox);
 }
 
 void ExtractDialog::composeShown() {
