@@ -161,7 +161,7 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
         ui::ddxControl(exchange, row.id, *row.window);
     ui::ddxCheck(exchange, res::kIdShowHighlight, m_preview.m_showHighlight);
     ui::ddxCheck(exchange, res::kIdShowFill, m_preview.m_showFill);
-    ui::ddxText(exchange, res::kIdHintLine, m_hintText);
+    ui::ddxText(exchange, res::kIdHintLine, m_hint.m_hintText);
     ui::ddxCheck(exchange, res::kIdInvertMask, m_preview.m_invertMask);
     ui::ddxCheck(exchange, res::kIdWithSmoothing, m_run.m_withSmoothing);
     if (exchange.saving()) {
@@ -176,8 +176,8 @@ bool ExtractDialog::onInitDialog() {
     m_haveHighlight = false;
     m_preview.m_showMode = kShowOriginal;
     m_workflowStep = StepUnmarked;
-    m_hintIndex = HintWorkflow;
-    m_hoverTool = ToolNone;
+    m_hint.m_hintIndex = HintWorkflow;
+    m_hint.m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
 
     Dialog::onInitDialog();

@@ -69,7 +69,7 @@ public:
     const ColorImage& extractedImage() const { return m_extractedImage; }
     const ColorImage& markMap() const { return m_markMap; }
     const ImageView& view() const { return m_view; }
-    const std::string& hintText() const { return m_hintText; }
+    const std::string& hintText() const { return m_hint.m_hintText; }
     ToolId tool() const { return m_tool; }
     int pressure() const { return m_pressure; }
     WorkflowStep workflowStep() const { return m_workflowStep; }
@@ -328,7 +328,6 @@ private:
     HoverButton m_highlighterButton;
 
     AnchorLayout m_layout;
-    std::string m_hintText;
     ColorImage m_markedImage;
     ColorImage m_markMap;
     ColorImage m_seedMap;
@@ -365,10 +364,10 @@ private:
         // composed, a box for each stroke that meets no other), so that a stroke's posted click
         // composes them alone; none when that is not known.
         std::vector<ui::Rect> m_staleAreas;
+        // Image pixels whose labels changed since the box was last taken for a repaint.
+        ui::Rect m_labelChangeBox;
     };
     PreviewState m_preview;
-    // Image pixels whose labels changed since the box was last taken.
-    ui::Rect m_labelChangeBox;
     // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
     bool m_fillMarked = false;
 
@@ -388,9 +387,17 @@ private:
     // Shift as its last key message left it, for Ctrl+Shift+Z; unlike the held keys' modes it
     // carries over into the next run.
     bool m_shiftDown = false;
-    int m_hoverTool = ToolNone;
-    HintId m_hintIndex = HintWorkflow;
-    bool m_hoverHintShown = false;
+    // The hint line and the hover that chose its hint.
+    struct HintState {
+        // Exchanged with the hint line.
+        std::string m_hintText;
+        HintId m_hintIndex = HintWorkflow;
+        // A control's hint is on show, which the pointer's move onto the dialog itself takes away.
+        bool m_hoverHintShown = false;
+        // The tool whose button shows its hover icon; ToolNone for none.
+        int m_hoverTool = ToolNone;
+    };
+    HintState m_hint;
     WorkflowStep m_workflowStep = StepUnmarked;
     bool m_haveHighlight = false;
     // The pointer over the view: the cursor a busy spell put aside, and the brush outline that

@@ -150,7 +150,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     restoreTool(values);
     // The members go back into the check boxes, and the workflow hint follows the step unless a
     // control's hint is on show for the control under the mouse.
-    if (m_hintIndex == HintWorkflow)
+    if (m_hint.m_hintIndex == HintWorkflow)
         setHint(HintWorkflow);
     else
         updateData(false);

@@ -27,7 +27,7 @@ void ExtractDialog::onCancel() {
 void ExtractDialog::reset() {
     onHighlighterTool();
     m_tool = ToolHighlighter;
-    m_hoverTool = ToolNone;
+    m_hint.m_hoverTool = ToolNone;
     rebuildImages();
     m_workflowStep = StepUnmarked;
     setHint(HintWorkflow);

@@ -20,7 +20,7 @@ void ExtractDialog::beginStroke(double x, double y, int button) {
     m_stroke.m_strokeRadius = brushRadius();
     const double bound = (m_stroke.m_strokeRadius + 0.5) * (m_stroke.m_strokeRadius + 0.5);
     m_stroke.m_strokeRadiusSq = static_cast<int>(bound);
-    m_labelChangeBox = {};
+    m_preview.m_labelChangeBox = {};
     paintDab(m_stroke.m_lastX, m_stroke.m_lastY, m_stroke.m_strokeButton);
     invalidateStrokeBox(dabBox(m_stroke.m_lastX, m_stroke.m_lastY));
 }
