@@ -193,11 +193,11 @@ bool ExtractDialog::onInitDialog() {
     m_view.m_paintListener = m_listeners[kPaintListener];
     m_view.m_wheelListener = m_listeners[kWheelListener];
 
-    setButtonIcon(m_highlighterButton, res::kHighlighterIcon);
-    setButtonIcon(m_fillButton, res::kFillDisabledIcon);
-    setButtonIcon(m_eraserButton, res::kEraserDisabledIcon);
-    setButtonIcon(m_zoomButton, res::kZoomIcon);
-    setButtonIcon(m_handButton, res::kHandIcon);
+    // Each button opens with the icon of its opening state, disabled where the tool can be; the
+    // brushes' icons follow below, once their buttons are disabled.
+    for (const ToolRow& row : kTools)
+        if (!row.isBrush)
+            setButtonIcon(toolButton(row.tool), row.disabledIcon != kNoResource ? row.disabledIcon : row.normalIcon);
     setIcon(ui::loadIcon(res::kDialogIcon), true);
 
     fillCombos();
