@@ -52,7 +52,7 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
         }
     } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
         if (!m_keys.m_handOverride) {
-            applyToolCursor(ui::loadCursor(res::kHandCursor));
+            applyToolCursor(ui::loadCursor(kTools[ToolHand].cursor));
             m_keys.m_handOverride = true;
         }
     } else if (m_keys.m_ctrlDown && virtualKey >= 'A' && virtualKey <= 'Z') {
