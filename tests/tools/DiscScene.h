@@ -44,8 +44,8 @@ inline std::string discRingPoints(int dx = 0, int dy = 0) {
 // The highlighter's stroke along the outline.
 inline std::string discRing(int dx = 0, int dy = 0) { return "stroke" + discRingPoints(dx, dy); }
 
-// The Fill tool and the bucket poured onto the disc's centre, which at actual size is 15 pixels right
-// of and below the pointer, in the pixels of an area whose corner is at `dx`, `dy`.
+// The bucket poured onto the disc's centre, which at actual size is 15 pixels right of and below the
+// pointer, in the pixels of an area whose corner is at `dx`, `dy`; discFill picks the Fill tool first.
 inline std::string discPour(int dx = 0, int dy = 0) {
     const std::string at = std::to_string(17 - dx) + ',' + std::to_string(9 - dy);
     return "press " + at + "\nrelease " + at;
