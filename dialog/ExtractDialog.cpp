@@ -103,7 +103,7 @@ void ExtractDialog::rebuildImages() {
     m_extractedImage.copyFrom(source);
     for (ImageJournal& journal : m_undo.m_journals)
         journal.forgetUnchanged();
-    m_fillMarked = false;
+    m_marks.m_fillMarked = false;
     invalidateShownComposition();
 }
 
@@ -173,9 +173,9 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
 bool ExtractDialog::onInitDialog() {
     m_windowState = {};
     m_keys = {};
-    m_haveHighlight = false;
+    m_marks.m_haveHighlight = false;
     m_preview.m_showMode = kShowOriginal;
-    m_workflowStep = StepUnmarked;
+    m_marks.m_workflowStep = StepUnmarked;
     m_hint.m_hintIndex = HintWorkflow;
     m_hint.m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;

@@ -72,7 +72,7 @@ public:
     const std::string& hintText() const { return m_hint.m_hintText; }
     ToolId tool() const { return m_tool; }
     int pressure() const { return m_pressure; }
-    WorkflowStep workflowStep() const { return m_workflowStep; }
+    WorkflowStep workflowStep() const { return m_marks.m_workflowStep; }
     bool running() const { return m_run.m_running; }
     bool canUndo() const { return m_undo.m_history.canUndo(); }
     bool canRedo() const { return m_undo.m_history.canRedo(); }
@@ -368,8 +368,17 @@ private:
         ui::Rect m_labelChangeBox;
     };
     PreviewState m_preview;
-    // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
-    bool m_fillMarked = false;
+    // How far the marks have come. Each is put back by what changes it: the step and the highlight
+    // at each run's opening, the fill with the images.
+    struct MarksState {
+        // 0 to 4: what the workflow hint asks for next.
+        WorkflowStep m_workflowStep = StepUnmarked;
+        // A highlight stroke has enabled the Fill and Eraser tools.
+        bool m_haveHighlight = false;
+        // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
+        bool m_fillMarked = false;
+    };
+    MarksState m_marks;
 
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
@@ -398,8 +407,6 @@ private:
         int m_hoverTool = ToolNone;
     };
     HintState m_hint;
-    WorkflowStep m_workflowStep = StepUnmarked;
-    bool m_haveHighlight = false;
     // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
     // stands in for the cursor.
     struct CursorState {

@@ -124,7 +124,7 @@ void ExtractDialog::setHint(HintId index) {
     if (m_hint.m_hintIndex != HintWorkflow && m_hint.m_hintIndex != index)
         if (HoverReporter* control = hoverControlOfHint(m_hint.m_hintIndex))
             control->arm();
-    m_hint.m_hintText = std::string(velmora::hintText(index, m_workflowStep));
+    m_hint.m_hintText = std::string(velmora::hintText(index, m_marks.m_workflowStep));
     m_hint.m_hintIndex = index;
     updateData(false);
 }

@@ -35,7 +35,7 @@ void ExtractDialog::onSegment() {
     m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     evolveOnce();
     m_run.m_running = true;
-    m_workflowStep = StepSegmented;
+    m_marks.m_workflowStep = StepSegmented;
     setHint(HintWorkflow);
     // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.
     setShowOverlayCheck(res::kIdShowFill, false);

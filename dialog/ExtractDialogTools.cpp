@@ -139,11 +139,11 @@ void ExtractDialog::onViewLeftUp(int, int) {
         endPan();
     // The eraser took the last highlight away: the marks start again.
     if (m_tool == ToolEraser && !markContains(MarkHighlight)) {
-        m_haveHighlight = false;
+        m_marks.m_haveHighlight = false;
         enableTool(ToolFill, false);
         enableTool(ToolEraser, false);
         onHighlighterTool();
-        m_workflowStep = StepUnmarked;
+        m_marks.m_workflowStep = StepUnmarked;
         setHint(HintWorkflow);
     }
 }
