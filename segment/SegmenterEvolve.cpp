@@ -16,6 +16,15 @@ constexpr std::uint8_t kWaitLimit = 2;
 constexpr double kFlipCeiling = 1.0;
 constexpr std::int32_t kPrefetchAhead = 16;
 
+// The neighbours of the other sign than `strength` among the packed counts.
+int enemies(std::uint16_t packed, double strength) {
+    if (strength < 0.0)
+        return cells::positiveCount(packed);
+    if (strength > 0.0)
+        return cells::negativeCount(packed);
+    return 0;
+}
+
 }  // namespace
 
 bool Segmenter::onImageEdge(std::int32_t row, std::int32_t column) const {
@@ -23,12 +32,7 @@ bool Segmenter::onImageEdge(std::int32_t row, std::int32_t column) const {
 }
 
 int Segmenter::enemyCount(std::int32_t row, std::int32_t column, double strength) const {
-    const std::uint16_t packed = countsSnapshot()[cellIndex(row, column)];
-    if (strength < 0.0)
-        return cells::positiveCount(packed);
-    if (strength > 0.0)
-        return cells::negativeCount(packed);
-    return 0;
+    return enemies(countsSnapshot()[cellIndex(row, column)], strength);
 }
 
 // A generation reads the queued snapshot only at the cells it processes and the side-count
@@ -115,7 +119,7 @@ void Segmenter::evolve() {
         const double s = strengthCell(index);
         if (m_smoothing && s != 0.0 && smoothingRule(cell.row, cell.column, s))
             continue;
-        attack(cell.row, cell.column, s);
+        attack(index, cell.row, cell.column, s, labelRows);
     }
     m_pendingCount = m_fillCount;
 }
@@ -145,21 +149,24 @@ bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
     return true;
 }
 
+void Segmenter::attack(std::size_t index, std::int32_t row, std::int32_t column, double s,
+                       std::uint8_t* const* labelRows) {
+    if (cells::squareInTile(index))
+        attackSquare(TileSquare{index}, row, column, s, labelRows);
+    else
+        attackSquare(splitSquare(row, column), row, column, s, labelRows);
+}
+
 // A conquest writes its target's strength, label and queued mark and the live side counts around
 // it; the decisions read only the targets' strengths, the pixels and the count snapshot. So all
 // eight decisions are taken first, without branching on the data, and the conquests are then made
-// in the neighbour order, as deciding and conquering target by target would.
-void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
+// in the neighbour order, as deciding and conquering target by target would. The square's pieces
+// are noted once for every cell of it that changes.
+template <typename Square>
+void Segmenter::attackSquare(const Square& square, std::int32_t row, std::int32_t column, double s,
+                             std::uint8_t* const* labelRows) {
+    prepareSquare(square);
     const double magnitude = std::fabs(s);
-    const std::size_t rows[3] = {rowIndex(row - 1), rowIndex(row), rowIndex(row + 1)};
-    const std::size_t columns[3] = {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)};
-    // The square's tiles and pieces: a 3 x 3 square lies in at most four tiles, and in at most four
-    // pieces (two rows of a tile each), its corners'.
-    for (const std::size_t corner :
-         {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]}) {
-        ensureBlock(corner);
-        noteChange(corner);
-    }
     const double* strength = strengths();
     const std::uint8_t* const pixelRows[3] = {m_image->rows[row - 1], m_image->rows[row], m_image->rows[row + 1]};
     const std::uint8_t* attacker = pixelRows[1] + 3 * static_cast<std::size_t>(column);
@@ -168,7 +175,7 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     unsigned winners = 0;
     for (int k = 0; k < 8; ++k) {
         const std::int32_t targetColumn = column + cells::kColumnOffset[k];
-        const double t = strength[rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1]];
+        const double t = strength[square.at(k)];
         const std::uint8_t* defender = pixelRows[cells::kRowOffset[k] + 1] + 3 * static_cast<std::size_t>(targetColumn);
         const int d0 = attacker[0] - defender[0];
         const int d1 = attacker[1] - defender[1];
@@ -184,20 +191,21 @@ void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
     if (m_smoothing)
         for (unsigned k = 0; k < 8; ++k)
             if ((winners >> k & 1u) != 0 && old[k] * s < 0.0 &&
-                enemyCount(row + cells::kRowOffset[k], column + cells::kColumnOffset[k], s) >= kEnemyThreshold)
+                enemies(countsSnapshot()[square.at(static_cast<int>(k))], s) >= kEnemyThreshold)
                 winners &= ~(1u << k);
+    double* written = strengths();
     for (; winners != 0; winners &= winners - 1) {
-        const auto k = static_cast<unsigned>(__builtin_ctz(winners));
-        const std::int32_t targetRow = row + cells::kRowOffset[k];
-        const std::int32_t targetColumn = column + cells::kColumnOffset[k];
+        const auto k = static_cast<int>(__builtin_ctz(winners));
         const double t = old[k];
         const double conquered = s < 0.0 ? -force[k] : force[k];
-        const std::size_t target = rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1];
-        strengths()[target] = conquered;
+        const std::size_t target = square.at(k);
+        written[target] = conquered;
         // A conquest that keeps the sign changes no label and no side count.
         if (!(t * s > 0.0)) {
-            writeLabel(targetRow, targetColumn, conquered);
-            updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);
+            const std::int32_t targetRow = row + cells::kRowOffset[k];
+            const std::int32_t targetColumn = column + cells::kColumnOffset[k];
+            tellLabel(targetRow, targetColumn, conquered, labelRows);
+            updateSideCountsAt(target, targetRow, targetColumn, s, t, m_smoothing);
         }
         enqueueCell(target);
     }
