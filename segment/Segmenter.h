@@ -253,7 +253,9 @@ private:
     void addSideCounts(const Square& square, std::uint16_t delta, bool queueCandidates);
     int enemyCount(std::int32_t row, std::int32_t column, double strength) const;
 
-    bool onImageEdge(std::int32_t row, std::int32_t column) const;
+    bool onImageEdge(std::int32_t row, std::int32_t column) const {
+        return row < 1 || column < 1 || row > m_height - 2 || column > m_width - 2;
+    }
     void takeSnapshots(const CellList& processed, std::int32_t count);
     void clearQueuedMarks(const CellList& processed, std::int32_t count);
     bool smoothingRule(std::int32_t row, std::int32_t column, double s);
@@ -261,7 +263,7 @@ private:
     template <typename Square>
     void attackSquare(const Square& square, std::int32_t row, std::int32_t column, double s,
                       std::uint8_t* const* labelRows);
-    void prefetchCell(CellPos cell, std::uint8_t* const* labelRows) const;
+    void prefetchCell(std::size_t index, CellPos cell, std::uint8_t* const* labelRows) const;
 
     ViewListener* m_changeListener = nullptr;
     std::int32_t m_width = 1;
