@@ -175,18 +175,11 @@ void Segmenter::attackSquare(const Square& square, std::int32_t row, std::int32_
     const double magnitude = std::fabs(s);
     const double* strength = strengths();
     const std::uint8_t* const pixelRows[3] = {m_image->rows[row - 1], m_image->rows[row], m_image->rows[row + 1]};
-    const std::uint8_t* attacker = pixelRows[1] + 3 * static_cast<std::size_t>(column);
     double old[8];
-    std::int32_t distance[8];
-    for (int k = 0; k < 8; ++k) {
-        const std::int32_t targetColumn = column + cells::kColumnOffset[k];
+    for (int k = 0; k < 8; ++k)
         old[k] = strength[square.at(k)];
-        const std::uint8_t* defender = pixelRows[cells::kRowOffset[k] + 1] + 3 * static_cast<std::size_t>(targetColumn);
-        const int d0 = attacker[0] - defender[0];
-        const int d1 = attacker[1] - defender[1];
-        const int d2 = attacker[2] - defender[2];
-        distance[k] = d0 * d0 + d1 * d1 + d2 * d2;
-    }
+    std::int32_t distance[8];
+    decisions::squaredDistances(pixelRows, column, distance);
     double force[8];
     unsigned winners = decisions::decide(old, distance, magnitude, force);
     if (m_smoothing)

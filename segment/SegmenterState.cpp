@@ -177,19 +177,21 @@ void Segmenter::addSideCounts(const Square& square, std::uint16_t delta, bool qu
         for (int k = 0; k < 8; ++k)
             noteChange(square.at(k));
     std::uint16_t* sideCounts = counts();
+    // Bytewise: the low seven bits of each byte add without reaching the other byte, the top bit by parity.
     for (int k = 0; k < 8; ++k) {
-        const std::size_t index = square.at(k);
-        const std::uint16_t packed = sideCounts[index];
-        // Bytewise: the low seven bits of each byte add without reaching the other byte, the top bit by parity.
-        const auto sum = static_cast<std::uint16_t>((((packed & 0x7F7Fu) + (delta & 0x7F7Fu)) ^ ((packed ^ delta) & 0x8080u)));
-        sideCounts[index] = sum;
-        if (queueCandidates) {
-            if (static_cast<std::int8_t>(cells::positiveCount(sum)) >= 6)
-                enqueueCell(index);
-            if (static_cast<std::int8_t>(cells::negativeCount(sum)) >= 6)
-                enqueueCell(index);
-        }
+        const std::uint16_t packed = sideCounts[square.at(k)];
+        sideCounts[square.at(k)] =
+            static_cast<std::uint16_t>(((packed & 0x7F7Fu) + (delta & 0x7F7Fu)) ^ ((packed ^ delta) & 0x8080u));
     }
+    // Queuing reads no count it changes, so it can follow all eight.
+    if (queueCandidates)
+        for (int k = 0; k < 8; ++k) {
+            const std::uint16_t sum = sideCounts[square.at(k)];
+            if (static_cast<std::int8_t>(cells::positiveCount(sum)) >= 6)
+                enqueueCell(square.at(k));
+            if (static_cast<std::int8_t>(cells::negativeCount(sum)) >= 6)
+                enqueueCell(square.at(k));
+        }
 }
 
 void Segmenter::applySeeds(const Raster& seedMap) {

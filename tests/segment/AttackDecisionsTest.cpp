@@ -53,5 +53,35 @@ TEST(AttackDecisions, BothWaysGiveTheSameBits) {
 #endif
 }
 
+// Both ways of the distances on random rows, the attacker anywhere off the edge: the first and the
+// last column read their neighbours at the rows' very ends (the rows are exactly three pixels
+// wider than the attacker's reach, nothing after them), and channels at 0 and 255 give the largest
+// differences.
+TEST(AttackDecisions, BothWaysGiveTheSameDistances) {
+#if defined(__SSE2__)
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> bytes(0, 255);
+    for (const std::int32_t width : {3, 4, 5, 17}) {
+        std::vector<std::vector<std::uint8_t>> pixels(3, std::vector<std::uint8_t>(3 * static_cast<std::size_t>(width)));
+        for (int round = 0; round < 200; ++round) {
+            for (std::vector<std::uint8_t>& row : pixels)
+                for (std::uint8_t& byte : row)
+                    byte = static_cast<std::uint8_t>(round % 3 == 0 ? (bytes(random) & 1) * 255 : bytes(random));
+            const std::uint8_t* const rows[3] = {pixels[0].data(), pixels[1].data(), pixels[2].data()};
+            for (std::int32_t column = 1; column < width - 1; ++column) {
+                std::int32_t plain[8];
+                std::int32_t vector[8];
+                squaredDistancesPlain(rows, column, plain);
+                squaredDistancesVector(rows, column, vector);
+                for (int k = 0; k < 8; ++k)
+                    ASSERT_EQ(plain[k], vector[k]) << "width " << width << ", column " << column << ", neighbour " << k;
+            }
+        }
+    }
+#else
+    GTEST_SKIP() << "no vector way on this target";
+#endif
+}
+
 }  // namespace
 }  // namespace velmora::decisions
