@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -260,7 +261,9 @@ private:
         bool running = false;
         int tickCount = 0;
         std::int64_t generations = 0;
-        PreviewComposer composer;
+        // Empty until recorded: every press makes a step of two records, and building a composer's
+        // tables for each cost more than copying the dialog's.
+        std::optional<PreviewComposer> composer;
         std::array<bool, kControlCount> enabled{};
         std::array<const ui::Icon*, 8> icons{};
         std::array<int, 5> selections{};

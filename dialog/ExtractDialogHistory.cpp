@@ -140,7 +140,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     m_run.m_running = values.running;
     m_run.m_tickCount = values.tickCount;
     m_run.m_generations = values.generations;
-    m_composer = values.composer;
+    m_composer = *values.composer;
     const std::array<ControlRow, kControlCount> controls = controlRows();
     for (std::size_t i = 0; i < controls.size(); ++i)
         controls[i].window->enableWindow(values.enabled[i]);
