@@ -140,9 +140,6 @@ private:
     // cells of each row from firstRow to lastRow. A check per piece instead of several per cell.
     template <typename SpanOfRow>
     RecordedArea recordBrushArea(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span);
-    // The same for a disc within `bound` of (x, y), clipped to the brush's rows and columns.
-    RecordedArea recordDiscArea(std::int64_t x, std::int64_t y, std::int64_t bound, std::int64_t firstRow,
-                                std::int64_t lastRow, ColumnSpan columns);
     void recordAllBlocks();
     void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);

@@ -68,14 +68,6 @@ Segmenter::RecordedArea Segmenter::recordBrushArea(std::int64_t firstRow, std::i
     return RecordedArea(*this);
 }
 
-Segmenter::RecordedArea Segmenter::recordDiscArea(std::int64_t x, std::int64_t y, std::int64_t bound,
-                                                  std::int64_t firstRow, std::int64_t lastRow, ColumnSpan columns) {
-    return recordBrushArea(firstRow, lastRow, [&](std::int64_t row) {
-        const std::int64_t reach = chordReach(bound, row - y);
-        return ColumnSpan{std::max(x - reach, columns.first), std::min(x + reach, columns.last)};
-    });
-}
-
 void Segmenter::hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t radius) {
     const double value = button == 1 ? 1.0 : -1.0;
     const std::int64_t bound = discBound(radius);
@@ -83,7 +75,11 @@ void Segmenter::hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_height - 2);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 1);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_width - 2);
-    const RecordedArea recorded = recordDiscArea(x, y, bound, firstRow, lastRow, {firstColumn, lastColumn});
+    // Every cell of the disc is written: its pieces, and the ring's that its side counts reach, at once.
+    const RecordedArea recorded = recordBrushArea(firstRow, lastRow, [&](std::int64_t r) {
+        const std::int64_t reach = chordReach(bound, r - y);
+        return ColumnSpan{std::max(x - reach, firstColumn), std::min(x + reach, lastColumn)};
+    });
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)
@@ -106,6 +102,7 @@ void Segmenter::softBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_box.bottom);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, m_box.left);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_box.right);
+    // Every cell of the square is written: its pieces and the ring's it wakes, at once.
     const RecordedArea recorded = recordBrushArea(firstRow, lastRow, [&](std::int64_t) {
         return ColumnSpan{firstColumn, lastColumn};
     });
@@ -183,7 +180,7 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             signAt(row, column) =
                 strengthValue(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column))) > 0.0 ? 1
                                                                                                                   : 0;
-    const RecordedArea recorded = recordDiscArea(x, y, bound, firstRow, lastRow, {firstColumn, lastColumn});
+    // A dab flips a few cells of its disc at most: each is recorded as it first changes.
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)

@@ -1,5 +1,6 @@
-// A brush records the pieces it may change before it changes any, and then changes cells unchecked:
-// its record must still hold every cell it changed, at the image's edges and the tiles' too.
+// The hard and soft brushes record the pieces they may change before they change any and then
+// change cells unchecked, the boundary brush each cell as it flips: every brush's record must still
+// hold every cell it changed, at the image's edges and the tiles' too.
 #include "EngineFixture.h"
 
 #include <gtest/gtest.h>
