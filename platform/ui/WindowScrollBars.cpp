@@ -22,9 +22,6 @@ QScrollBar& barWidget(WindowImpl& impl, int bar) {
     if (state.widget == nullptr) {
         state.widget = new QScrollBar(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, impl.frame);
         state.widget->setFocusPolicy(Qt::NoFocus);
-        // The bar paints every pixel of its rectangle: the toolkit need not paint what lies under
-        // it (the frame, the dialog, the placeholder the view covers) whenever it changes.
-        state.widget->setAttribute(Qt::WA_OpaquePaintEvent);
         state.widget->hide();
         QWidget* frame = impl.frame;
         const auto find = [frame, bar]() -> ScrollBarState* {

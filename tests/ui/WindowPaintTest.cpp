@@ -141,32 +141,5 @@ TEST_F(WindowPaintTest, ScrollBarsTakeTheirPlaceFromTheClientAreaAndReportTheUse
     EXPECT_EQ(canvas.getClientRect(), (Rect{0, 0, 196, 96}));
 }
 
-// The window's bars are opaque to the toolkit, which then paints nothing under them: they must
-// cover every pixel of their rectangle themselves, at every thumb position, across and down.
-TEST_F(WindowPaintTest, AWindowsScrollBarsPaintEveryPixelOfTheirRectangle) {
-    ScrollInfo info;
-    info.mask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.max = 999;
-    info.page = 120;
-    for (const int which : {SB_HORZ, SB_VERT})
-        canvas.setScrollInfo(which, info);
-    const auto bars = topLevelWidget(top)->findChildren<QScrollBar*>();
-    ASSERT_EQ(bars.size(), 2);
-    for (const int position : {0, 440, 880})
-        for (QScrollBar* bar : bars) {
-            for (const int which : {SB_HORZ, SB_VERT})
-                canvas.setScrollPos(which, position);
-            const auto rendered = [bar](Qt::GlobalColor under) {
-                QImage image(bar->size(), QImage::Format_RGB32);
-                image.fill(under);
-                bar->render(&image, {}, {}, QWidget::RenderFlags());
-                return image;
-            };
-            EXPECT_EQ(rendered(Qt::magenta), rendered(Qt::green))
-                << (bar->orientation() == Qt::Horizontal ? "across" : "down") << " at " << position
-                << ": pixels the bar leaves to what lies under it";
-        }
-}
-
 }  // namespace
 }  // namespace velmora::ui::test
