@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -116,6 +117,32 @@ private:
             recordPiece(index >> kPieceShift);
     }
     void recordPiece(std::size_t piece);
+    // While it lives, cells change with no record check each: their pieces are recorded already.
+    class RecordedArea {
+    public:
+        explicit RecordedArea(Segmenter& engine)
+            : m_engine(engine), m_record(std::exchange(engine.m_record, nullptr)) {}
+        RecordedArea(const RecordedArea&) = delete;
+        RecordedArea& operator=(const RecordedArea&) = delete;
+        ~RecordedArea() { m_engine.m_record = m_record; }
+
+    private:
+        Segmenter& m_engine;
+        EngineRecord* m_record;
+    };
+    // A brush's cells in one row, first to last column; none when first is greater.
+    struct ColumnSpan {
+        std::int64_t first = 0;
+        std::int64_t last = -1;
+    };
+    // Before a brush changes anything: records the pieces of every cell within one row and column
+    // of its cells (as far as its side counts and woken neighbours reach), `span(row)` giving its
+    // cells of each row from firstRow to lastRow. A check per piece instead of several per cell.
+    template <typename SpanOfRow>
+    RecordedArea recordBrushArea(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span);
+    // The same for a disc within `bound` of (x, y), clipped to the brush's rows and columns.
+    RecordedArea recordDiscArea(std::int64_t x, std::int64_t y, std::int64_t bound, std::int64_t firstRow,
+                                std::int64_t lastRow, ColumnSpan columns);
     void recordAllBlocks();
     void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);
@@ -164,6 +191,42 @@ private:
                static_cast<std::size_t>(column & (cells::kTileColumns - 1));
     }
     std::size_t cellIndex(std::int32_t row, std::int32_t column) const { return rowIndex(row) + columnIndex(column); }
+    // A cell's 3 x 3 square as map indices: within one tile at fixed offsets from the cell, else each
+    // neighbour the sum of its row's and its column's part. `at(k)` is neighbour k's index.
+    struct TileSquare {
+        std::size_t centre;
+        std::size_t at(int k) const { return centre + static_cast<std::size_t>(cells::kInTileOffset[k]); }
+    };
+    struct SplitSquare {
+        std::size_t rows[3];
+        std::size_t columns[3];
+        std::size_t at(int k) const { return rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1]; }
+    };
+    SplitSquare splitSquare(std::int32_t row, std::int32_t column) const {
+        return {{rowIndex(row - 1), rowIndex(row), rowIndex(row + 1)},
+                {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)}};
+    }
+    // A square lies in at most four tiles, its corners'.
+    void ensureSquare(const TileSquare& square) const { ensureBlock(square.centre); }
+    void ensureSquare(const SplitSquare& square) const {
+        for (const std::size_t row : {square.rows[0], square.rows[2]})
+            for (const std::size_t column : {square.columns[0], square.columns[2]})
+                ensureBlock(row + column);
+    }
+    // The square's tiles and, for the record, its pieces, before any cell of it changes. A square
+    // lies in at most four pieces (two rows of a tile each), its corners'; inside one tile, those of
+    // the rows above and below it.
+    void prepareSquare(const TileSquare& square) {
+        ensureSquare(square);
+        noteChange(square.centre - cells::kTileColumns);
+        noteChange(square.centre + cells::kTileColumns);
+    }
+    void prepareSquare(const SplitSquare& square) {
+        ensureSquare(square);
+        for (const std::size_t row : {square.rows[0], square.rows[2]})
+            for (const std::size_t column : {square.columns[0], square.columns[2]})
+                noteChange(row + column);
+    }
     CellPos cellAt(std::size_t index) const {
         // In 32 bits, which divide faster: indices are CellIndex values.
         const auto tile = static_cast<std::uint32_t>(index >> kBlockShift);
@@ -195,9 +258,13 @@ private:
     }
     void writeLabel(std::int32_t row, std::int32_t column, double newStrength) {
         noteChange(cellIndex(row, column));
+        tellLabel(row, column, newStrength, labelsMatch() ? m_labels->rows.get() : nullptr);
+    }
+    // The label of a cell whose piece the record holds already; `labelRows` null writes none.
+    void tellLabel(std::int32_t row, std::int32_t column, double newStrength, std::uint8_t* const* labelRows) {
         const std::uint8_t label = newStrength > 0.0 ? 1 : 0;
-        if (labelsMatch())
-            m_labels->rows[row][column] = label;
+        if (labelRows != nullptr)
+            labelRows[row][column] = label;
         if (m_changeListener != nullptr)
             m_changeListener->invoke(row, column, label);
     }
@@ -206,14 +273,24 @@ private:
     void setFrame(const CellBox& rectangle);
     void updateSideCounts(std::int32_t row, std::int32_t column, double newStrength, double oldStrength,
                           bool queueCandidates);
+    // The same for the cell at `index`, whose row and column are given.
+    void updateSideCountsAt(std::size_t index, std::int32_t row, std::int32_t column, double newStrength,
+                            double oldStrength, bool queueCandidates);
+    template <typename Square>
+    void addSideCounts(const Square& square, std::uint16_t delta, bool queueCandidates);
     int enemyCount(std::int32_t row, std::int32_t column, double strength) const;
 
-    bool onImageEdge(std::int32_t row, std::int32_t column) const;
+    bool onImageEdge(std::int32_t row, std::int32_t column) const {
+        return row < 1 || column < 1 || row > m_height - 2 || column > m_width - 2;
+    }
     void takeSnapshots(const CellList& processed, std::int32_t count);
     void clearQueuedMarks(const CellList& processed, std::int32_t count);
     bool smoothingRule(std::int32_t row, std::int32_t column, double s);
-    void attack(std::int32_t row, std::int32_t column, double s);
-    void prefetchCell(CellPos cell, std::uint8_t* const* labelRows) const;
+    void attack(std::size_t index, std::int32_t row, std::int32_t column, double s, std::uint8_t* const* labelRows);
+    template <typename Square>
+    void attackSquare(const Square& square, std::int32_t row, std::int32_t column, double s,
+                      std::uint8_t* const* labelRows);
+    void prefetchCell(std::size_t index, CellPos cell, std::uint8_t* const* labelRows) const;
 
     ViewListener* m_changeListener = nullptr;
     std::int32_t m_width = 1;

@@ -29,6 +29,16 @@ inline constexpr std::int32_t kTileRows = 1 << kTileRowShift;
 inline constexpr unsigned kTileShift = kTileColumnShift + kTileRowShift;
 inline constexpr std::size_t kTileCells = std::size_t{1} << kTileShift;
 
+// A cell off its tile's edge has its 3 x 3 square in its own tile, its neighbours at these offsets
+// from its index (in the neighbour order): no row or column arithmetic, one tile to fill.
+inline constexpr std::ptrdiff_t kInTileOffset[8] = {-1, -kTileColumns - 1, -kTileColumns, -kTileColumns + 1,
+                                                    +1, kTileColumns + 1,  kTileColumns,  kTileColumns - 1};
+constexpr bool squareInTile(std::size_t index) {
+    const std::size_t column = index & (kTileColumns - 1);
+    const std::size_t row = index >> kTileColumnShift & (kTileRows - 1);
+    return column - 1 < kTileColumns - 2 && row - 1 < kTileRows - 2;
+}
+
 // The byte the engine keeps for every cell: the seeding's class of the cell (what it holds until
 // the automaton first reaches its block) in the low two bits, the cell's queued mark above them.
 inline constexpr std::uint8_t kClassMask = 3;

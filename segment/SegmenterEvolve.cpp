@@ -1,5 +1,6 @@
 #include "segment/Segmenter.h"
 
+#include "segment/AttackDecisions.h"
 #include "segment/SegmenterCells.h"
 
 #include <algorithm>
@@ -9,26 +10,24 @@ namespace velmora {
 
 namespace {
 
-// 1 / (3 * 255^2): the squared colour distance of black and white weakens an attack to nothing.
-constexpr double kColourWeight = 5.126233499935922e-06;
 constexpr int kEnemyThreshold = 6;
 constexpr std::uint8_t kWaitLimit = 2;
 constexpr double kFlipCeiling = 1.0;
 constexpr std::int32_t kPrefetchAhead = 16;
 
-}  // namespace
-
-bool Segmenter::onImageEdge(std::int32_t row, std::int32_t column) const {
-    return row < 1 || column < 1 || row > m_height - 2 || column > m_width - 2;
-}
-
-int Segmenter::enemyCount(std::int32_t row, std::int32_t column, double strength) const {
-    const std::uint16_t packed = countsSnapshot()[cellIndex(row, column)];
+// The neighbours of the other sign than `strength` among the packed counts.
+int enemies(std::uint16_t packed, double strength) {
     if (strength < 0.0)
         return cells::positiveCount(packed);
     if (strength > 0.0)
         return cells::negativeCount(packed);
     return 0;
+}
+
+}  // namespace
+
+int Segmenter::enemyCount(std::int32_t row, std::int32_t column, double strength) const {
+    return enemies(countsSnapshot()[cellIndex(row, column)], strength);
 }
 
 // A generation reads the queued snapshot only at the cells it processes and the side-count
@@ -68,15 +67,25 @@ void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) 
 // An attack waits on the memory of its square of cells, which lie scattered along the band: a
 // hint of what the cell this many entries ahead will read hides most of that wait. A hint changes
 // no result.
-void Segmenter::prefetchCell(CellPos cell, std::uint8_t* const* labelRows) const {
+// Within a tile the maps' rows above and below a cell lie a tile row's cells away from it.
+void Segmenter::prefetchCell(std::size_t index, CellPos cell, std::uint8_t* const* labelRows) const {
     if (onImageEdge(cell.row, cell.column))
         return;
-    for (const std::int32_t row : {cell.row - 1, cell.row, cell.row + 1}) {
-        const std::size_t centre = rowIndex(row) + columnIndex(cell.column);
-        __builtin_prefetch(strengths() + centre);
-        __builtin_prefetch(counts() + centre);
-        __builtin_prefetch(m_seeded.block() + centre);
-        __builtin_prefetch(m_image->rows[row] + 3 * static_cast<std::size_t>(cell.column));
+    const std::size_t tileRow = index >> cells::kTileColumnShift & (cells::kTileRows - 1);
+    const std::size_t centres[3] = {
+        tileRow != 0 ? index - cells::kTileColumns : cellIndex(cell.row - 1, cell.column), index,
+        tileRow != cells::kTileRows - 1 ? index + cells::kTileColumns : cellIndex(cell.row + 1, cell.column)};
+    const double* strength = strengths();
+    const std::uint16_t* sideCounts = counts();
+    const std::uint8_t* seeded = m_seeded.block();
+    std::uint8_t* const* pixelRows = m_image->rows.get();
+    const auto pixel = 3 * static_cast<std::size_t>(cell.column);
+    for (int i = 0; i < 3; ++i) {
+        const std::int32_t row = cell.row - 1 + i;
+        __builtin_prefetch(strength + centres[i]);
+        __builtin_prefetch(sideCounts + centres[i]);
+        __builtin_prefetch(seeded + centres[i]);
+        __builtin_prefetch(pixelRows[row] + pixel);
         if (labelRows != nullptr)
             __builtin_prefetch(labelRows[row] + cell.column);
     }
@@ -97,9 +106,10 @@ void Segmenter::evolve() {
     static_assert((kPrefetchAhead & (kPrefetchAhead - 1)) == 0);
     CellPos ahead[kPrefetchAhead];
     const auto place = [&](std::int32_t entry) {
-        const CellPos cell = cellAt(processed[static_cast<std::size_t>(entry)]);
+        const std::size_t index = processed[static_cast<std::size_t>(entry)];
+        const CellPos cell = cellAt(index);
         ahead[entry & (kPrefetchAhead - 1)] = cell;
-        prefetchCell(cell, labelRows);
+        prefetchCell(index, cell, labelRows);
     };
     for (std::int32_t i = 0; i < std::min(count, kPrefetchAhead); ++i)
         place(i);
@@ -115,7 +125,7 @@ void Segmenter::evolve() {
         const double s = strengthCell(index);
         if (m_smoothing && s != 0.0 && smoothingRule(cell.row, cell.column, s))
             continue;
-        attack(cell.row, cell.column, s);
+        attack(index, cell.row, cell.column, s, labelRows);
     }
     m_pendingCount = m_fillCount;
 }
@@ -145,59 +155,51 @@ bool Segmenter::smoothingRule(std::int32_t row, std::int32_t column, double s) {
     return true;
 }
 
+void Segmenter::attack(std::size_t index, std::int32_t row, std::int32_t column, double s,
+                       std::uint8_t* const* labelRows) {
+    if (cells::squareInTile(index))
+        attackSquare(TileSquare{index}, row, column, s, labelRows);
+    else
+        attackSquare(splitSquare(row, column), row, column, s, labelRows);
+}
+
 // A conquest writes its target's strength, label and queued mark and the live side counts around
 // it; the decisions read only the targets' strengths, the pixels and the count snapshot. So all
 // eight decisions are taken first, without branching on the data, and the conquests are then made
-// in the neighbour order, as deciding and conquering target by target would.
-void Segmenter::attack(std::int32_t row, std::int32_t column, double s) {
+// in the neighbour order, as deciding and conquering target by target would. The square's pieces
+// are noted once for every cell of it that changes.
+template <typename Square>
+void Segmenter::attackSquare(const Square& square, std::int32_t row, std::int32_t column, double s,
+                             std::uint8_t* const* labelRows) {
+    prepareSquare(square);
     const double magnitude = std::fabs(s);
-    const std::size_t rows[3] = {rowIndex(row - 1), rowIndex(row), rowIndex(row + 1)};
-    const std::size_t columns[3] = {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)};
-    // The square's tiles and pieces: a 3 x 3 square lies in at most four tiles, and in at most four
-    // pieces (two rows of a tile each), its corners'.
-    for (const std::size_t corner :
-         {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]}) {
-        ensureBlock(corner);
-        noteChange(corner);
-    }
     const double* strength = strengths();
     const std::uint8_t* const pixelRows[3] = {m_image->rows[row - 1], m_image->rows[row], m_image->rows[row + 1]};
-    const std::uint8_t* attacker = pixelRows[1] + 3 * static_cast<std::size_t>(column);
     double old[8];
+    for (int k = 0; k < 8; ++k)
+        old[k] = strength[square.at(k)];
+    std::int32_t distance[8];
+    decisions::squaredDistances(pixelRows, column, distance);
     double force[8];
-    unsigned winners = 0;
-    for (int k = 0; k < 8; ++k) {
-        const std::int32_t targetColumn = column + cells::kColumnOffset[k];
-        const double t = strength[rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1]];
-        const std::uint8_t* defender = pixelRows[cells::kRowOffset[k] + 1] + 3 * static_cast<std::size_t>(targetColumn);
-        const int d0 = attacker[0] - defender[0];
-        const int d1 = attacker[1] - defender[1];
-        const int d2 = attacker[2] - defender[2];
-        const int distanceSq = d0 * d0 + d1 * d1 + d2 * d2;
-        const double g = 1.0 - distanceSq * kColourWeight;
-        // Only strictly weaker cells can be conquered, and only by a force greater than their strength.
-        const bool wins = (std::fabs(t) < magnitude) & (std::fabs(g * magnitude) > std::fabs(t));
-        old[k] = t;
-        force[k] = g * magnitude;
-        winners |= static_cast<unsigned>(wins) << k;
-    }
+    unsigned winners = decisions::decide(old, distance, magnitude, force);
     if (m_smoothing)
         for (unsigned k = 0; k < 8; ++k)
             if ((winners >> k & 1u) != 0 && old[k] * s < 0.0 &&
-                enemyCount(row + cells::kRowOffset[k], column + cells::kColumnOffset[k], s) >= kEnemyThreshold)
+                enemies(countsSnapshot()[square.at(static_cast<int>(k))], s) >= kEnemyThreshold)
                 winners &= ~(1u << k);
+    double* written = strengths();
     for (; winners != 0; winners &= winners - 1) {
-        const auto k = static_cast<unsigned>(__builtin_ctz(winners));
-        const std::int32_t targetRow = row + cells::kRowOffset[k];
-        const std::int32_t targetColumn = column + cells::kColumnOffset[k];
+        const auto k = static_cast<int>(__builtin_ctz(winners));
         const double t = old[k];
         const double conquered = s < 0.0 ? -force[k] : force[k];
-        const std::size_t target = rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1];
-        strengths()[target] = conquered;
+        const std::size_t target = square.at(k);
+        written[target] = conquered;
         // A conquest that keeps the sign changes no label and no side count.
         if (!(t * s > 0.0)) {
-            writeLabel(targetRow, targetColumn, conquered);
-            updateSideCounts(targetRow, targetColumn, s, t, m_smoothing);
+            const std::int32_t targetRow = row + cells::kRowOffset[k];
+            const std::int32_t targetColumn = column + cells::kColumnOffset[k];
+            tellLabel(targetRow, targetColumn, conquered, labelRows);
+            updateSideCountsAt(target, targetRow, targetColumn, s, t, m_smoothing);
         }
         enqueueCell(target);
     }

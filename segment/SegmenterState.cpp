@@ -152,31 +152,46 @@ void Segmenter::setFrame(const CellBox& rectangle) {
 
 void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double newStrength, double oldStrength,
                                  bool queueCandidates) {
+    updateSideCountsAt(cellIndex(row, column), row, column, newStrength, oldStrength, queueCandidates);
+}
+
+void Segmenter::updateSideCountsAt(std::size_t index, std::int32_t row, std::int32_t column, double newStrength,
+                                   double oldStrength, bool queueCandidates) {
     if (newStrength * oldStrength > 0.0)
         return;
     const int positiveDelta = (newStrength > 0.0 ? 1 : 0) - (oldStrength > 0.0 ? 1 : 0);
     const int negativeDelta = (newStrength < 0.0 ? 1 : 0) - (oldStrength < 0.0 ? 1 : 0);
-    // The square's indices once, its tiles by their corners (a 3 x 3 square lies in at most four).
-    const std::size_t rows[3] = {rowIndex(row - 1), rowIndex(row), rowIndex(row + 1)};
-    const std::size_t columns[3] = {columnIndex(column - 1), columnIndex(column), columnIndex(column + 1)};
-    for (const std::size_t corner :
-         {rows[0] + columns[0], rows[0] + columns[2], rows[2] + columns[0], rows[2] + columns[2]})
-        ensureBlock(corner);
+    const auto delta = cells::packCounts(static_cast<std::uint8_t>(positiveDelta), static_cast<std::uint8_t>(negativeDelta));
+    if (cells::squareInTile(index))
+        addSideCounts(TileSquare{index}, delta, queueCandidates);
+    else
+        addSideCounts(splitSquare(row, column), delta, queueCandidates);
+}
+
+// Adds `delta` to the packed counts of the square's eight cells, each byte on its own.
+template <typename Square>
+void Segmenter::addSideCounts(const Square& square, std::uint16_t delta, bool queueCandidates) {
+    ensureSquare(square);
+    // The pieces in the order the cells change, as cell by cell.
+    if (m_record != nullptr)
+        for (int k = 0; k < 8; ++k)
+            noteChange(square.at(k));
     std::uint16_t* sideCounts = counts();
+    // Bytewise: the low seven bits of each byte add without reaching the other byte, the top bit by parity.
     for (int k = 0; k < 8; ++k) {
-        const std::size_t index = rows[cells::kRowOffset[k] + 1] + columns[cells::kColumnOffset[k] + 1];
-        noteChange(index);
-        std::uint16_t& packed = sideCounts[index];
-        const auto positive = static_cast<std::uint8_t>(cells::positiveCount(packed) + positiveDelta);
-        const auto negative = static_cast<std::uint8_t>(cells::negativeCount(packed) + negativeDelta);
-        packed = cells::packCounts(positive, negative);
-        if (queueCandidates) {
-            if (static_cast<std::int8_t>(positive) >= 6)
-                enqueueCell(index);
-            if (static_cast<std::int8_t>(negative) >= 6)
-                enqueueCell(index);
-        }
+        const std::uint16_t packed = sideCounts[square.at(k)];
+        sideCounts[square.at(k)] =
+            static_cast<std::uint16_t>(((packed & 0x7F7Fu) + (delta & 0x7F7Fu)) ^ ((packed ^ delta) & 0x8080u));
     }
+    // Queuing reads no count it changes, so it can follow all eight.
+    if (queueCandidates)
+        for (int k = 0; k < 8; ++k) {
+            const std::uint16_t sum = sideCounts[square.at(k)];
+            if (static_cast<std::int8_t>(cells::positiveCount(sum)) >= 6)
+                enqueueCell(square.at(k));
+            if (static_cast<std::int8_t>(cells::negativeCount(sum)) >= 6)
+                enqueueCell(square.at(k));
+        }
 }
 
 void Segmenter::applySeeds(const Raster& seedMap) {
