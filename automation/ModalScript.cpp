@@ -22,6 +22,7 @@ ModalScript::ModalScript(std::function<QWidget*()> findDialog, std::vector<Actio
     : m_findDialog(std::move(findDialog)), m_actions(std::move(actions)) {}
 
 void ModalScript::armForNextRun() {
+    m_played = true;
     m_problem.clear();
     m_lineTimes.clear();
     m_armed.start();
@@ -32,13 +33,21 @@ void ModalScript::play() {
     QPointer<QWidget> dialog = m_findDialog();
     m_openingMilliseconds = static_cast<double>(m_armed.nsecsElapsed()) / 1e6;
     SessionPlayer player(dialog.data());
-    player.play(m_actions, m_problem);
+    m_played = player.play(m_actions, m_problem);
     m_lineTimes = player.lineTimes();
-    if (m_problem.empty() && stillOpen(dialog) && !hasDisplay())
+    if (m_played && stillOpen(dialog) && !hasDisplay()) {
+        m_played = false;
         m_problem = std::to_string(m_actions.empty() ? 0 : m_actions.back().line) +
                     ": the script ended with the dialog still open";
-    if (!m_problem.empty() && stillOpen(dialog))
+    }
+    if (!m_played && stillOpen(dialog))
         dialog->close();
+}
+
+bool ModalScript::played(std::string& problem) const {
+    if (!m_played)
+        problem = m_problem;
+    return m_played;
 }
 
 QWidget* ModalScript::modalWindowPublishing(const char* name) {

@@ -25,9 +25,9 @@ public:
 
     void armForNextRun();
 
-    // After the run: "LINE: problem" (for a dialog left open headless, the script's last line), or
-    // empty.
-    const std::string& problem() const { return m_problem; }
+    // After the run: true when the script played every line and, headless, left the dialog closed;
+    // false with "LINE: problem" otherwise (for a dialog left open headless, the script's last line).
+    bool played(std::string& problem) const;
     // How long each line took, and the script's opening: from arming to the dialog's first line.
     const std::vector<SessionPlayer::LineTime>& lineTimes() const { return m_lineTimes; }
     double openingMilliseconds() const { return m_openingMilliseconds; }
@@ -41,6 +41,7 @@ private:
 
     std::function<QWidget*()> m_findDialog;
     std::vector<Action> m_actions;
+    bool m_played = true;
     std::string m_problem;
     std::vector<SessionPlayer::LineTime> m_lineTimes;
     QElapsedTimer m_armed;

@@ -103,7 +103,7 @@ void ExtractDialog::rebuildImages() {
     m_extractedImage.copyFrom(source);
     for (ImageJournal& journal : m_undo.m_journals)
         journal.forgetUnchanged();
-    m_fillMarked = false;
+    m_marks.m_fillMarked = false;
     invalidateShownComposition();
 }
 
@@ -161,7 +161,7 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
         ui::ddxControl(exchange, row.id, *row.window);
     ui::ddxCheck(exchange, res::kIdShowHighlight, m_preview.m_showHighlight);
     ui::ddxCheck(exchange, res::kIdShowFill, m_preview.m_showFill);
-    ui::ddxText(exchange, res::kIdHintLine, m_hintText);
+    ui::ddxText(exchange, res::kIdHintLine, m_hint.m_hintText);
     ui::ddxCheck(exchange, res::kIdInvertMask, m_preview.m_invertMask);
     ui::ddxCheck(exchange, res::kIdWithSmoothing, m_run.m_withSmoothing);
     if (exchange.saving()) {
@@ -173,11 +173,11 @@ void ExtractDialog::doDataExchange(ui::DataExchange& exchange) {
 bool ExtractDialog::onInitDialog() {
     m_windowState = {};
     m_keys = {};
-    m_haveHighlight = false;
+    m_marks.m_haveHighlight = false;
     m_preview.m_showMode = kShowOriginal;
-    m_workflowStep = StepUnmarked;
-    m_hintIndex = HintWorkflow;
-    m_hoverTool = ToolNone;
+    m_marks.m_workflowStep = StepUnmarked;
+    m_hint.m_hintIndex = HintWorkflow;
+    m_hint.m_hoverTool = ToolNone;
     m_tool = ToolHighlighter;
 
     Dialog::onInitDialog();
@@ -193,11 +193,11 @@ bool ExtractDialog::onInitDialog() {
     m_view.m_paintListener = m_listeners[kPaintListener];
     m_view.m_wheelListener = m_listeners[kWheelListener];
 
-    setButtonIcon(m_highlighterButton, res::kHighlighterIcon);
-    setButtonIcon(m_fillButton, res::kFillDisabledIcon);
-    setButtonIcon(m_eraserButton, res::kEraserDisabledIcon);
-    setButtonIcon(m_zoomButton, res::kZoomIcon);
-    setButtonIcon(m_handButton, res::kHandIcon);
+    // Each button opens with the icon of its opening state, disabled where the tool can be; the
+    // brushes' icons follow below, once their buttons are disabled.
+    for (const ToolRow& row : kTools)
+        if (!row.isBrush)
+            setButtonIcon(toolButton(row.tool), row.disabledIcon != kNoResource ? row.disabledIcon : row.normalIcon);
     setIcon(ui::loadIcon(res::kDialogIcon), true);
 
     fillCombos();

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -69,10 +70,10 @@ public:
     const ColorImage& extractedImage() const { return m_extractedImage; }
     const ColorImage& markMap() const { return m_markMap; }
     const ImageView& view() const { return m_view; }
-    const std::string& hintText() const { return m_hintText; }
+    const std::string& hintText() const { return m_hint.m_hintText; }
     ToolId tool() const { return m_tool; }
     int pressure() const { return m_pressure; }
-    WorkflowStep workflowStep() const { return m_workflowStep; }
+    WorkflowStep workflowStep() const { return m_marks.m_workflowStep; }
     bool running() const { return m_run.m_running; }
     bool canUndo() const { return m_undo.m_history.canUndo(); }
     bool canRedo() const { return m_undo.m_history.canRedo(); }
@@ -260,7 +261,9 @@ private:
         bool running = false;
         int tickCount = 0;
         std::int64_t generations = 0;
-        PreviewComposer composer;
+        // Empty until recorded: every press makes a step of two records, and building a composer's
+        // tables for each cost more than copying the dialog's.
+        std::optional<PreviewComposer> composer;
         std::array<bool, kControlCount> enabled{};
         std::array<const ui::Icon*, 8> icons{};
         std::array<int, 5> selections{};
@@ -328,7 +331,6 @@ private:
     HoverButton m_highlighterButton;
 
     AnchorLayout m_layout;
-    std::string m_hintText;
     ColorImage m_markedImage;
     ColorImage m_markMap;
     ColorImage m_seedMap;
@@ -365,12 +367,21 @@ private:
         // composed, a box for each stroke that meets no other), so that a stroke's posted click
         // composes them alone; none when that is not known.
         std::vector<ui::Rect> m_staleAreas;
+        // Image pixels whose labels changed since the box was last taken for a repaint.
+        ui::Rect m_labelChangeBox;
     };
     PreviewState m_preview;
-    // Image pixels whose labels changed since the box was last taken.
-    ui::Rect m_labelChangeBox;
-    // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
-    bool m_fillMarked = false;
+    // How far the marks have come. Each is put back by what changes it: the step and the highlight
+    // at each run's opening, the fill with the images.
+    struct MarksState {
+        // 0 to 4: what the workflow hint asks for next.
+        WorkflowStep m_workflowStep = StepUnmarked;
+        // A highlight stroke has enabled the Fill and Eraser tools.
+        bool m_haveHighlight = false;
+        // Some pixel may hold a fill mark; clearFill has nothing to do otherwise.
+        bool m_fillMarked = false;
+    };
+    MarksState m_marks;
 
     ToolId m_tool = ToolHighlighter;
     int m_pressure = 3;
@@ -388,11 +399,17 @@ private:
     // Shift as its last key message left it, for Ctrl+Shift+Z; unlike the held keys' modes it
     // carries over into the next run.
     bool m_shiftDown = false;
-    int m_hoverTool = ToolNone;
-    HintId m_hintIndex = HintWorkflow;
-    bool m_hoverHintShown = false;
-    WorkflowStep m_workflowStep = StepUnmarked;
-    bool m_haveHighlight = false;
+    // The hint line and the hover that chose its hint.
+    struct HintState {
+        // Exchanged with the hint line.
+        std::string m_hintText;
+        HintId m_hintIndex = HintWorkflow;
+        // A control's hint is on show, which the pointer's move onto the dialog itself takes away.
+        bool m_hoverHintShown = false;
+        // The tool whose button shows its hover icon; ToolNone for none.
+        int m_hoverTool = ToolNone;
+    };
+    HintState m_hint;
     // The pointer over the view: the cursor a busy spell put aside, and the brush outline that
     // stands in for the cursor.
     struct CursorState {

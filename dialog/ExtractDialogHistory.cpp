@@ -87,10 +87,10 @@ ExtractDialog::DialogValues ExtractDialog::currentValues() {
     values.invertMask = m_preview.m_invertMask;
     values.withSmoothing = m_run.m_withSmoothing;
     values.tool = m_tool;
-    values.workflowStep = m_workflowStep;
-    values.haveHighlight = m_haveHighlight;
+    values.workflowStep = m_marks.m_workflowStep;
+    values.haveHighlight = m_marks.m_haveHighlight;
     values.engineSeeded = m_run.m_engineSeeded;
-    values.fillMarked = m_fillMarked;
+    values.fillMarked = m_marks.m_fillMarked;
     values.shownValid = m_preview.m_shownComposition.valid;
     values.shownMode = m_preview.m_shownComposition.mode;
     values.shownHighlight = m_preview.m_shownComposition.highlight;
@@ -124,10 +124,10 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     m_preview.m_showFill = values.showFill;
     m_preview.m_invertMask = values.invertMask;
     m_run.m_withSmoothing = values.withSmoothing;
-    m_workflowStep = values.workflowStep;
-    m_haveHighlight = values.haveHighlight;
+    m_marks.m_workflowStep = values.workflowStep;
+    m_marks.m_haveHighlight = values.haveHighlight;
     m_run.m_engineSeeded = values.engineSeeded;
-    m_fillMarked = values.fillMarked;
+    m_marks.m_fillMarked = values.fillMarked;
     m_preview.m_shownComposition = {values.shownValid, values.shownMode, values.shownHighlight, values.shownFill};
     m_preview.m_staleAreas.clear();
     m_preview.m_highlightColor = values.highlightColor;
@@ -140,7 +140,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     m_run.m_running = values.running;
     m_run.m_tickCount = values.tickCount;
     m_run.m_generations = values.generations;
-    m_composer = values.composer;
+    m_composer = *values.composer;
     const std::array<ControlRow, kControlCount> controls = controlRows();
     for (std::size_t i = 0; i < controls.size(); ++i)
         controls[i].window->enableWindow(values.enabled[i]);
@@ -150,7 +150,7 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     restoreTool(values);
     // The members go back into the check boxes, and the workflow hint follows the step unless a
     // control's hint is on show for the control under the mouse.
-    if (m_hintIndex == HintWorkflow)
+    if (m_hint.m_hintIndex == HintWorkflow)
         setHint(HintWorkflow);
     else
         updateData(false);

@@ -52,7 +52,7 @@ void ExtractDialog::onKey(int virtualKey, bool down) {
         }
     } else if (virtualKey == static_cast<int>(ui::VK_SPACE)) {
         if (!m_keys.m_handOverride) {
-            applyToolCursor(ui::loadCursor(res::kHandCursor));
+            applyToolCursor(ui::loadCursor(kTools[ToolHand].cursor));
             m_keys.m_handOverride = true;
         }
     } else if (m_keys.m_ctrlDown && virtualKey >= 'A' && virtualKey <= 'Z') {
@@ -120,25 +120,25 @@ HoverReporter* ExtractDialog::hoverControlOfHint(HintId hint) { return controlOf
 // A control's hint leaves the hint line and re-arms its control together.
 void ExtractDialog::setHint(HintId index) {
     if (index != HintWorkflow)
-        m_hoverHintShown = true;
-    if (m_hintIndex != HintWorkflow && m_hintIndex != index)
-        if (HoverReporter* control = hoverControlOfHint(m_hintIndex))
+        m_hint.m_hoverHintShown = true;
+    if (m_hint.m_hintIndex != HintWorkflow && m_hint.m_hintIndex != index)
+        if (HoverReporter* control = hoverControlOfHint(m_hint.m_hintIndex))
             control->arm();
-    m_hintText = std::string(velmora::hintText(index, m_workflowStep));
-    m_hintIndex = index;
+    m_hint.m_hintText = std::string(velmora::hintText(index, m_marks.m_workflowStep));
+    m_hint.m_hintIndex = index;
     updateData(false);
 }
 
 void ExtractDialog::setHoverTool(int tool) {
-    if (m_hoverTool == ToolNone) {
-        m_hoverTool = tool;
+    if (m_hint.m_hoverTool == ToolNone) {
+        m_hint.m_hoverTool = tool;
         if (tool >= 0 && tool < ToolNone)
             setButtonIcon(toolButton(static_cast<ToolId>(tool)), kTools[tool].hoverIcon);
         return;
     }
-    const auto lit = static_cast<ToolId>(m_hoverTool);
+    const auto lit = static_cast<ToolId>(m_hint.m_hoverTool);
     setButtonIcon(toolButton(lit), lit == m_tool ? kTools[lit].selectedIcon : kTools[lit].normalIcon);
-    m_hoverTool = ToolNone;
+    m_hint.m_hoverTool = ToolNone;
 }
 
 void ExtractDialog::onControlHover(int controlId) {
@@ -151,8 +151,8 @@ void ExtractDialog::onControlHover(int controlId) {
 
 // The pointer over the dialog itself, outside every child window.
 void ExtractDialog::onMouseMove(unsigned flags, ui::Point) {
-    if (m_hoverHintShown) {
-        m_hoverHintShown = false;
+    if (m_hint.m_hoverHintShown) {
+        m_hint.m_hoverHintShown = false;
         setHoverTool(ToolNone);
         setHint(HintWorkflow);
     }

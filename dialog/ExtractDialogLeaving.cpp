@@ -27,9 +27,9 @@ void ExtractDialog::onCancel() {
 void ExtractDialog::reset() {
     onHighlighterTool();
     m_tool = ToolHighlighter;
-    m_hoverTool = ToolNone;
+    m_hint.m_hoverTool = ToolNone;
     rebuildImages();
-    m_workflowStep = StepUnmarked;
+    m_marks.m_workflowStep = StepUnmarked;
     setHint(HintWorkflow);
     enableTool(ToolFill, false);
     enableTool(ToolEraser, false);
@@ -47,7 +47,7 @@ void ExtractDialog::reset() {
     m_showLabel.enableWindow(false);
     m_displayCombo.setCurSel(kOpeningDisplay);
     onDisplay();
-    m_haveHighlight = false;
+    m_marks.m_haveHighlight = false;
     m_run.m_running = false;
     // The segmentation on show is gone; an OK from here on seeds the engine from the new marks.
     m_run.m_engineSeeded = false;

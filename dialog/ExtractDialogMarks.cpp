@@ -20,7 +20,7 @@ void ExtractDialog::beginStroke(double x, double y, int button) {
     m_stroke.m_strokeRadius = brushRadius();
     const double bound = (m_stroke.m_strokeRadius + 0.5) * (m_stroke.m_strokeRadius + 0.5);
     m_stroke.m_strokeRadiusSq = static_cast<int>(bound);
-    m_labelChangeBox = {};
+    m_preview.m_labelChangeBox = {};
     paintDab(m_stroke.m_lastX, m_stroke.m_lastY, m_stroke.m_strokeButton);
     invalidateStrokeBox(dabBox(m_stroke.m_lastX, m_stroke.m_lastY));
 }
@@ -107,15 +107,15 @@ void ExtractDialog::highlightDab(std::int32_t x, std::int32_t y) {
         m_preview.m_showHighlight = 1;
         m_composer.setShowHighlight(true);
     }
-    if (!m_haveHighlight) {
-        m_haveHighlight = true;
+    if (!m_marks.m_haveHighlight) {
+        m_marks.m_haveHighlight = true;
         enableTool(ToolFill, true);
         enableTool(ToolEraser, true);
-        m_workflowStep = StepHighlighted;
+        m_marks.m_workflowStep = StepHighlighted;
         setHint(HintWorkflow);
     }
-    if (m_workflowStep != StepHighlighted) {
-        m_workflowStep = StepHighlighted;
+    if (m_marks.m_workflowStep != StepHighlighted) {
+        m_marks.m_workflowStep = StepHighlighted;
         setHint(HintWorkflow);
     }
 }
@@ -140,9 +140,9 @@ void ExtractDialog::eraseDab(std::int32_t x, std::int32_t y) {
 
 void ExtractDialog::clearFill() {
     m_segmentButton.enableWindow(false);
-    if (!m_fillMarked)
+    if (!m_marks.m_fillMarked)
         return;
-    m_fillMarked = false;
+    m_marks.m_fillMarked = false;
     if (m_preview.m_showMode == kShowExtracted)
         invalidateShownComposition();
     m_view.invalidate(false);
@@ -169,7 +169,7 @@ void ExtractDialog::fillRegion(std::int32_t row, std::int32_t column) {
     if (result == FillResult::Nothing)
         return;
     if (result == FillResult::Filled)
-        m_fillMarked = true;
+        m_marks.m_fillMarked = true;
     composeMarked();
     afterFill(result == FillResult::Filled);
 }
@@ -186,14 +186,14 @@ void ExtractDialog::afterFill(bool filled) {
     if (ready) {
         m_segmentButton.enableWindow(true);
         m_okButton.enableWindow(true);
-        if (m_workflowStep == StepFillReady)
+        if (m_marks.m_workflowStep == StepFillReady)
             return;
-        m_workflowStep = StepFillReady;
+        m_marks.m_workflowStep = StepFillReady;
     } else {
         m_segmentButton.enableWindow(false);
         if (!m_run.m_engineSeeded)
             m_okButton.enableWindow(false);
-        m_workflowStep = filled ? StepFillLeaked : StepHighlighted;
+        m_marks.m_workflowStep = filled ? StepFillLeaked : StepHighlighted;
     }
     setHint(HintWorkflow);
 }

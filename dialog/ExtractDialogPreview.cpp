@@ -190,7 +190,7 @@ void ExtractDialog::onLabelChanged(int row, int column, int label) {
     m_undo.m_journals[kExtractedJournal].touch(row, column);
     m_composer.updateExtractedPixel(*m_sourceImage, m_markMap, row, column, static_cast<std::uint8_t>(label),
                                     m_extractedImage);
-    m_labelChangeBox = bounds(m_labelChangeBox, {column, row, column + 1, row + 1});
+    m_preview.m_labelChangeBox = bounds(m_preview.m_labelChangeBox, {column, row, column + 1, row + 1});
 }
 
 void ExtractDialog::focusToolButton() {

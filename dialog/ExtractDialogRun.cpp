@@ -35,7 +35,7 @@ void ExtractDialog::onSegment() {
     m_engine->setSmoothing(m_run.m_withSmoothing != 0);
     evolveOnce();
     m_run.m_running = true;
-    m_workflowStep = StepSegmented;
+    m_marks.m_workflowStep = StepSegmented;
     setHint(HintWorkflow);
     // NOTE: setHint wrote the members back into the check boxes before the posted clicks ran.
     setShowOverlayCheck(res::kIdShowFill, false);
@@ -77,8 +77,8 @@ void ExtractDialog::onTimer(std::uintptr_t id) {
         }
         // A generation on show repaints the pixels whose labels it changed (none at rest); labels
         // are not on show otherwise.
-        const ui::Rect changed = m_labelChangeBox;
-        m_labelChangeBox = {};
+        const ui::Rect changed = m_preview.m_labelChangeBox;
+        m_preview.m_labelChangeBox = {};
         if (m_preview.m_showMode == kShowExtracted && !changed.isEmpty())
             m_view.invalidateImageRect(changed.left, changed.top, changed.right - 1, changed.bottom - 1);
         publishRunState();

@@ -80,6 +80,11 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         beginPan(point.x, point.y);
         return;
     }
+    if (isBrush(m_tool)) {
+        beginAction();
+        beginStroke(point.x, point.y, kLeftButtonStroke);
+        return;
+    }
     switch (m_tool) {
     case ToolHighlighter:
     case ToolEraser:
@@ -100,13 +105,7 @@ void ExtractDialog::onViewLeftDown(int x, int y) {
         break;
     case ToolZoom: zoomAt(!altOrCtrlHeld(), point); break;
     case ToolHand: beginPan(point.x, point.y); break;
-    case ToolHardBrush:
-    case ToolSoftBrush:
-    case ToolBoundaryBrush:
-        beginAction();
-        beginStroke(point.x, point.y, kLeftButtonStroke);
-        break;
-    case ToolNone: break;
+    default: break;
     }
 }
 
@@ -134,26 +133,18 @@ void ExtractDialog::onViewLeftUp(int, int) {
         endPan();
         return;
     }
-    switch (m_tool) {
-    case ToolHighlighter:
-    case ToolHardBrush:
-    case ToolSoftBrush:
-    case ToolBoundaryBrush: endStroke(); break;
-    case ToolHand: endPan(); break;
-    case ToolEraser:
+    if (paintsStrokes(m_tool))
         endStroke();
-        if (!markContains(MarkHighlight)) {
-            m_haveHighlight = false;
-            enableTool(ToolFill, false);
-            enableTool(ToolEraser, false);
-            onHighlighterTool();
-            m_workflowStep = StepUnmarked;
-            setHint(HintWorkflow);
-        }
-        break;
-    case ToolFill:
-    case ToolZoom:
-    case ToolNone: break;
+    if (m_tool == ToolHand)
+        endPan();
+    // The eraser took the last highlight away: the marks start again.
+    if (m_tool == ToolEraser && !markContains(MarkHighlight)) {
+        m_marks.m_haveHighlight = false;
+        enableTool(ToolFill, false);
+        enableTool(ToolEraser, false);
+        onHighlighterTool();
+        m_marks.m_workflowStep = StepUnmarked;
+        setHint(HintWorkflow);
     }
 }
 
@@ -258,8 +249,8 @@ void ExtractDialog::invalidateOutline() {
 }
 
 void ExtractDialog::invalidateStrokeBox(const ui::Rect& imageBox) {
-    const ui::Rect changed = bounds(imageBox, m_labelChangeBox);
-    m_labelChangeBox = {};
+    const ui::Rect changed = bounds(imageBox, m_preview.m_labelChangeBox);
+    m_preview.m_labelChangeBox = {};
     if (!changed.isEmpty())
         m_view.invalidateImageRect(changed.left, changed.top, changed.right - 1, changed.bottom - 1);
     invalidateOutline();

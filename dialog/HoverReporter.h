@@ -14,7 +14,6 @@ class Window;
 class HoverReporter {
 public:
     void arm() { m_armed = true; }
-    bool isArmed() const { return m_armed; }
     // Not owned; null reports nothing and leaves the control armed.
     void setListener(ViewListener* listener) { m_listener = listener; }
 

@@ -77,10 +77,13 @@ void ImageJournal::saveTile(std::size_t tile, std::vector<std::uint8_t>& out) co
     const auto left = static_cast<std::size_t>(tile % m_tilesAcross) * kTileSize;
     const std::int32_t bottom = std::min(top + kTileSize, m_height);
     const std::size_t span = (std::min(left + kTileSize, static_cast<std::size_t>(m_width)) - left) * m_pixelBytes;
-    out.resize(span * static_cast<std::size_t>(bottom - top));
-    std::uint8_t* at = out.data();
-    for (std::int32_t row = top; row < bottom; ++row, at += span)
-        std::copy_n(m_image->rows[row] + left * m_pixelBytes, span, at);
+    // Appended row by row rather than resized and overwritten: a new tile's bytes are not cleared first.
+    out.clear();
+    out.reserve(span * static_cast<std::size_t>(bottom - top));
+    for (std::int32_t row = top; row < bottom; ++row) {
+        const std::uint8_t* from = m_image->rows[row] + left * m_pixelBytes;
+        out.insert(out.end(), from, from + span);
+    }
 }
 
 void ImageJournal::loadTile(std::size_t tile, const std::vector<std::uint8_t>& bytes) {

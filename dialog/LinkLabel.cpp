@@ -75,7 +75,6 @@ const gdi::Brush* LinkLabel::onCtlColor(ui::ControlColors& colors, unsigned) {
         colors.selectFont(&m_paintFont);
     }
     colors.setTextColor(m_visited ? m_visitedColour : m_hovered ? m_hoverColour : m_linkColour);
-    colors.setBkMode(ui::TRANSPARENT);
     return ui::nullBrush();
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 namespace velmora::filterhost {
 
 using host::Document;
@@ -59,9 +61,10 @@ QImage toQImage(const DocumentImage& image) {
 }  // namespace
 
 bool readDocument(imagefiles::ImageFileReader& file, DocumentImage& image, std::string& problem) {
-    const QImage read = file.read(problem);
-    if (read.isNull())
+    const std::optional<QImage> pixels = file.read(problem);
+    if (!pixels)
         return false;
+    const QImage& read = *pixels;
     image.document = documentOf(read, file.fileDepth());
     image.planes = read.hasAlphaChannel() ? 4 : 3;
     image.width = read.width();

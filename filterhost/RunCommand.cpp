@@ -175,8 +175,8 @@ int runFilterCommand(const std::vector<std::string>& arguments, std::ostream& ou
         if (script)
             script->armForNextRun();
         const std::int16_t result = filterHost.run(document, area);
-        if (script && !script->problem().empty())
-            return refuseScript(errors, options.script, script->problem());
+        if (script && !script->played(problem))
+            return refuseScript(errors, options.script, problem);
         if (result != pluginapi::noErr)
             return refuse(errors, options.plugin,
                           "the filter reported error " + std::to_string(result) +
@@ -236,8 +236,8 @@ int runAboutCommand(const std::vector<std::string>& arguments, std::ostream&, st
     if (script)
         script->armForNextRun();
     filterHost.about();
-    if (script && !script->problem().empty())
-        return refuseScript(errors, options.script, script->problem());
+    if (script && !script->played(problem))
+        return refuseScript(errors, options.script, problem);
     return process::kExitOk;
 }
 

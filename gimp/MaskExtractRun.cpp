@@ -96,8 +96,8 @@ bool filterArea(const Call& call, const host::PluginFile& file, const std::strin
         script->armForNextRun();
     const std::int16_t result = filterHost.run(document, filtered);
     keepSessionParameterBlock(filterHost.parameterBlock());
-    if (script && !script->problem().empty()) {
-        problem = automation::scriptProblemText(call.script, script->problem()) + "; the image was left as it was";
+    if (std::string scriptProblem; script && !script->played(scriptProblem)) {
+        problem = automation::scriptProblemText(call.script, scriptProblem) + "; the image was left as it was";
         return false;
     }
     if (result != pluginapi::noErr) {

@@ -64,9 +64,10 @@ ElfObject::~ElfObject() {
 }
 
 bool ElfObject::open(const std::string& path, std::string& problem) {
-    m_fd = files::openInputFile(path, problem);
-    if (m_fd < 0)
+    const std::optional<int> fd = files::openInputFile(path, problem);
+    if (!fd)
         return false;
+    m_fd = *fd;
     struct stat status {};
     if (::fstat(m_fd, &status) != 0) {
         problem = std::string("cannot read: ") + std::strerror(errno);

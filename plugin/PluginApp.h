@@ -24,9 +24,6 @@ public:
     // pixels with the host.
     void dispatch(std::int16_t selector, pluginapi::FilterRecord* record, std::intptr_t* data, std::int16_t* result);
 
-    const ColorImage* workingImage() const { return m_workingImage.get(); }
-    bool cancelled() const { return m_cancelled; }
-
 private:
     void attachHost(pluginapi::FilterRecord* record, std::intptr_t* data);
     void showAbout();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -116,6 +117,32 @@ private:
             recordPiece(index >> kPieceShift);
     }
     void recordPiece(std::size_t piece);
+    // While it lives, cells change with no record check each: their pieces are recorded already.
+    class RecordedArea {
+    public:
+        explicit RecordedArea(Segmenter& engine)
+            : m_engine(engine), m_record(std::exchange(engine.m_record, nullptr)) {}
+        RecordedArea(const RecordedArea&) = delete;
+        RecordedArea& operator=(const RecordedArea&) = delete;
+        ~RecordedArea() { m_engine.m_record = m_record; }
+
+    private:
+        Segmenter& m_engine;
+        EngineRecord* m_record;
+    };
+    // A brush's cells in one row, first to last column; none when first is greater.
+    struct ColumnSpan {
+        std::int64_t first = 0;
+        std::int64_t last = -1;
+    };
+    // Before a brush changes anything: records the pieces of every cell within one row and column
+    // of its cells (as far as its side counts and woken neighbours reach), `span(row)` giving its
+    // cells of each row from firstRow to lastRow. A check per piece instead of several per cell.
+    template <typename SpanOfRow>
+    RecordedArea recordBrushArea(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span);
+    // The same for a disc within `bound` of (x, y), clipped to the brush's rows and columns.
+    RecordedArea recordDiscArea(std::int64_t x, std::int64_t y, std::int64_t bound, std::int64_t firstRow,
+                                std::int64_t lastRow, ColumnSpan columns);
     void recordAllBlocks();
     void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);

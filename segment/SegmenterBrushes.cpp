@@ -30,7 +30,51 @@ std::int64_t squaredDistance(std::int64_t row, std::int64_t column, std::int64_t
     return (row - y) * (row - y) + (column - x) * (column - x);
 }
 
+// The largest distance from the disc's centre column within the disc on a row `dy` from its
+// centre row; -1 when the row misses it.
+std::int64_t chordReach(std::int64_t bound, std::int64_t dy) {
+    const std::int64_t left = bound - dy * dy;
+    if (left < 0)
+        return -1;
+    auto reach = static_cast<std::int64_t>(std::sqrt(static_cast<double>(left)));
+    // The double's root is at most one off at these sizes.
+    reach -= reach * reach > left ? 1 : 0;
+    return (reach + 1) * (reach + 1) <= left ? reach + 1 : reach;
+}
+
 }  // namespace
+
+template <typename SpanOfRow>
+Segmenter::RecordedArea Segmenter::recordBrushArea(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span) {
+    if (m_record == nullptr)
+        return RecordedArea(*this);
+    const std::int64_t top = std::max<std::int64_t>(firstRow - 1, 0);
+    const std::int64_t bottom = std::min<std::int64_t>(lastRow + 1, m_height - 1);
+    for (std::int64_t row = top; row <= bottom; ++row) {
+        std::int64_t first = m_width;
+        std::int64_t last = -1;
+        for (std::int64_t near = std::max(row - 1, firstRow); near <= std::min(row + 1, lastRow); ++near) {
+            const ColumnSpan cells = span(near);
+            if (cells.first <= cells.last) {
+                first = std::min(first, cells.first - 1);
+                last = std::max(last, cells.last + 1);
+            }
+        }
+        // A piece is two rows of a tile: one note per tile the row's span meets.
+        for (std::int64_t column = std::max<std::int64_t>(first, 0);
+             column <= std::min<std::int64_t>(last, m_width - 1); column = (column | (cells::kTileColumns - 1)) + 1)
+            noteChange(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)));
+    }
+    return RecordedArea(*this);
+}
+
+Segmenter::RecordedArea Segmenter::recordDiscArea(std::int64_t x, std::int64_t y, std::int64_t bound,
+                                                  std::int64_t firstRow, std::int64_t lastRow, ColumnSpan columns) {
+    return recordBrushArea(firstRow, lastRow, [&](std::int64_t row) {
+        const std::int64_t reach = chordReach(bound, row - y);
+        return ColumnSpan{std::max(x - reach, columns.first), std::min(x + reach, columns.last)};
+    });
+}
 
 void Segmenter::hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, std::int32_t radius) {
     const double value = button == 1 ? 1.0 : -1.0;
@@ -39,6 +83,7 @@ void Segmenter::hardBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_height - 2);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, 1);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_width - 2);
+    const RecordedArea recorded = recordDiscArea(x, y, bound, firstRow, lastRow, {firstColumn, lastColumn});
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)
@@ -61,6 +106,9 @@ void Segmenter::softBrush(std::int32_t x, std::int32_t y, std::int32_t button, s
     const std::int64_t lastRow = std::min<std::int64_t>(std::int64_t{y} + radius, m_box.bottom);
     const std::int64_t firstColumn = std::max<std::int64_t>(std::int64_t{x} - radius, m_box.left);
     const std::int64_t lastColumn = std::min<std::int64_t>(std::int64_t{x} + radius, m_box.right);
+    const RecordedArea recorded = recordBrushArea(firstRow, lastRow, [&](std::int64_t) {
+        return ColumnSpan{firstColumn, lastColumn};
+    });
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             const auto row = static_cast<std::int32_t>(r);
@@ -135,6 +183,7 @@ void Segmenter::boundaryBrush(std::int32_t x, std::int32_t y, std::int32_t radiu
             signAt(row, column) =
                 strengthValue(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column))) > 0.0 ? 1
                                                                                                                   : 0;
+    const RecordedArea recorded = recordDiscArea(x, y, bound, firstRow, lastRow, {firstColumn, lastColumn});
     for (std::int64_t r = firstRow; r <= lastRow; ++r) {
         for (std::int64_t c = firstColumn; c <= lastColumn; ++c) {
             if (squaredDistance(r, c, y, x) > bound)

@@ -66,7 +66,7 @@ bool ImageView::create(std::uint32_t style, const ui::Rect& rect, ui::Window* pa
 }
 
 // The back buffer is a 24-bit section as large as the client area (at least one pixel, so that a
-// view squeezed to nothing still has one).
+// view squeezed to nothing still has one), lent to the window as the buffer its paints draw on.
 bool ImageView::makeBackBuffer() {
     if (!m_backDC)
         m_backDC = gdi::createCompatibleDC(nullptr);
@@ -81,10 +81,12 @@ bool ImageView::makeBackBuffer() {
     if (!m_backBitmap)
         return false;
     m_previousBitmap = gdi::selectObject(*m_backDC, m_backBitmap.get());
+    lendPaintBuffer(m_backBitmap.get());
     return true;
 }
 
 void ImageView::releaseBackBuffer() {
+    lendPaintBuffer(nullptr);
     if (m_backDC && m_backBitmap)
         gdi::selectObject(*m_backDC, m_previousBitmap);
     m_backBitmap.reset();

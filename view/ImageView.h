@@ -4,6 +4,7 @@
 #include "image/ViewListener.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Region.h"
 #include "platform/ui/Window.h"
 
 #include <cstdint>
@@ -140,6 +141,7 @@ private:
     std::int32_t viewHeight() const { return m_viewRect.bottom - m_viewRect.top; }
     AxisPlacement placementX() const;
     AxisPlacement placementY() const;
+    gdi::Region marginAround(const AxisPlacement& across, const AxisPlacement& down) const;
     // The scroll position along an axis where the image does not fit, `centre` in the middle.
     static std::int32_t scrollPositionFor(double centre, double visible, std::int32_t imageSize);
     // A new centre shown by moving what is shown; false, with nothing changed, where that would

@@ -1,6 +1,7 @@
 // Writes a scene and its marks as netpbm files: the bundled sample, or a larger case for timing
 // the command-line tool.
 #include "bench/scene/Scene.h"
+#include "platform/process/ExitStatus.h"
 #include "tools/netpbm/Netpbm.h"
 
 #include <charconv>
@@ -81,19 +82,19 @@ int main(int argc, char** argv) {
             directory = argv[++i];
         } else if (argument == "--help" || argument == "-h") {
             printUsage();
-            return 0;
+            return velmora::process::kExitOk;
         } else {
             good = false;
         }
         if (!good) {
             std::fprintf(stderr, "make-sample: bad argument '%s'\n", argv[at]);
             printUsage();
-            return 2;
+            return velmora::process::kExitRefused;
         }
     }
     if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > velmora::netpbm::kMaxPixels) {
         std::fprintf(stderr, "make-sample: %d x %d is more pixels than the tool reads\n", width, height);
-        return 2;
+        return velmora::process::kExitRefused;
     }
 
     velmora::scene::Scene scene = velmora::scene::makeScene(width, height, seed, options);
@@ -103,12 +104,12 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < mask.size(); ++i)
             mask[i] = scene.truth[i] != 0 ? 255 : 0;
         if (!write(prefix + "-truth.pgm", width, height, 1, std::move(mask)))
-            return 1;
+            return velmora::process::kExitFailed;
     }
     if (!write(prefix + "-marks.pgm", width, height, 1, std::move(scene.marks)) ||
         !write(prefix + ".ppm", width, height, 3, std::move(scene.rgb)))
-        return 1;
+        return velmora::process::kExitFailed;
     std::printf("wrote %s.ppm, %s-marks.pgm%s (%d x %d, seed %u)\n", prefix.c_str(), prefix.c_str(),
                 truth ? " and the truth mask" : "", width, height, seed);
-    return 0;
+    return velmora::process::kExitOk;
 }

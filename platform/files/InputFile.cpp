@@ -25,29 +25,30 @@ std::string kindOf(mode_t mode) {
 
 }  // namespace
 
-int openInputFile(const std::string& path, std::string& problem) {
+std::optional<int> openInputFile(const std::string& path, std::string& problem) {
     // NOTE: without O_NONBLOCK, open() of a FIFO waits for a writer; the type is checked on the
     // open descriptor, so that nothing can be swapped in between.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         problem = std::string("cannot open: ") + std::strerror(errno);
-        return -1;
+        return std::nullopt;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const std::string kind = kindOf(status.st_mode);
         problem = kind.empty() ? "not a regular file" : "not a regular file but " + kind;
         ::close(fd);
-        return -1;
+        return std::nullopt;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
 bool readInputFile(const std::string& path, std::size_t largest, std::string& bytes, std::string& problem) {
-    const int fd = openInputFile(path, problem);
-    if (fd < 0)
+    const std::optional<int> opened = openInputFile(path, problem);
+    if (!opened)
         return false;
+    const int fd = *opened;
     std::string text;
     char buffer[1 << 16];
     for (;;) {

@@ -88,13 +88,27 @@ public:
     }
 
 private:
+    // A pixel goes as one four-byte word where both ends allow it: the word's last byte, read
+    // from the next source pixel, lands on the next destination pixel, which is written after.
+    // The row's last source pixel and the last destination pixel go byte by byte.
     static void drawColour(std::uint8_t* out, const std::uint8_t* row, const std::size_t* offsets, std::size_t count) {
-        for (std::size_t k = 0; k < count; ++k, out += 3) {
+        if (count == 0)
+            return;
+        const std::size_t lastOffset = offsets[count - 1];
+        for (std::size_t k = 0; k + 1 < count; ++k, out += 3) {
             const std::uint8_t* pixel = row + offsets[k];
-            out[0] = pixel[0];
-            out[1] = pixel[1];
-            out[2] = pixel[2];
+            if (offsets[k] < lastOffset) {
+                std::memcpy(out, pixel, 4);
+            } else {
+                out[0] = pixel[0];
+                out[1] = pixel[1];
+                out[2] = pixel[2];
+            }
         }
+        const std::uint8_t* pixel = row + lastOffset;
+        out[0] = pixel[0];
+        out[1] = pixel[1];
+        out[2] = pixel[2];
     }
 
     void drawIndexed(std::uint8_t* out, const std::uint8_t* row, const std::size_t* offsets, std::size_t count) const {

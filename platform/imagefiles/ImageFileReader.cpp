@@ -104,10 +104,10 @@ ImageFileReader::ImageFileReader() : m_file(std::make_unique<CountedFile>()) {}
 ImageFileReader::~ImageFileReader() = default;
 
 bool ImageFileReader::open(const std::string& path, std::string& problem) {
-    const int fd = files::openInputFile(path, problem);
-    if (fd < 0)
+    const std::optional<int> fd = files::openInputFile(path, problem);
+    if (!fd)
         return false;
-    if (!m_file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!m_file->open(*fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         problem = "cannot read: " + m_file->errorString().toStdString();
         return false;
     }
@@ -136,7 +136,7 @@ bool ImageFileReader::open(const std::string& path, std::string& problem) {
     return true;
 }
 
-QImage ImageFileReader::read(std::string& problem) {
+std::optional<QImage> ImageFileReader::read(std::string& problem) {
     m_file->restartCounts();
     // The reader forgets the format once it has read.
     const bool readsExactly = m_reader.format() == "bmp";
@@ -163,7 +163,7 @@ QImage ImageFileReader::read(std::string& problem) {
     } else {
         return image;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool checkSize(QSize size, std::string& problem) {

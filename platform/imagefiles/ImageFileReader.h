@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora::imagefiles {
@@ -34,9 +35,9 @@ public:
     // whose maxval is above 255, which the toolkit cuts to 8 bits; otherwise 0.
     int fileDepth() const { return m_fileDepth; }
 
-    // The pixels, as large as a photo may be, without applying an orientation tag. A null image
-    // on failure, with the reason in `problem`.
-    QImage read(std::string& problem);
+    // The pixels, as large as a photo may be, without applying an orientation tag. None on
+    // failure, with the reason in `problem`.
+    std::optional<QImage> read(std::string& problem);
 
 private:
     std::unique_ptr<CountedFile> m_file;

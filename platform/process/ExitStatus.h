@@ -5,8 +5,8 @@
 namespace velmora::process {
 
 inline constexpr int kExitOk = 0;
-// velmora-segment: the inputs were accepted, but the run or a write failed (out of memory, a full
-// disk); every output is left as it was.
+// velmora-segment and make-sample: the inputs were accepted, but the run or a write failed (out
+// of memory, a full disk); every output is left as it was.
 inline constexpr int kExitFailed = 1;
 // velmora-dialog: the user cancelled the dialog, so there is no mask to write.
 inline constexpr int kExitCancelled = 1;

@@ -12,18 +12,6 @@ gdi::ColorRef ControlColors::setTextColor(gdi::ColorRef color) {
     return previous;
 }
 
-gdi::ColorRef ControlColors::setBkColor(gdi::ColorRef color) {
-    const gdi::ColorRef previous = m_backgroundColor;
-    m_backgroundColor = color;
-    return previous;
-}
-
-int ControlColors::setBkMode(int mode) {
-    const int previous = m_backgroundMode;
-    m_backgroundMode = mode;
-    return previous;
-}
-
 const Font* ControlColors::selectFont(const Font* font) {
     const Font* previous = m_font;
     m_font = font;

@@ -60,10 +60,8 @@ LResult commonProcedure(WindowImpl& impl, unsigned message, WParam wParam, LPara
     case WM_SETCURSOR: return setCursorByDefault(impl, wParam, lParam);
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC: {
-        if (auto* colors = reinterpret_cast<ControlColors*>(wParam)) {
+        if (auto* colors = reinterpret_cast<ControlColors*>(wParam))
             colors->setTextColor(getSysColor(COLOR_WINDOWTEXT));
-            colors->setBkColor(getSysColor(COLOR_BTNFACE));
-        }
         return reinterpret_cast<LResult>(getSysColorBrush(COLOR_BTNFACE));
     }
     case WM_SETTEXT: {

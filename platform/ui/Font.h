@@ -28,7 +28,6 @@ public:
     bool createFontIndirect(const LogFont& description);
     bool getLogFont(LogFont& description) const;
     bool exists() const { return m_description.has_value(); }
-    void deleteObject() { m_description.reset(); }
 
 private:
     std::optional<LogFont> m_description;

@@ -19,9 +19,10 @@ bool readImageFile(const std::string& path, ImageData& image, std::uint64_t byte
     const std::optional<imagefiles::MemoryRoom> room = imagefiles::availableMemory();
     if (room && !imagefiles::checkMemory(file.size().width(), file.size().height(), bytesPerPixel, *room, problem))
         return false;
-    const QImage read = file.read(problem);
-    if (read.isNull())
+    const std::optional<QImage> pixels = file.read(problem);
+    if (!pixels)
         return false;
+    const QImage& read = *pixels;
     image.width = read.width();
     image.height = read.height();
     image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));

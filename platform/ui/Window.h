@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace velmora::gdi {
+class Bitmap;
 class DeviceContext;
 struct Brush;
 }  // namespace velmora::gdi
@@ -155,10 +156,17 @@ public:
     // inside it moves too.
     void scrollWindow(std::int32_t dx, std::int32_t dy, const Rect& area);
     bool redrawWindow(const Rect* rect, std::uint32_t flags);
-    // The client-sized context, clipped to the area to repaint; WM_ERASEBKGND comes first if an erase
-    // is pending. Outside WM_PAINT there is nothing to repaint and the context draws nothing.
+    // The client-sized context (on the lent buffer, where there is one), clipped to the area to
+    // repaint; WM_ERASEBKGND comes first if an erase is pending. Outside WM_PAINT there is nothing
+    // to repaint and the context draws nothing.
     gdi::DeviceContext* beginPaint(PaintStruct& paint);
     void endPaint(const PaintStruct& paint);
+    // A window that keeps a 24-bit buffer of its client area, paints into it and copies it to the
+    // paint context, can have the paint context draw on that buffer itself: its copy then finds the
+    // pixels already there, and the toolkit takes them straight from it. Used while it covers the
+    // client area; null goes back to the layer's buffer. The window keeps it alive until it lends
+    // another or null.
+    void lendPaintBuffer(gdi::Bitmap* bitmap);
 
     // --- The window's own scroll bars (SB_HORZ, SB_VERT); WM_HSCROLL and WM_VSCROLL report the user's
     // actions with a null scroll-bar parameter. A bar shows while its range exceeds its page.

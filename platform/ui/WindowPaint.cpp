@@ -16,21 +16,46 @@ namespace velmora::ui {
 
 namespace {
 
-// The paint buffer follows the client size; a new one needs erasing first.
-void ensurePaintBuffer(WindowImpl& impl, int width, int height) {
+// The buffer a paint draws into: the one the window lent, while it covers the client area (a
+// view's buffer stays as large as the area without its scroll bars); else one of the layer's own
+// that follows the client size (a new one needs erasing first).
+gdi::Bitmap* ensurePaintBuffer(WindowImpl& impl, int width, int height) {
+    if (impl.lentBitmap != nullptr && impl.lentBitmap->width() >= width && impl.lentBitmap->height() >= height) {
+        impl.paintBitmap.reset();
+        return impl.lentBitmap;
+    }
     if (impl.paintBitmap && impl.paintBitmap->width() == width && impl.paintBitmap->height() == height)
-        return;
+        return impl.paintBitmap.get();
     impl.paintBitmap.reset();
     if (width <= 0 || height <= 0)
-        return;
+        return nullptr;
     gdi::BitmapInfo info;
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = -height;
     info.bmiHeader.biBitCount = 24;
     std::uint8_t* bits = nullptr;
     impl.paintBitmap = gdi::createDIBSection(nullptr, info, gdi::DIB_RGB_COLORS, &bits);
-    impl.screenImage = makeScreenImage(width, height);
     impl.erasePending = true;
+    return impl.paintBitmap.get();
+}
+
+// Where the paint goes straight into the toolkit's backing store, the region's pixels are widened
+// into it; elsewhere (a grab, a scaled screen) through an image of the client's size drawn there.
+void showPainted(WindowImpl& impl, QWidget& target, const gdi::Bitmap& painted, const QRegion& region) {
+    QPainter painter(&target);
+    QPoint offset;
+    QRegion allowed;
+    if (QImage* store = backingStoreImage(painter, target, offset, allowed)) {
+        for (const QRect& rect : region.translated(offset).intersected(allowed))
+            widenInto(painted, rect.translated(-offset), *store, offset);
+        return;
+    }
+    if (impl.screenImage.size() != target.size())
+        impl.screenImage = makeScreenImage(target.width(), target.height());
+    for (const QRect& rect : region) {
+        widenInto(painted, rect, impl.screenImage);
+        painter.drawImage(rect.topLeft(), impl.screenImage, rect);
+    }
 }
 
 QWidget* paintTarget(const WindowImpl& impl) { return impl.client; }
@@ -55,22 +80,18 @@ void paintThroughBuffer(WindowImpl& impl, QWidget& target, const QRegion& region
     const QRect area = region.boundingRect();
     Window& window = *impl.owner;
     const QSize size = target.size();
-    ensurePaintBuffer(impl, size.width(), size.height());
-    if (!impl.paintBitmap)
+    if (ensurePaintBuffer(impl, size.width(), size.height()) == nullptr)
         return;
     impl.inPaintMessage = true;
     impl.updatePending = false;
     impl.paintRect = toRect(area.intersected(target.rect()));
     dispatchMessage(window, WM_PAINT, 0, 0, nullptr);
     WindowImpl* after = liveImpl(window);
-    if (after == nullptr || !after->paintBitmap)
+    if (after == nullptr)
         return;
     after->inPaintMessage = false;
-    QPainter painter(&target);
-    for (const QRect& rect : region) {
-        widenInto(*after->paintBitmap, rect, after->screenImage);
-        painter.drawImage(rect.topLeft(), after->screenImage, rect);
-    }
+    if (const gdi::Bitmap* painted = ensurePaintBuffer(*after, size.width(), size.height()))
+        showPainted(*after, target, *painted, region);
 }
 
 void Window::invalidate(bool erase) { invalidateRect(nullptr, erase); }
@@ -124,12 +145,12 @@ gdi::DeviceContext* Window::beginPaint(PaintStruct& paint) {
     if (impl == nullptr)
         return nullptr;
     const QWidget* target = paintTarget(*impl);
-    ensurePaintBuffer(*impl, target->width(), target->height());
-    if (!impl->paintBitmap)
+    gdi::Bitmap* buffer = ensurePaintBuffer(*impl, target->width(), target->height());
+    if (buffer == nullptr)
         return nullptr;
     // A fresh context each time: what the last paint selected or clipped does not carry over.
     impl->paintDC = gdi::createCompatibleDC(nullptr);
-    impl->paintDC->selectBitmap(impl->paintBitmap.get());
+    impl->paintDC->selectBitmap(buffer);
     const Rect area = impl->inPaintMessage ? impl->paintRect : Rect{};
     impl->paintDC->setClipRegion(gdi::Region(area));
     paint.dc = impl->paintDC.get();
@@ -144,5 +165,13 @@ gdi::DeviceContext* Window::beginPaint(PaintStruct& paint) {
 }
 
 void Window::endPaint(const PaintStruct&) {}
+
+void Window::lendPaintBuffer(gdi::Bitmap* bitmap) {
+    WindowImpl* impl = liveImpl(*this);
+    if (impl == nullptr || impl->lentBitmap == bitmap)
+        return;
+    impl->lentBitmap = bitmap;
+    impl->erasePending = true;
+}
 
 }  // namespace velmora::ui

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::testing {
@@ -41,8 +43,9 @@ class Architecture : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string problem;
-        table = LayerTable::parse(readFile(kRoot / "docs/architecture.md"), problem);
-        ASSERT_EQ(problem, "") << "docs/architecture.md";
+        std::optional<LayerTable> parsed = LayerTable::parse(readFile(kRoot / "docs/architecture.md"), problem);
+        ASSERT_TRUE(parsed) << "docs/architecture.md: " << problem;
+        table = std::move(*parsed);
     }
 
     LayerTable table;
@@ -53,12 +56,13 @@ TEST_F(Architecture, EveryIncludeInTheTreeIsOneTheLayerTableAllows) {
     const std::vector<std::string> files = sourceFiles();
     ASSERT_GT(files.size(), 300u) << "the walk from " << kRoot << " found too few sources";
     for (const std::string& file : files) {
-        if (const std::string problem = check.placeProblem(file); !problem.empty()) {
+        std::string problem;
+        if (!check.placed(file, problem)) {
             ADD_FAILURE() << problem;
             continue;
         }
         for (const Include& include : includesOf(readFile(kRoot / file)))
-            if (const std::string problem = check.problem(file, include); !problem.empty())
+            if (!check.allows(file, include, problem))
                 ADD_FAILURE() << problem;
     }
 }
@@ -100,16 +104,20 @@ TEST_F(Architecture, EachKindOfFaultIsNamed) {
     for (const Case& c : cases) {
         const std::vector<Include> includes = includesOf(c.line);
         ASSERT_EQ(includes.size(), 1u) << c.line;
-        const std::string problem = check.problem(c.file, includes.front());
+        std::string problem;
+        const bool allowed = check.allows(c.file, includes.front(), problem);
         if (c.broken.empty()) {
-            EXPECT_EQ(problem, "") << c.file << ": " << c.line;
+            EXPECT_TRUE(allowed) << c.file << ": " << c.line << " gave: " << problem;
         } else {
+            EXPECT_FALSE(allowed) << c.file << ": " << c.line;
             EXPECT_NE(problem.find(c.broken), std::string::npos) << c.file << ": " << c.line << " gave: " << problem;
             EXPECT_TRUE(problem.starts_with(c.file + ":1: ")) << problem;
         }
     }
-    EXPECT_NE(check.placeProblem("newfolder/Thing.cpp"), "");
-    EXPECT_EQ(check.placeProblem("platform/gdi/Blit.cpp"), "");
+    std::string problem;
+    EXPECT_FALSE(check.placed("newfolder/Thing.cpp", problem));
+    EXPECT_NE(problem, "");
+    EXPECT_TRUE(check.placed("platform/gdi/Blit.cpp", problem));
 }
 
 TEST(LayerTable, AnEntryTheCheckDoesNotKnowIsRefusedWithItsLine) {
@@ -121,10 +129,10 @@ TEST(LayerTable, AnEntryTheCheckDoesNotKnowIsRefusedWithItsLine) {
         "| `a/` | things | `b/`, Qt (implementation only) |\n"
         "| `b/` | more | Boost, standard library |\n";
     std::string problem;
-    LayerTable::parse(markdown, problem);
+    EXPECT_FALSE(LayerTable::parse(markdown, problem));
     EXPECT_EQ(problem, "line 6: the check does not know \"Boost\"");
 
-    LayerTable::parse("no table here\n", problem);
+    EXPECT_FALSE(LayerTable::parse("no table here\n", problem));
     EXPECT_NE(problem.find("no layer table"), std::string::npos) << problem;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace velmora::testing {
 
@@ -65,6 +66,12 @@ bool isImplementation(const std::string& file, const std::string& folder) {
     return file.ends_with(".cpp") || file.starts_with(folder + "/qt/");
 }
 
+// Says which rule the include breaks.
+bool breaks(std::string& broken, std::string rule) {
+    broken = std::move(rule);
+    return false;
+}
+
 }  // namespace
 
 std::vector<Include> includesOf(std::string_view source) {
@@ -93,18 +100,20 @@ std::vector<Include> includesOf(std::string_view source) {
 IncludeCheck::IncludeCheck(const LayerTable& table, std::filesystem::path root)
     : m_table(table), m_root(std::move(root)) {}
 
-std::string IncludeCheck::placeProblem(const std::string& file) const {
+bool IncludeCheck::placed(const std::string& file, std::string& problem) const {
     if (m_table.rowOf(file) != nullptr)
-        return {};
-    return file + ": lies under no folder of the layer table in docs/architecture.md";
+        return true;
+    problem = file + ": lies under no folder of the layer table in docs/architecture.md";
+    return false;
 }
 
-std::string IncludeCheck::problem(const std::string& file, const Include& include) const {
-    const std::string broken = rule(file, include);
-    if (broken.empty())
-        return {};
+bool IncludeCheck::allows(const std::string& file, const Include& include, std::string& problem) const {
+    std::string broken;
+    if (follows(file, include, broken))
+        return true;
     const std::string shown = include.angled ? "<" + include.name + ">" : "\"" + include.name + "\"";
-    return file + ":" + std::to_string(include.line) + ": #include " + shown + ": " + broken;
+    problem = file + ":" + std::to_string(include.line) + ": #include " + shown + ": " + broken;
+    return false;
 }
 
 // The included file relative to the root, or empty when it is none of the project's.
@@ -121,45 +130,45 @@ std::string IncludeCheck::projectPath(const std::string& file, const Include& in
     return {};
 }
 
-std::string IncludeCheck::rule(const std::string& file, const Include& include) const {
+bool IncludeCheck::follows(const std::string& file, const Include& include, std::string& broken) const {
     std::string from;
     const LayerRow* row = m_table.rowOf(file, &from);
     if (row == nullptr)
-        return "the file lies under no folder of the layer table";
+        return breaks(broken, "the file lies under no folder of the layer table");
 
     if (const External library = externalOf(include); library != External::None) {
         if (library == External::Libgimpui)
-            return "libgimpui is never included";
+            return breaks(broken, "libgimpui is never included");
         if (row->anything)
-            return {};
+            return true;
         if (row->libraries.count(*grantOf(library)) == 0)
-            return from + "/ may not include " + nameOf(library);
+            return breaks(broken, from + "/ may not include " + nameOf(library));
         if (library == External::Qt && row->qtImplementationOnly && !isImplementation(file, from))
-            return from + "/ includes Qt only in its .cpp files and its qt/ folder";
-        return {};
+            return breaks(broken, from + "/ includes Qt only in its .cpp files and its qt/ folder");
+        return true;
     }
 
     const std::string target = projectPath(file, include);
     if (target.empty()) {
         if (include.angled || row->anything)
-            return {};
-        return "cannot tell which folder of the layer table holds it";
+            return true;
+        return breaks(broken, "cannot tell which folder of the layer table holds it");
     }
     std::string to;
     const LayerRow* targetRow = m_table.rowOf(target, &to);
     const bool privateQt = targetRow->qtImplementationOnly && target.starts_with(to + "/qt/");
     if (to == from) {
         if (privateQt && !isImplementation(file, from))
-            return from + "/ includes its qt/ folder only in its .cpp files and in qt/";
-        return {};
+            return breaks(broken, from + "/ includes its qt/ folder only in its .cpp files and in qt/");
+        return true;
     }
     if (row->anything)
-        return {};
+        return true;
     if (!mayUse(*row, to))
-        return from + "/ may not include " + to + "/";
+        return breaks(broken, from + "/ may not include " + to + "/");
     if (privateQt)
-        return to + "/qt/ is private to " + to + "/";
-    return {};
+        return breaks(broken, to + "/qt/ is private to " + to + "/");
+    return true;
 }
 
 }  // namespace velmora::testing

@@ -24,13 +24,14 @@ class IncludeCheck {
 public:
     IncludeCheck(const LayerTable& table, std::filesystem::path root);
 
-    // Empty when the file lies under a row of the table.
-    std::string placeProblem(const std::string& file) const;
-    // Empty when the table allows the include; otherwise "file:line: #include ...: the rule broken".
-    std::string problem(const std::string& file, const Include& include) const;
+    // Whether the file lies under a row of the table; false with the problem otherwise.
+    bool placed(const std::string& file, std::string& problem) const;
+    // Whether the table allows the include; false with "file:line: #include ...: the rule broken"
+    // otherwise.
+    bool allows(const std::string& file, const Include& include, std::string& problem) const;
 
 private:
-    std::string rule(const std::string& file, const Include& include) const;
+    bool follows(const std::string& file, const Include& include, std::string& broken) const;
     std::string projectPath(const std::string& file, const Include& include) const;
 
     const LayerTable& m_table;

@@ -100,9 +100,8 @@ bool addEntry(LayerRow& row, std::string_view entry) {
 
 }  // namespace
 
-LayerTable LayerTable::parse(std::string_view markdown, std::string& problem) {
+std::optional<LayerTable> LayerTable::parse(std::string_view markdown, std::string& problem) {
     LayerTable table;
-    problem.clear();
     std::istringstream lines{std::string(markdown)};
     std::string line;
     int number = 0;
@@ -121,23 +120,25 @@ LayerTable LayerTable::parse(std::string_view markdown, std::string& problem) {
         const auto where = "line " + std::to_string(number) + ": ";
         if (row.size() != 3) {
             problem = where + "a row of the layer table needs three cells";
-            return {};
+            return std::nullopt;
         }
         LayerRow layer;
         layer.folders = quotedWords(row[0]);
         if (layer.folders.empty()) {
             problem = where + "the row names no `folder/`";
-            return {};
+            return std::nullopt;
         }
         for (const std::string_view entry : entries(row[2]))
             if (!addEntry(layer, entry)) {
                 problem = where + "the check does not know \"" + std::string(entry) + "\"";
-                return {};
+                return std::nullopt;
             }
         table.m_rows.push_back(std::move(layer));
     }
-    if (table.m_rows.empty())
+    if (table.m_rows.empty()) {
         problem = "no layer table (a table headed \"" + std::string(kHeader) + "\")";
+        return std::nullopt;
+    }
     return table;
 }
 

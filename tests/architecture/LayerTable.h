@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,8 +25,8 @@ struct LayerRow {
 // The table of docs/architecture.md: the one under the header "| Folder | Holds | May include |".
 class LayerTable {
 public:
-    // Empty `problem` on success; otherwise it names the line of the document it could not read.
-    static LayerTable parse(std::string_view markdown, std::string& problem);
+    // None, with the problem naming the line of the document it could not read, on failure.
+    static std::optional<LayerTable> parse(std::string_view markdown, std::string& problem);
 
     // The row whose folder holds the path (relative to the source root), the longest folder
     // winning; null for a path under no row. `folder` receives that row's folder.

@@ -12,6 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Styles.h"
+#include "resources/ControlIds.h"
 #include "view/ImageView.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,11 @@
 namespace velmora::automation {
 namespace {
 
-constexpr int kButton = 1062;
-constexpr int kCheck = 1077;
-constexpr int kCombo = 1071;
-constexpr int kDisabled = 1080;
+// Controls of the editing dialog's ids, so that scripts name them as they name the dialog's.
+constexpr int kButton = res::kIdSegment;
+constexpr int kCheck = res::kIdShowHighlight;
+constexpr int kCombo = res::kIdHighlightColor;
+constexpr int kDisabled = res::kIdOk;
 constexpr std::uintptr_t kRunTimer = 7;
 
 ui::DialogTemplate playerTemplate() {
@@ -197,14 +199,14 @@ TEST_F(SessionPlayerTest, ControlActionsNotifyAsTheUsersClicksDo) {
         int checkAfter;
     };
     const std::vector<Case> cases{
-        {"click 1062", {{"command", kButton, ui::BN_CLICKED, 0}}, ui::BST_UNCHECKED},
-        {"click 1080", {}, ui::BST_UNCHECKED},
-        {"check 1077", {{"command", kCheck, ui::BN_CLICKED, 0}}, ui::BST_CHECKED},
-        {"check 1077\ncheck 1077",
+        {"click segment", {{"command", kButton, ui::BN_CLICKED, 0}}, ui::BST_UNCHECKED},
+        {"click ok", {}, ui::BST_UNCHECKED},
+        {"check show-highlight", {{"command", kCheck, ui::BN_CLICKED, 0}}, ui::BST_CHECKED},
+        {"check show-highlight\ncheck show-highlight",
          {{"command", kCheck, ui::BN_CLICKED, 0}, {"command", kCheck, ui::BN_CLICKED, 0}},
          ui::BST_UNCHECKED},
-        {"select 1071 2", {{"command", kCombo, ui::CBN_SELCHANGE, 2}}, ui::BST_UNCHECKED},
-        {"select 1071 3\nselect 1071 1",
+        {"select highlight-color 2", {{"command", kCombo, ui::CBN_SELCHANGE, 2}}, ui::BST_UNCHECKED},
+        {"select highlight-color 3\nselect highlight-color 1",
          {{"command", kCombo, ui::CBN_SELCHANGE, 3}, {"command", kCombo, ui::CBN_SELCHANGE, 1}},
          ui::BST_UNCHECKED},
     };
@@ -226,7 +228,7 @@ TEST_F(SessionPlayerTest, SelectPicksWithTheMouseWhileTheApplicationTakesEveryKe
         combo.addString("colour " + std::to_string(item));
     for (const int index : {70, 1, 2}) {
         dialog.journal.clear();
-        const std::string script = "select 1071 " + std::to_string(index);
+        const std::string script = "select highlight-color " + std::to_string(index);
         EXPECT_EQ(play(script), "") << script;
         const std::vector<Seen> picked{{"command", kCombo, ui::CBN_SELCHANGE, index}};
         EXPECT_EQ(dialog.journal, picked) << script;
@@ -332,7 +334,7 @@ TEST_F(SessionPlayerTest, WaitRestFollowsThePublishedRunState) {
             dialog.publishRun(c.active);
         if (c.active)
             dialog.setTimer(kRunTimer, 5);
-        EXPECT_EQ(play("click 1062\nwait rest"), "") << c.name;
+        EXPECT_EQ(play("click segment\nwait rest"), "") << c.name;
         dialog.killTimer(kRunTimer);
         if (c.advances) {
             EXPECT_GT(dialog.generations, 100) << c.name;
@@ -374,14 +376,14 @@ TEST_F(SessionPlayerTest, FailuresNameTheirLine) {
         std::string problem;
     };
     const std::vector<Case> cases{
-        {"click 1062\nclick 999", "2: no control 999"},
-        {"select 1062 0", "1: control 1062 is not a drop-down list"},
-        {"select 1071 4", "1: control 1071 has no item 4"},
+        {"click segment\nclick 999", "2: no control 999"},
+        {"select segment 0", "1: control " + std::to_string(kButton) + " is not a drop-down list"},
+        {"select highlight-color 4", "1: control " + std::to_string(kCombo) + " has no item 4"},
         {"\nstroke 1,1 16,0", "2: no view point shows pixel 16,0"},
         {"press 0,12", "1: no view point shows pixel 0,12"},
         {"press 2147483647,2147483647", "1: no view point shows pixel 2147483647,2147483647"},
         {"stroke 1,1 2147483647,1", "1: no view point shows pixel 2147483647,1"},
-        {"click 1062\nclick 1062\nfrobnicate", "3: unknown action 'frobnicate'"},
+        {"click segment\nclick segment\nfrobnicate", "3: unknown action 'frobnicate'"},
         {"shot no-such-folder/x/y.png", "1: no-such-folder/x/y.png: folder 'no-such-folder/x' does not exist"},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@
 #include <QImage>
 
 #include <cmath>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,9 +32,24 @@ protected:
         return screenPixels(view, view.viewRect());
     }
 
+    // The screen against the view's back buffer, which holds what the view drew: the pixels reach
+    // the screen where they were drawn, whichever way the toolkit takes them.
+    static void expectScreenShowsTheBackBuffer(const ImageView& view, const QImage& shown, const std::string& when) {
+        const gdi::Bitmap& buffer = *view.backDC()->selectedBitmap();
+        const ui::Rect area = view.viewRect();
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const std::uint8_t* row = buffer.pictureRow(area.top + y) + 3 * area.left;
+            for (int x = 0; x < shown.width(); ++x, row += 3)
+                differing += shown.pixel(x, y) != qRgb(row[2], row[1], row[0]);
+        }
+        EXPECT_EQ(differing, 0) << when << ": pixels the screen shows unlike what the view drew";
+    }
+
     // What the screen shows now against a repaint of the whole view, the pointer where it is.
     static void expectScreenIsWholeRepaint(const ImageView& view, const std::string& when) {
         const QImage shown = viewOnScreen(view);
+        expectScreenShowsTheBackBuffer(view, shown, when);
         auto& whole = const_cast<ImageView&>(view);
         whole.invalidate(false);
         whole.updateWindow();
@@ -141,6 +156,37 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
         click(view, at(0.5, 0.5));
         session.play("click highlighter");
         marksAndStrokes("zoomed in, after Segment");
+    });
+}
+
+// A zoom step repaints the whole view in one paint, which goes straight into the toolkit's
+// image; a pan moves it. At every scale from fitted to the largest and back, and in pans fitted and
+// at 100 %, the screen shows what the view drew and what a whole repaint shows.
+TEST_F(DesktopRepaintTest, ZoomStepsAtEveryScaleAndPansShowWhatTheViewDrew) {
+    openDialog(1500, 1100, [](DialogSession& session) {
+        const ImageView& view = session.dialog().view();
+        ASSERT_TRUE(view.atFit());
+        const ui::Rect area = view.viewRect();
+        const ui::Point centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+        const auto panAt = [&](const std::string& zoom) {
+            session.play("click hand");
+            panAndCheck(view, {centre, {centre.x - 40, centre.y + 30}, {centre.x + 25, centre.y - 35}},
+                        "after pans " + zoom);
+            session.play("click zoom");
+        };
+        panAt("fitted");
+        session.play("click zoom");
+        const auto scaleName = [&] { return std::to_string(view.scale() * 100) + " %"; };
+        for (int step = 0; step < ImageView::kZoomLevels && !view.isAtMaxZoom(); ++step) {
+            click(view, centre);
+            expectScreenIsWholeRepaint(view, "zoomed in to " + scaleName());
+            if (!view.atFit() && view.zoomIndex() == ImageView::kActualSizeIndex)
+                panAt("at 100 %");
+        }
+        while (!view.atFit()) {
+            click(view, centre, 3);
+            expectScreenIsWholeRepaint(view, "zoomed out to " + scaleName());
+        }
     });
 }
 

@@ -72,11 +72,11 @@ TEST_F(ExtractDialogKeysTest, ShiftFlipsTheViewOnlyOnceThereIsASegmentation) {
 TEST_F(ExtractDialogKeysTest, AltTurnsCancelIntoResetUntilAnySystemKeyIsReleased) {
     runDialog(app, image, [](DialogSession& session) {
         session.play("keydown Alt");
-        EXPECT_EQ(session.text(2), "Reset");
+        EXPECT_EQ(session.text(res::kIdCancel), "Reset");
         session.play("keyup Alt");
-        EXPECT_EQ(session.text(2), "Cancel");
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel");
         session.play("keydown Alt\nkey Z");
-        EXPECT_EQ(session.text(2), "Cancel") << "the Z released under Alt is a system key";
+        EXPECT_EQ(session.text(res::kIdCancel), "Cancel") << "the Z released under Alt is a system key";
         EXPECT_EQ(session.dialog().tool(), ToolHighlighter) << "letters under Alt select nothing";
         session.play("keyup Alt");
     });
@@ -105,7 +105,7 @@ TEST_F(ExtractDialogKeysTest, CancelReadsResetWhileAltOrCtrlIsHeld) {
             for (const Step& step : sequence) {
                 session.play(step.line);
                 played += std::string(step.line) + "; ";
-                EXPECT_EQ(session.text(2), step.cancel) << played;
+                EXPECT_EQ(session.text(res::kIdCancel), step.cancel) << played;
             }
         }
     });

@@ -150,8 +150,7 @@ TEST_F(ExtractDialogPreviewTest, TheCurrentBrushKeepsItsSelectedIconWhenTheBrush
     };
     const Way ways[] = {
         {"Shift", "keydown Shift\nkeyup Shift"},
-        {"Segment",
-         "click highlighter\n" + discRing() + "\nclick 1063\npress 17,9\nrelease 17,9\nclick 1066\nclick 3\nwait rest"},
+        {"Segment", "click highlighter\n" + discMarks() + "\nclick soft-brush\nclick segment\nwait rest"},
     };
     runSegmented([&](DialogSession& session) {
         const auto icon = [&](int id) { return static_cast<ui::Button&>(*session.dialog().getDlgItem(id)).getIcon(); };

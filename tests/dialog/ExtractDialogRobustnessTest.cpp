@@ -90,8 +90,8 @@ TEST_F(ExtractDialogRobustness, ThousandsOfRandomActionsEndInAMaskOfOnlyBlackAnd
             ASSERT_TRUE(dialog.dialog().isModalRunning()) << "action " << action << ": " << line;
         }
         // Back to the start, then a segmentation and OK.
-        dialog.play("keydown Alt\nclick 2\nkeyup Alt\nselect 1075 0\nclick 1062\nselect 1070 3\n" + discSegmented() +
-                    "\nclick 1");
+        dialog.play("keydown Alt\nclick cancel\nkeyup Alt\nselect show 0\nclick highlighter\nselect brush-size 3\n" +
+                    discSegmented() + "\nclick ok");
     });
     ASSERT_TRUE(ok);
     for (std::int32_t y = 0; y < kDiscHeight; ++y)

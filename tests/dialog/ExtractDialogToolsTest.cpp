@@ -3,6 +3,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Cursor.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(ExtractDialogToolsTest, CtrlAndTheRightButtonZoomOutAsAltDoes) {
             const double zoomed = view.scale();
             session.play(way.script);
             EXPECT_LT(view.scale(), zoomed) << way.name;
-            EXPECT_EQ(session.text(2), "Cancel") << way.name;
+            EXPECT_EQ(session.text(res::kIdCancel), "Cancel") << way.name;
         }
     });
 }

@@ -16,6 +16,7 @@ using test::bytesOf;
 using test::DialogSession;
 using test::maskBytes;
 using test::runDialog;
+using testing::discFill;
 using testing::discMarks;
 using testing::discRing;
 using testing::discSegmented;
@@ -137,8 +138,8 @@ TEST_P(ExtractDialogUndoTest, SessionsWithUndoEndInTheSameMask) {
 const UndoCase kUndoCases[] = {
     {"HighlightStroke", "", discRing()},
     {"EraserStroke", discRing(), "click eraser\nstroke 20,24 44,24"},
-    {"Fill", discRing(), "click fill\npress 17,9\nrelease 17,9"},
-    {"LeakingFill", "stroke 18,24 32,10 46,24", "click fill\npress 17,9\nrelease 17,9"},
+    {"Fill", discRing(), discFill()},
+    {"LeakingFill", "stroke 18,24 32,10 46,24", discFill()},
     {"HighlighterClearsTheFillAfterSegment", discSegmented(), "click highlighter\nstroke 5,5 9,5"},
     // After the first, a stroke on the extracted image composes its own pixels alone.
     {"HighlightStrokeAfterSegment", discSegmented() + "\nclick highlighter\nstroke 5,5 9,5",
@@ -150,9 +151,9 @@ const UndoCase kUndoCases[] = {
     {"HardBrushRight", discSegmented(), "click hard-brush\nrstroke 30,20 34,28"},
     {"SoftBrushLeft", discSegmented(), "click soft-brush\nstroke 14,24 50,24 14,24 50,24", false},
     {"SoftBrushRight", discSegmented(), "click soft-brush\nrstroke 14,24 50,24 14,24 50,24", false},
-    {"BoundaryBrush", discSegmented() + "\nclick 1065\nstroke 44,24 52,24\nwait rest",
+    {"BoundaryBrush", discSegmented() + "\nclick hard-brush\nstroke 44,24 52,24\nwait rest",
      "click boundary-brush\nstroke 42,22 52,26"},
-    {"Reset", discSegmented(), "keydown Ctrl\nclick 2\nkeyup Ctrl"},
+    {"Reset", discSegmented(), "keydown Ctrl\nclick cancel\nkeyup Ctrl"},
 };
 
 INSTANTIATE_TEST_SUITE_P(actions, ExtractDialogUndoTest, ::testing::ValuesIn(kUndoCases),
@@ -186,7 +187,7 @@ TEST_F(ExtractDialogHistoryTest, ANewActionAfterUndoDropsTheRedoSteps) {
 TEST_F(ExtractDialogHistoryTest, CtrlShiftZRedoesUnderShiftsPreview) {
     runDialog(app, image, [&](DialogSession& session) {
         // The flip composes the image it shows: once here, so that the state to come back to has it.
-        session.play(discSegmented() + "\nclick 1065\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
+        session.play(discSegmented() + "\nclick hard-brush\nstroke 5,5 12,5\nwait rest\nkeydown Shift\nkeyup Shift");
         const Seen after = see(session);
         session.play("undo\nkeydown Ctrl\nkeydown Shift");
         EXPECT_EQ(session.dialog().view().image(), &session.dialog().markedImage()) << "Shift shows the original";

@@ -21,7 +21,9 @@ using test::DialogSession;
 using test::discOverlap;
 using test::maskBytes;
 using test::runDialog;
+using testing::discFill;
 using testing::discMarks;
+using testing::discPour;
 using testing::discRing;
 using testing::discRingPoints;
 using testing::kDiscRadius;
@@ -96,7 +98,7 @@ TEST_F(ExtractDialogTest, HighlightFillSegmentAndOkGiveTheSegmentationOfTheMarks
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepHighlighted));
 
-        session.play("click fill\npress 17,9\nrelease 17,9");
+        session.play(discFill());
         EXPECT_TRUE(session.enabled(res::kIdSegment));
         EXPECT_TRUE(session.enabled(res::kIdOk));
         EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillReady));
@@ -124,7 +126,7 @@ TEST_F(ExtractDialogTest, AFillThatLeaksThroughAGapLeavesNothingToSegment) {
         std::string arc = discRingPoints();
         arc = arc.substr(0, arc.size() * 3 / 4);
         arc = arc.substr(0, arc.rfind(' '));
-        session.play("stroke" + arc + "\nclick fill\npress 17,9\nrelease 17,9");
+        session.play("stroke" + arc + "\n" + discFill());
         EXPECT_EQ(session.text(res::kIdHintLine), workflowHint(StepFillLeaked));
         EXPECT_FALSE(session.enabled(res::kIdSegment));
         EXPECT_FALSE(session.enabled(res::kIdOk));
@@ -274,7 +276,8 @@ void PrintTo(const OkAfterAFillCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr const char* kSegmentAndReset = "click segment\nwait rest\nkeydown Alt\nclick cancel\nkeyup Alt";
 constexpr const char* kLeak = "press 40,30\nrelease 40,30";
-constexpr const char* kEmptyTheFill = "press 17,9\nrelease 17,9";
+// Poured again where the marks poured it, the bucket empties the fill.
+const std::string kEmptyTheFill = discPour();
 
 class OkAfterAFillTest : public ExtractDialogTest, public ::testing::WithParamInterface<OkAfterAFillCase> {};
 
@@ -306,9 +309,9 @@ TEST_P(OkAfterAFillTest, OkStaysOnlyWithASegmentationOfThisRun) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, OkAfterAFillTest,
     ::testing::Values(OkAfterAFillCase{"LeakAfterReset", false, kSegmentAndReset, "", kLeak, false},
-                      OkAfterAFillCase{"EmptiedAfterReset", false, kSegmentAndReset, "", kEmptyTheFill, false},
+                      OkAfterAFillCase{"EmptiedAfterReset", false, kSegmentAndReset, "", kEmptyTheFill.c_str(), false},
                       OkAfterAFillCase{"LeakInASecondRun", true, "", "", kLeak, false},
-                      OkAfterAFillCase{"EmptiedInASecondRun", true, "", "", kEmptyTheFill, false},
+                      OkAfterAFillCase{"EmptiedInASecondRun", true, "", "", kEmptyTheFill.c_str(), false},
                       OkAfterAFillCase{"LeakAfterThisRunsSegment", false, "", "click segment\nwait rest", kLeak, true}),
     [](const ::testing::TestParamInfo<OkAfterAFillCase>& row) { return std::string(row.param.name); });
 

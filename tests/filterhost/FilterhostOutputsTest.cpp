@@ -104,7 +104,7 @@ TEST_F(FilterhostOutputTest, AFullDiskFailsTheRunAndLeavesEveryFileAsItWas) {
     disk.fill(16 * 1024);
     const std::string cancel = file("cancel.txt", "click cancel");
     // Any mask that comes back makes a cut-out.
-    const std::string ok = file("ok.txt", discSegmented() + "\nclick 1\n");
+    const std::string ok = file("ok.txt", discSegmented() + "\nclick ok\n");
     const std::vector<std::string> cases{
         words("-o", output("full/previous.png"), "--script", cancel),
         words("-o", output("full/previous.jpg"), "--script", cancel),

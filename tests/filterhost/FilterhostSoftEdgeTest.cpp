@@ -8,29 +8,12 @@
 
 #include <QImage>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace velmora::testing {
 namespace {
-
-// The disc scene with its edge blended over 6 pixels, as a photograph's soft edge.
-QImage softDiscScene() {
-    QImage scene(kDiscWidth, kDiscHeight, QImage::Format_RGB888);
-    for (int y = 0; y < kDiscHeight; ++y)
-        for (int x = 0; x < kDiscWidth; ++x) {
-            const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
-            const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
-            const auto mix = [alpha](int object, int ground) {
-                return static_cast<int>(std::lround(alpha * object + (1 - alpha) * ground));
-            };
-            scene.setPixelColor(x, y, QColor(mix(224, 70), mix(140, 110 + (x * 3 + y) % 7), mix(50, 150)));
-        }
-    return scene;
-}
 
 class FilterhostSoftEdgeTest : public FilterhostTest {
 protected:
@@ -48,7 +31,7 @@ protected:
 TEST_F(FilterhostSoftEdgeTest, TheCutoutsAlphaIsTheMatteOfTheInputAndTheMaskWhichStaysAsItWas) {
     const QImage scene = softDiscScene();
     const std::string input = image("scene.png", scene);
-    const std::string script = file("s.txt", discSegmented() + "\nclick 1\n");
+    const std::string script = file("s.txt", discSegmented() + "\nclick ok\n");
     const Outcome plain = filterhost(
         words("run", plugin, input, "-o", output("plain.png"), "--script", script, "--cutout", output("hard.png")));
     ASSERT_EQ(plain.code, 0) << plain.errors;

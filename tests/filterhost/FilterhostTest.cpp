@@ -27,7 +27,7 @@ TEST_F(FilterhostTest, OkReplacesTheAreaWithABlackAndWhiteMaskAndCutsTheObjectOu
     const std::string input = image("scene.png", discScene(QImage::Format_RGB888));
     const Outcome outcome =
         filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
-                         file("s.txt", discSegmented() + "\nclick 1\n"), "--cutout", output("cut.png")));
+                         file("s.txt", discSegmented() + "\nclick ok\n"), "--cutout", output("cut.png")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage mask = read("mask.png").convertToFormat(QImage::Format_RGB888);
     const QImage cut = read("cut.png").convertToFormat(QImage::Format_RGBA8888);
@@ -50,7 +50,7 @@ TEST_F(FilterhostTest, ARectangleFiltersOnlyItsArea) {
     const QImage scene = discScene(QImage::Format_RGB888);
     const std::string input = image("scene.png", scene);
     const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--rect 2,3,60,44",
-                                             "--script", file("s.txt", discSegmented(2, 3) + "\nclick 1\n")));
+                                             "--script", file("s.txt", discSegmented(2, 3) + "\nclick ok\n")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage result = read("mask.png").convertToFormat(QImage::Format_RGB888);
     for (int y = 0; y < kDiscHeight; ++y)
@@ -70,7 +70,7 @@ TEST_F(FilterhostTest, CancelWritesBackExactlyTheInputTransparencyIncluded) {
         const std::string input = image("scene.png", scene);
         const Outcome outcome =
             filterhost(words("run", plugin, input, "-o", output("same.png"), "--times 2", "--script",
-                             file("s.txt", discSegmented() + "\nclick 2\n"), "--cutout", output("cut.png")));
+                             file("s.txt", discSegmented() + "\nclick cancel\n"), "--cutout", output("cut.png")));
         ASSERT_EQ(outcome.code, 0) << outcome.errors;
         EXPECT_EQ(read("same.png").convertToFormat(format), scene);
         EXPECT_NE(outcome.out.find("no cut-out"), std::string::npos) << outcome.out;
@@ -82,7 +82,7 @@ TEST_F(FilterhostTest, OkLeavesTransparencyAlone) {
     const QImage scene = discScene(QImage::Format_RGBA8888);
     const std::string input = image("scene.png", scene);
     const Outcome outcome = filterhost(words("run", plugin, input, "-o", output("mask.png"), "--script",
-                                             file("s.txt", discSegmented() + "\nclick 1\n")));
+                                             file("s.txt", discSegmented() + "\nclick ok\n")));
     ASSERT_EQ(outcome.code, 0) << outcome.errors;
     const QImage result = read("mask.png").convertToFormat(QImage::Format_RGBA8888);
     for (int y = 0; y < kDiscHeight; ++y)
@@ -189,7 +189,7 @@ TEST_F(FilterhostTest, TheInputIsReplacedOnlyWhenAskedAndAFailureLeavesThePrevio
     EXPECT_EQ(refused.code, 2);
     EXPECT_NE(refused.errors.find("give --in-place"), std::string::npos) << refused.errors;
     const Outcome inPlace = filterhost(words("run", plugin, input, "-o", input, "--in-place", "--script",
-                                             file("s.txt", discSegmented() + "\nclick 1\n")));
+                                             file("s.txt", discSegmented() + "\nclick ok\n")));
     EXPECT_EQ(inPlace.code, 0) << inPlace.errors;
     EXPECT_NE(read("scene.png"), scene) << "the mask replaced the input";
 

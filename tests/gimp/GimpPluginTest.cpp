@@ -95,9 +95,9 @@ protected:
              std::getline(lines, sample);)
             if (!sample.starts_with("shot "))
                 writeFile(path("sample.txt"), readAll(path("sample.txt")) + sample + '\n');
-        writeFile(path("disc.txt"), discSegmented() + "\nclick 1\n");
-        writeFile(path("rect.txt"), discSegmented(kRect[0], kRect[1]) + "\nclick 1\n");
-        writeFile(path("cancel.txt"), discSegmented() + "\nclick 2\n");
+        writeFile(path("disc.txt"), discSegmented() + "\nclick ok\n");
+        writeFile(path("rect.txt"), discSegmented(kRect[0], kRect[1]) + "\nclick ok\n");
+        writeFile(path("cancel.txt"), discSegmented() + "\nclick cancel\n");
         writeFile(path("open.txt"), discSegmented() + "\n");
         writeFile(path("bad.txt"), "select brush-size 6\nstroke 20,20 30,30\nwobble 3\n");
         const std::string rect = std::to_string(kRect[0]) + ',' + std::to_string(kRect[1]) + ',' +

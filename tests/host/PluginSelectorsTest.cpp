@@ -143,7 +143,7 @@ host::DocumentImage greyDocument() {
 }
 automation::ModalScript cancellingScript() {
     std::string problem;
-    std::optional<std::vector<automation::Action>> actions = automation::parseScript("key 9\nclick 2", problem);
+    std::optional<std::vector<automation::Action>> actions = automation::parseScript("key 9\nclick cancel", problem);
     EXPECT_TRUE(actions) << problem;
     return automation::ModalScript([] { return automation::ModalScript::modalWindowPublishing("runActive"); },
                                    std::move(actions).value_or(std::vector<automation::Action>{}));
@@ -154,10 +154,11 @@ TEST_F(PluginSelectorsTest, TwoRunsInOneProcessKeepTheDataSlotAndItsBlock) {
     const host::DocumentImage original = document;
     host::FilterHost host(*plugin);
     automation::ModalScript cancel = cancellingScript();
+    std::string problem;
     for (int run = 0; run < 2; ++run) {
         cancel.armForNextRun();
         EXPECT_EQ(host.run(document, {0, 0, 12, 16}), noErr);
-        EXPECT_EQ(cancel.problem(), "");
+        EXPECT_TRUE(cancel.played(problem)) << problem;
         EXPECT_EQ(host.parameterByte(), 12);
     }
     EXPECT_EQ(document.pixels, original.pixels);
@@ -173,7 +174,8 @@ TEST_F(PluginSelectorsTest, ABlockKeptFromAnEarlierProcessIsTheRunsBlock) {
     automation::ModalScript cancel = cancellingScript();
     cancel.armForNextRun();
     EXPECT_EQ(host.run(document, {0, 0, 12, 16}), noErr);
-    EXPECT_EQ(cancel.problem(), "");
+    std::string problem;
+    EXPECT_TRUE(cancel.played(problem)) << problem;
     EXPECT_EQ(host.parameterBlock(), kept);
     EXPECT_EQ(host.parameterByte(), 0xF0);
 }

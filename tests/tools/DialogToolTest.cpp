@@ -19,7 +19,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -47,18 +46,13 @@ std::string writeScene(const TempDir& dir) {
     return path;
 }
 
-// The same disc with its edge blended over 6 pixels, as a photograph's soft edge.
+// The soft disc scene's pixels as 0xAARRGGBB.
 ui::ImageData softScene() {
+    const QImage soft = testing::softDiscScene();
     ui::ImageData scene{kDiscWidth, kDiscHeight, {}};
     for (int y = 0; y < kDiscHeight; ++y)
-        for (int x = 0; x < kDiscWidth; ++x) {
-            const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
-            const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
-            const auto mix = [alpha](int object, int ground) {
-                return static_cast<std::uint32_t>(std::lround(alpha * object + (1 - alpha) * ground));
-            };
-            scene.pixels.push_back(0xFF000000u | mix(0xE0, 0x46) << 16 | mix(0x8C, 0x6E) << 8 | mix(0x32, 0x96));
-        }
+        for (int x = 0; x < kDiscWidth; ++x)
+            scene.pixels.push_back(soft.pixel(x, y));
     return scene;
 }
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -43,13 +44,17 @@ inline std::string discRingPoints(int dx = 0, int dy = 0) {
 // The highlighter's stroke along the outline.
 inline std::string discRing(int dx = 0, int dy = 0) { return "stroke" + discRingPoints(dx, dy); }
 
-// The scene's marks, in the pixels of an area whose corner is at `dx`, `dy`: the ring over the
-// disc's outline, and the bucket poured onto its centre, which at actual size is 15 pixels right of
-// and below the pointer.
-inline std::string discMarks(int dx = 0, int dy = 0) {
-    const std::string fill = std::to_string(17 - dx) + ',' + std::to_string(9 - dy);
-    return discRing(dx, dy) + "\nclick fill\npress " + fill + "\nrelease " + fill;
+// The bucket poured onto the disc's centre, which at actual size is 15 pixels right of and below the
+// pointer, in the pixels of an area whose corner is at `dx`, `dy`; discFill picks the Fill tool first.
+inline std::string discPour(int dx = 0, int dy = 0) {
+    const std::string at = std::to_string(17 - dx) + ',' + std::to_string(9 - dy);
+    return "press " + at + "\nrelease " + at;
 }
+inline std::string discFill(int dx = 0, int dy = 0) { return "click fill\n" + discPour(dx, dy); }
+
+// The scene's marks, in the pixels of an area whose corner is at `dx`, `dy`: the ring over the
+// disc's outline, and the bucket poured onto its centre.
+inline std::string discMarks(int dx = 0, int dy = 0) { return discRing(dx, dy) + "\n" + discFill(dx, dy); }
 
 // The marks, Segment, and the wait until the run rests.
 inline std::string discSegmented(int dx = 0, int dy = 0) { return discMarks(dx, dy) + "\nclick segment\nwait rest"; }
@@ -62,6 +67,21 @@ inline QImage discScene(QImage::Format format) {
         for (int x = 0; x < kDiscWidth; ++x)
             scene.setPixelColor(x, y,
                                 inDisc(x, y) ? QColor(224, 140, 50, 200) : QColor(70, 110 + (x * 3 + y) % 7, 150, 90));
+    return scene;
+}
+
+// The disc, opaque, with its edge blended over 6 pixels into the ground, as a photograph's soft edge.
+inline QImage softDiscScene() {
+    QImage scene(kDiscWidth, kDiscHeight, QImage::Format_RGB888);
+    for (int y = 0; y < kDiscHeight; ++y)
+        for (int x = 0; x < kDiscWidth; ++x) {
+            const double distance = std::hypot(x + 0.5 - kDiscWidth / 2.0, y + 0.5 - kDiscHeight / 2.0) - kDiscRadius;
+            const double alpha = std::clamp(0.5 - distance / 6, 0.0, 1.0);
+            const auto mix = [alpha](int object, int ground) {
+                return static_cast<int>(std::lround(alpha * object + (1 - alpha) * ground));
+            };
+            scene.setPixelColor(x, y, QColor(mix(224, 70), mix(140, 110 + (x * 3 + y) % 7), mix(50, 150)));
+        }
     return scene;
 }
 

@@ -49,7 +49,6 @@ public:
             colors.selectFont(&underlined);
         }
         colors.setTextColor(hovered ? gdi::rgb(255, 0, 0) : gdi::rgb(0, 0, 255));
-        colors.setBkMode(TRANSPARENT);
         return nullBrush();
     }
     VELMORA_DECLARE_MESSAGE_MAP()

@@ -35,6 +35,13 @@ constexpr unsigned kFinish = WM_USER + 5;
 constexpr unsigned kCheckStillOpen = WM_USER + 6;
 constexpr int kStillOpen = -7;
 
+// The box's controls besides OK and Cancel.
+constexpr int kGo = 1001;
+constexpr int kCheck = 1077;
+constexpr int kCombo = 1070;
+constexpr int kLabel = 1020;
+constexpr int kStatic = 1088;
+
 DialogTemplate boxTemplate() {
     DialogTemplate box;
     box.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
@@ -46,11 +53,11 @@ DialogTemplate boxTemplate() {
     box.items = {
         {ControlClass::Button, child | BS_DEFPUSHBUTTON, 0, 140, 5, 50, 14, IDOK, "OK", 0},
         {ControlClass::Button, child | BS_PUSHBUTTON, 0, 140, 22, 50, 14, IDCANCEL, "Cancel", 0},
-        {ControlClass::Button, child | BS_PUSHBUTTON, 0, 140, 39, 50, 14, 1001, "Go", 0},
-        {ControlClass::Button, child | BS_AUTOCHECKBOX, 0, 7, 11, 59, 10, 1077, "Show highlight", 0},
-        {ControlClass::ComboBox, child | CBS_DROPDOWNLIST | WS_VSCROLL, 0, 7, 30, 35, 70, 1070, "", 0},
-        {ControlClass::Static, WS_CHILD | WS_VISIBLE | SS_RIGHT | WS_GROUP, 0, 7, 60, 42, 10, 1020, "Brush size:", 0},
-        {ControlClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 7, 80, 100, 10, 1088, "  Static", 0},
+        {ControlClass::Button, child | BS_PUSHBUTTON, 0, 140, 39, 50, 14, kGo, "Go", 0},
+        {ControlClass::Button, child | BS_AUTOCHECKBOX, 0, 7, 11, 59, 10, kCheck, "Show highlight", 0},
+        {ControlClass::ComboBox, child | CBS_DROPDOWNLIST | WS_VSCROLL, 0, 7, 30, 35, 70, kCombo, "", 0},
+        {ControlClass::Static, WS_CHILD | WS_VISIBLE | SS_RIGHT | WS_GROUP, 0, 7, 60, 42, 10, kLabel, "Brush size:", 0},
+        {ControlClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 7, 80, 100, 10, kStatic, "  Static", 0},
     };
     return box;
 }
@@ -131,8 +138,8 @@ TEST_F(DialogTest, TemplateControlsAreLaidOutInDialogUnitsAtTheStatedBaseUnits) 
     };
     // x * 6 / 4 and y * 13 / 8, rounded half away from zero, each of x, y, width and height.
     const std::vector<Expected> table{
-        {IDOK, QRect(210, 8, 75, 23)}, {IDCANCEL, QRect(210, 36, 75, 23)}, {1077, QRect(11, 18, 89, 16)},
-        {1020, QRect(11, 98, 63, 16)}, {1001, QRect(210, 63, 75, 23)},
+        {IDOK, QRect(210, 8, 75, 23)},   {IDCANCEL, QRect(210, 36, 75, 23)}, {kCheck, QRect(11, 18, 89, 16)},
+        {kLabel, QRect(11, 98, 63, 16)}, {kGo, QRect(210, 63, 75, 23)},
     };
     ScriptedDialog dialog(box);
     std::vector<QRect> found;
@@ -141,7 +148,7 @@ TEST_F(DialogTest, TemplateControlsAreLaidOutInDialogUnitsAtTheStatedBaseUnits) 
     dialog.script = [&](ScriptedDialog& self) {
         for (const Expected& row : table)
             found.push_back(controlWidget(self, row.id)->geometry());
-        comboGeometry = controlWidget(self, 1070)->geometry();
+        comboGeometry = controlWidget(self, kCombo)->geometry();
         const Rect rect = self.getClientRect();
         client = QSize(rect.right, rect.bottom);
     };
@@ -243,9 +250,9 @@ public:
     std::string hint = "hello";
 
     void doDataExchange(DataExchange& exchange) override {
-        ddxControl(exchange, 1077, check);
-        ddxCheck(exchange, 1077, show);
-        ddxText(exchange, 1088, hint);
+        ddxControl(exchange, kCheck, check);
+        ddxCheck(exchange, kCheck, show);
+        ddxText(exchange, kStatic, hint);
     }
     bool onInitDialog() override {
         enableToolTips();
@@ -254,7 +261,7 @@ public:
     bool onToolTipText(unsigned, NotifyHeader* header, LResult* result) {
         auto* request = reinterpret_cast<ToolTipTextW*>(header);
         const Window* control = (request->flags & TTF_IDISHWND) ? reinterpret_cast<Window*>(header->idFrom) : nullptr;
-        if (control != nullptr && control->getDlgCtrlID() == 1001)
+        if (control != nullptr && control->getDlgCtrlID() == kGo)
             std::copy_n(u"Go there", 9, request->text);
         *result = 0;
         return true;
@@ -271,8 +278,8 @@ TEST_F(DialogTest, DataExchangeMovesValuesBetweenMembersAndControls) {
     dialog.script = [](ScriptedDialog& self) {
         auto& exchanging = static_cast<ExchangingDialog&>(self);
         EXPECT_TRUE(exchanging.check.exists()) << "bound by the first exchange";
-        EXPECT_TRUE(qobject_cast<QCheckBox*>(controlWidget(self, 1077))->isChecked());
-        EXPECT_EQ(qobject_cast<QLabel*>(controlWidget(self, 1088))->text(), QStringLiteral("hello"));
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(controlWidget(self, kCheck))->isChecked());
+        EXPECT_EQ(qobject_cast<QLabel*>(controlWidget(self, kStatic))->text(), QStringLiteral("hello"));
 
         const Rect rect = exchanging.check.getClientRect();
         QTest::mouseClick(toolkitWindow(self), Qt::LeftButton, {}, windowPoint(exchanging.check, {5, rect.bottom / 2}));
@@ -283,7 +290,7 @@ TEST_F(DialogTest, DataExchangeMovesValuesBetweenMembersAndControls) {
         exchanging.hint = "bye";
         exchanging.show = BST_CHECKED;
         self.updateData(false);
-        EXPECT_EQ(qobject_cast<QLabel*>(controlWidget(self, 1088))->text(), QStringLiteral("bye"));
+        EXPECT_EQ(qobject_cast<QLabel*>(controlWidget(self, kStatic))->text(), QStringLiteral("bye"));
         EXPECT_EQ(exchanging.check.getCheck(), BST_CHECKED);
     };
     EXPECT_EQ(dialog.doModal(), kStillOpen);
@@ -300,7 +307,7 @@ TEST_F(DialogTest, TooltipTextsAreAskedOfTheDialog) {
             QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(control, &help);
         };
-        askAbout(1001);
+        askAbout(kGo);
         shown = QToolTip::isVisible() ? QToolTip::text() : QString();
         askAbout(IDOK);
         hidden = runUntil([] { return !QToolTip::isVisible(); });

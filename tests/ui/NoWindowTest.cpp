@@ -14,12 +14,17 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace velmora::ui::test {
 namespace {
+
+// Any timer and control ids serve.
+constexpr std::uintptr_t kTimer = 16851;
+constexpr int kCheck = 1077;
 
 // Objects as the plug-in keeps them in static storage: constructed while the module loads.
 Window staticWindow;
@@ -38,15 +43,15 @@ std::vector<Call> callsWithoutWindow() {
         {"exists", [] { return !staticWindow.exists(); }},
         {"sendMessage", [] { return staticWindow.sendMessage(WM_USER, 1, 2) == 0; }},
         {"postMessage", [] { return !staticWindow.postMessage(WM_USER, 1, 2); }},
-        {"setTimer", [] { return staticWindow.setTimer(16851, 3) == 0; }},
-        {"killTimer", [] { return !staticWindow.killTimer(16851); }},
+        {"setTimer", [] { return staticWindow.setTimer(kTimer, 3) == 0; }},
+        {"killTimer", [] { return !staticWindow.killTimer(kTimer); }},
         {"getClientRect", [] { return staticWindow.getClientRect() == Rect{}; }},
         {"getWindowRect", [] { return staticWindow.getWindowRect() == Rect{}; }},
         {"moveWindow", [] { return !staticWindow.moveWindow(1, 2, 3, 4); }},
         {"showWindow", [] { return !staticWindow.showWindow(SW_SHOW) && !staticWindow.isWindowVisible(); }},
         {"enableWindow", [] { return !staticWindow.enableWindow(false) && !staticWindow.isWindowEnabled(); }},
         {"getParent", [] { return staticWindow.getParent() == nullptr && staticWindow.getTopLevel() == nullptr; }},
-        {"getDlgItem", [] { return staticDialog.getDlgItem(1070) == nullptr && staticDialog.children().empty(); }},
+        {"getDlgItem", [] { return staticDialog.getDlgItem(kCheck) == nullptr && staticDialog.children().empty(); }},
         {"getDlgCtrlID", [] { return staticWindow.getDlgCtrlID() == 0 && staticWindow.getStyle() == 0; }},
         {"setWindowText",
          [] {
@@ -126,11 +131,11 @@ TEST(NoWindowTest, AControlWithoutItsWindowAnswersNothingAfterItsDialogIsGone) {
     dialogTemplate.cx = 100;
     dialogTemplate.cy = 50;
     dialogTemplate.items.push_back(
-        {ControlClass::Button, BS_AUTOCHECKBOX | WS_VISIBLE, 0, 5, 5, 40, 10, 1077, "Show", 0});
+        {ControlClass::Button, BS_AUTOCHECKBOX | WS_VISIBLE, 0, 5, 5, 40, 10, kCheck, "Show", 0});
     Dialog dialog(dialogTemplate);
     Button check;
     ASSERT_TRUE(dialog.create());
-    ASSERT_TRUE(check.subclassDlgItem(1077, &dialog));
+    ASSERT_TRUE(check.subclassDlgItem(kCheck, &dialog));
     check.setCheck(BST_CHECKED);
     EXPECT_EQ(check.getCheck(), BST_CHECKED);
     dialog.destroyWindow();

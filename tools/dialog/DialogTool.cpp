@@ -251,8 +251,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         script->armForNextRun();
     }
     const bool ok = app.runExtraction(working);
-    if (script && !script->problem().empty()) {
-        errors << "velmora-dialog: " << automation::scriptProblemText(options->script, script->problem()) << "\n";
+    if (script && !script->played(problem)) {
+        errors << "velmora-dialog: " << automation::scriptProblemText(options->script, problem) << "\n";
         return process::kExitRefused;
     }
     if (!ok) {

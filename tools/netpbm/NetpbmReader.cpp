@@ -45,15 +45,15 @@ bool Reader::open(const std::string& path, int channels, std::string& error) {
     }
     m_header.channels = channels;
     std::string reason;
-    const int fd = files::openInputFile(path, reason);
-    if (fd < 0) {
+    const std::optional<int> fd = files::openInputFile(path, reason);
+    if (!fd) {
         error = problem(reason);
         return false;
     }
-    m_file = ::fdopen(fd, "rb");
+    m_file = ::fdopen(*fd, "rb");
     if (m_file == nullptr) {
         error = problem(std::string("cannot open: ") + std::strerror(errno));
-        ::close(fd);
+        ::close(*fd);
         return false;
     }
     std::setvbuf(m_file, nullptr, _IOFBF, kStreamBuffer);

@@ -275,7 +275,6 @@ void applyControlColors(WindowImpl& impl) {
     ControlColors colors;
     colors.selectFont(impl.font);
     colors.setTextColor(getSysColor(COLOR_WINDOWTEXT));
-    colors.setBkColor(getSysColor(COLOR_BTNFACE));
     const auto* brush = reinterpret_cast<const gdi::Brush*>(
         parent->sendMessage(pushButton ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC, reinterpret_cast<WParam>(&colors),
                             reinterpret_cast<LParam>(&control)));

@@ -59,9 +59,11 @@ struct WindowImpl {
     const Font* font = nullptr;
     const Icon* icons[2] = {nullptr, nullptr};
 
-    // Painting through our own device context.
+    // Painting through our own device context: into the window's own buffer where it lent one,
+    // else into the layer's.
+    gdi::Bitmap* lentBitmap = nullptr;
     std::unique_ptr<gdi::Bitmap> paintBitmap;
-    // The paint buffer's pixels as the toolkit draws them, for the areas painted.
+    // The paint buffer's pixels as the toolkit draws them, where it cannot take them straight.
     QImage screenImage;
     std::unique_ptr<gdi::DeviceContext> paintDC;
     bool erasePending = true;
