@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds and runs every test, then the main job headless (the README's first command), then the tests
-# again with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets over their corpora.
+# Checks the sources' layout, builds and runs every test, then the main job headless (the README's first
+# command), then the tests again with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz
+# targets over their corpora.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -31,6 +32,12 @@ wait_for_background() {
   cat "$1/build.log"
   return "$status"
 }
+
+# The sources stay as clang-format lays them out (the conventions of docs/architecture.md): a file
+# that a merge left otherwise fails the run at once, naming its lines.
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
+fi
 
 # The benchmarks are built with the plain build but not run, so that they keep compiling.
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON

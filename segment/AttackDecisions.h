@@ -103,7 +103,9 @@ inline void squaredDistancesVector(const std::uint8_t* const* rows, std::int32_t
     const PixelTriple above = pixelTriple(rows[0], column);
     const PixelTriple middle = pixelTriple(rows[1], column);
     const PixelTriple below = pixelTriple(rows[2], column);
-    const auto lanes = [](std::uint64_t first, std::uint64_t second) { return static_cast<long long>(first | second << 32); };
+    const auto lanes = [](std::uint64_t first, std::uint64_t second) {
+        return static_cast<long long>(first | second << 32);
+    };
     // Neighbours 0 to 3 and 4 to 7.
     const __m128i first = _mm_set_epi64x(lanes(above.at, above.after), lanes(middle.before, above.before));
     const __m128i second = _mm_set_epi64x(lanes(below.at, below.before), lanes(middle.after, below.after));

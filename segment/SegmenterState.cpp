@@ -161,7 +161,8 @@ void Segmenter::updateSideCountsAt(std::size_t index, std::int32_t row, std::int
         return;
     const int positiveDelta = (newStrength > 0.0 ? 1 : 0) - (oldStrength > 0.0 ? 1 : 0);
     const int negativeDelta = (newStrength < 0.0 ? 1 : 0) - (oldStrength < 0.0 ? 1 : 0);
-    const auto delta = cells::packCounts(static_cast<std::uint8_t>(positiveDelta), static_cast<std::uint8_t>(negativeDelta));
+    const auto delta =
+        cells::packCounts(static_cast<std::uint8_t>(positiveDelta), static_cast<std::uint8_t>(negativeDelta));
     if (cells::squareInTile(index))
         addSideCounts(TileSquare{index}, delta, queueCandidates);
     else

@@ -62,7 +62,8 @@ TEST(AttackDecisions, BothWaysGiveTheSameDistances) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> bytes(0, 255);
     for (const std::int32_t width : {3, 4, 5, 17}) {
-        std::vector<std::vector<std::uint8_t>> pixels(3, std::vector<std::uint8_t>(3 * static_cast<std::size_t>(width)));
+        std::vector<std::vector<std::uint8_t>> pixels(3,
+                                                      std::vector<std::uint8_t>(3 * static_cast<std::size_t>(width)));
         for (int round = 0; round < 200; ++round) {
             for (std::vector<std::uint8_t>& row : pixels)
                 for (std::uint8_t& byte : row)
