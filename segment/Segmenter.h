@@ -140,9 +140,6 @@ private:
     // cells of each row from firstRow to lastRow. A check per piece instead of several per cell.
     template <typename SpanOfRow>
     RecordedArea recordBrushArea(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span);
-    template <typename SpanOfRow, typename PieceAction>
-    void forEachBrushPiece(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span, PieceAction action) const;
-    void prefetchPiece(std::size_t piece) const;
     void recordAllBlocks();
     void saveBlock(std::size_t block, std::vector<std::uint8_t>& out) const;
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);

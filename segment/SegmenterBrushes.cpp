@@ -44,11 +44,10 @@ std::int64_t chordReach(std::int64_t bound, std::int64_t dy) {
 
 }  // namespace
 
-// One cell of each piece that the brush's cells, grown by a row and a column, meet: a piece is two
-// rows of a tile, so one cell per tile and row.
-template <typename SpanOfRow, typename PieceAction>
-void Segmenter::forEachBrushPiece(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span,
-                                  PieceAction action) const {
+template <typename SpanOfRow>
+Segmenter::RecordedArea Segmenter::recordBrushArea(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span) {
+    if (m_record == nullptr)
+        return RecordedArea(*this);
     const std::int64_t top = std::max<std::int64_t>(firstRow - 1, 0);
     const std::int64_t bottom = std::min<std::int64_t>(lastRow + 1, m_height - 1);
     for (std::int64_t row = top; row <= bottom; ++row) {
@@ -61,23 +60,11 @@ void Segmenter::forEachBrushPiece(std::int64_t firstRow, std::int64_t lastRow, S
                 last = std::max(last, cells.last + 1);
             }
         }
+        // A piece is two rows of a tile: one note per tile the row's span meets.
         for (std::int64_t column = std::max<std::int64_t>(first, 0);
              column <= std::min<std::int64_t>(last, m_width - 1); column = (column | (cells::kTileColumns - 1)) + 1)
-            action(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)));
+            noteChange(cellIndex(static_cast<std::int32_t>(row), static_cast<std::int32_t>(column)));
     }
-}
-
-// The pieces' bytes are fetched for all of them first: copied one piece at a time, each waited on
-// its misses in turn.
-template <typename SpanOfRow>
-Segmenter::RecordedArea Segmenter::recordBrushArea(std::int64_t firstRow, std::int64_t lastRow, SpanOfRow span) {
-    if (m_record == nullptr)
-        return RecordedArea(*this);
-    forEachBrushPiece(firstRow, lastRow, span, [&](std::size_t index) {
-        if (!m_recorded.holds(index >> kPieceShift))
-            prefetchPiece(index >> kPieceShift);
-    });
-    forEachBrushPiece(firstRow, lastRow, span, [&](std::size_t index) { noteChange(index); });
     return RecordedArea(*this);
 }
 

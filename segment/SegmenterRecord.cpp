@@ -186,20 +186,6 @@ void Segmenter::savePiece(std::size_t piece, std::uint8_t* at) const {
     std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
 }
 
-void Segmenter::prefetchPiece(std::size_t piece) const {
-    const std::size_t begin = piece << kPieceShift;
-    constexpr std::size_t kLine = 64;
-    const auto* strength = reinterpret_cast<const std::uint8_t*>(strengths() + begin);
-    for (std::size_t at = 0; at < kPieceCells * sizeof(double); at += kLine)
-        __builtin_prefetch(strength + at);
-    const auto* sideCounts = reinterpret_cast<const std::uint8_t*>(counts() + begin);
-    for (std::size_t at = 0; at < kPieceCells * sizeof(std::uint16_t); at += kLine)
-        __builtin_prefetch(sideCounts + at);
-    __builtin_prefetch(m_seeded.block() + begin);
-    if (labelsMatch())
-        forEachLabelRun(begin, kPieceCells, [](const std::uint8_t* run, std::size_t) { __builtin_prefetch(run); });
-}
-
 void Segmenter::loadPiece(std::size_t piece, const std::uint8_t* at) {
     const std::size_t begin = piece << kPieceShift;
     const std::size_t count = kPieceCells;
