@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,10 +24,10 @@ std::uint32_t load32(const std::uint8_t* bytes) {
 }
 
 // Four blue-green-red pixels are three little-endian words: widening them from whole words
-// instead of byte by byte takes a third of the time.
+// instead of byte by byte takes a third of the time. Other byte orders go byte by byte.
 void widenRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count) {
     std::size_t x = 0;
-    for (; x + 4 <= count; x += 4, in += 12) {
+    for (; std::endian::native == std::endian::little && x + 4 <= count; x += 4, in += 12) {
         const std::uint32_t a = load32(in);
         const std::uint32_t b = load32(in + 4);
         const std::uint32_t c = load32(in + 8);
