@@ -287,13 +287,16 @@ private:
         void record(HistoryRecord* record);
         HistoryRecord capture(const HistoryRecord& record) const;
         void restore(const HistoryRecord& record);
-        static void merge(HistoryRecord& into, HistoryRecord&& later);
+        void merge(HistoryRecord& into, HistoryRecord&& later);
         static std::size_t bytes(const HistoryRecord& record);
 
         ExtractDialog& dialog;
     };
     DialogValues currentValues();
     void restoreValues(const DialogValues& values);
+    bool markedIsComposition() const;
+    void composeRecordedTiles(const HistoryRecord& record);
+    void keepComposedBytes(HistoryRecord& record);
     void restoreTool(const DialogValues& values);
     template <typename Control>
     static ControlRow controlRow(int id, Control& control);

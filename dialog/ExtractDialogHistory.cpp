@@ -165,10 +165,52 @@ void ExtractDialog::restoreValues(const DialogValues& values) {
     publishRunState();
 }
 
+// The marked image on show is exactly the composition of the marks with the composer as it is.
+bool ExtractDialog::markedIsComposition() const {
+    const ShownComposition& shown = m_preview.m_shownComposition;
+    return m_preview.m_showMode == kShowOriginal && shown.valid && shown.mode == kShowOriginal &&
+           shown.highlight == m_composer.showHighlight() && shown.fill == m_composer.showFill();
+}
+
+// A composed record's marked tiles from the marks as the journals put them back, with the
+// composer of the record's time.
+void ExtractDialog::composeRecordedTiles(const HistoryRecord& record) {
+    const ImageRecord& marked = record.images[kMarkedJournal];
+    if (!marked.composed)
+        return;
+    m_undo.m_journals[kMarkedJournal].forEachTileArea(marked, [&](const gdi::Rect& area) {
+        record.values.composer->composeMarked(*m_sourceImage, m_markMap, m_markedImage, area);
+    });
+}
+
+// The composed marked tiles of a record as bytes of its time, for a record below it that keeps
+// bytes; those that hold what the image holds now leave it, as after a write over the whole image.
+void ExtractDialog::keepComposedBytes(HistoryRecord& record) {
+    ImageRecord& marked = record.images[kMarkedJournal];
+    if (!marked.composed)
+        return;
+    ImageJournal& markedJournal = m_undo.m_journals[kMarkedJournal];
+    ImageJournal& markJournal = m_undo.m_journals[kMarkMapJournal];
+    const ImageRecord marksNow = markJournal.capture(record.images[kMarkMapJournal]);
+    const ImageRecord markedNow = markedJournal.capture(marked);
+    markJournal.restore(record.images[kMarkMapJournal]);
+    composeRecordedTiles(record);
+    ImageRecord then = markedJournal.capture(marked);
+    markedJournal.restore(markedNow);
+    markJournal.restore(marksNow);
+    marked.composed = false;
+    marked.tiles.clear();
+    for (std::size_t i = 0; i < then.tiles.size() && i < markedNow.tiles.size(); ++i)
+        if (then.tiles[i].bytes != markedNow.tiles[i].bytes)
+            marked.tiles.push_back(std::move(then.tiles[i]));
+}
+
 void ExtractDialog::HistoryParts::record(HistoryRecord* record) {
     if (record != nullptr && !record->started) {
         record->started = true;
         record->values = dialog.currentValues();
+        // Decided at the record's start: its tiles are then what the composition makes them.
+        record->images[kMarkedJournal].composed = dialog.markedIsComposition();
     }
     if (dialog.m_engine != nullptr)
         dialog.m_engine->recordInto(record != nullptr ? &record->engine : nullptr);
@@ -183,12 +225,14 @@ ExtractDialog::HistoryRecord ExtractDialog::HistoryParts::capture(const HistoryR
     now.values.fromReset = record.values.fromReset;
     if (dialog.m_engine != nullptr)
         now.engine = dialog.m_engine->capture(record.engine);
+    const bool composed = dialog.markedIsComposition();
     for (std::size_t i = 0; i < kJournals; ++i)
-        now.images[i] = dialog.m_undo.m_journals[i].capture(record.images[i]);
+        now.images[i] = dialog.m_undo.m_journals[i].capture(record.images[i], i == kMarkedJournal && composed);
     return now;
 }
 
-// The engine first: it writes the label raster, whose own record then has the last word.
+// The engine first: it writes the label raster, whose own record then has the last word. A
+// composed marked image follows the mark map.
 void ExtractDialog::HistoryParts::restore(const HistoryRecord& record) {
     if (!record.started)
         return;
@@ -196,10 +240,13 @@ void ExtractDialog::HistoryParts::restore(const HistoryRecord& record) {
         dialog.m_engine->restore(record.engine);
     for (std::size_t i = 0; i < kJournals; ++i)
         dialog.m_undo.m_journals[i].restore(record.images[i]);
+    dialog.composeRecordedTiles(record);
     dialog.restoreValues(record.values);
 }
 
 void ExtractDialog::HistoryParts::merge(HistoryRecord& into, HistoryRecord&& later) {
+    if (!into.images[kMarkedJournal].composed)
+        dialog.keepComposedBytes(later);
     into.engine.merge(std::move(later.engine));
     for (std::size_t i = 0; i < kJournals; ++i)
         into.images[i].merge(std::move(later.images[i]));

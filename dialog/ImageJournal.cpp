@@ -16,9 +16,13 @@ void ImageRecord::merge(ImageRecord&& later) {
     std::unordered_set<std::uint32_t> held;
     for (const Tile& tile : tiles)
         held.insert(tile.index);
-    for (Tile& tile : later.tiles)
-        if (!held.contains(tile.index))
-            tiles.push_back(std::move(tile));
+    for (Tile& tile : later.tiles) {
+        if (held.contains(tile.index))
+            continue;
+        if (composed)
+            tile.bytes = {};
+        tiles.push_back(std::move(tile));
+    }
     later.tiles.clear();
 }
 
@@ -69,7 +73,14 @@ void ImageJournal::recordTile(std::size_t tile) {
     m_recorded.hold(tile);
     ImageRecord::Tile& saved = m_record->tiles.emplace_back();
     saved.index = static_cast<std::uint32_t>(tile);
-    saveTile(tile, saved.bytes);
+    if (!m_record->composed)
+        saveTile(tile, saved.bytes);
+}
+
+gdi::Rect ImageJournal::tileArea(std::uint32_t tile) const {
+    const auto top = static_cast<std::int32_t>(tile / m_tilesAcross) * kTileSize;
+    const auto left = static_cast<std::int32_t>(tile % m_tilesAcross) * kTileSize;
+    return {left, top, std::min(left + kTileSize, m_width), std::min(top + kTileSize, m_height)};
 }
 
 void ImageJournal::saveTile(std::size_t tile, std::vector<std::uint8_t>& out) const {
@@ -96,27 +107,29 @@ void ImageJournal::loadTile(std::size_t tile, const std::vector<std::uint8_t>& b
         std::copy_n(at, span, m_image->rows[row] + left * m_pixelBytes);
 }
 
-ImageRecord ImageJournal::capture(const ImageRecord& record) const {
+ImageRecord ImageJournal::capture(const ImageRecord& record, bool composed) const {
     ImageRecord now;
+    now.composed = composed;
     if (!attachedAsIs())
         return now;
     now.tiles.resize(record.tiles.size());
     for (std::size_t i = 0; i < record.tiles.size(); ++i) {
         now.tiles[i].index = record.tiles[i].index;
-        saveTile(record.tiles[i].index, now.tiles[i].bytes);
+        if (!composed)
+            saveTile(record.tiles[i].index, now.tiles[i].bytes);
     }
     return now;
 }
 
 void ImageJournal::restore(const ImageRecord& record) {
-    if (!attachedAsIs())
+    if (record.composed || !attachedAsIs())
         return;
     for (const ImageRecord::Tile& tile : record.tiles)
         loadTile(tile.index, tile.bytes);
 }
 
 void ImageJournal::forgetUnchanged() {
-    if (m_record == nullptr || !attachedAsIs())
+    if (m_record == nullptr || m_record->composed || !attachedAsIs())
         return;
     std::vector<std::uint8_t> now;
     std::erase_if(m_record->tiles, [&](const ImageRecord::Tile& tile) {

@@ -25,6 +25,19 @@ void copyPixel(const std::uint8_t* in, std::uint8_t* out) {
     out[2] = in[2];
 }
 
+// `row(y, left, width)` for every row of the area clipped to the image, in bands of rows.
+template <typename RowWork>
+void forEachAreaRow(const Raster& image, const gdi::Rect& area, RowWork row) {
+    const gdi::Rect clipped = gdi::intersection(area, {0, 0, image.width, image.height});
+    if (clipped.isEmpty())
+        return;
+    const std::int32_t width = clipped.right - clipped.left;
+    forEachRowBand(width, clipped.bottom - clipped.top, [&](std::int32_t first, std::int32_t end) {
+        for (std::int32_t y = clipped.top + first; y < clipped.top + end; ++y)
+            row(y, clipped.left, width);
+    });
+}
+
 }  // namespace
 
 PreviewComposer::Overlay::Overlay(gdi::ColorRef color, double blendWeight)
@@ -80,17 +93,20 @@ void PreviewComposer::extractedPixel(const std::uint8_t* source, std::uint8_t ma
 }
 
 void PreviewComposer::composeMarked(const ColorImage& source, const Raster& marks, ColorImage& marked) const {
-    forEachRowBand(marked.width, marked.height, [&](std::int32_t first, std::int32_t end) {
-        for (std::int32_t y = first; y < end; ++y) {
-            const std::uint8_t* in = source.rows[y];
-            const std::uint8_t* mark = marks.rows[y];
-            std::uint8_t* out = marked.rows[y];
-            for (std::int32_t x = 0; x < marked.width; ++x, in += 3, out += 3) {
-                if (const Overlay* overlay = shownOverlay(mark[x]))
-                    overlay->blend.apply(in, out);
-                else
-                    copyPixel(in, out);
-            }
+    composeMarked(source, marks, marked, {0, 0, marked.width, marked.height});
+}
+
+void PreviewComposer::composeMarked(const ColorImage& source, const Raster& marks, ColorImage& marked,
+                                    const gdi::Rect& area) const {
+    forEachAreaRow(marked, area, [&](std::int32_t y, std::int32_t left, std::int32_t width) {
+        const std::uint8_t* in = source.rows[y] + static_cast<std::size_t>(left) * 3;
+        const std::uint8_t* mark = marks.rows[y] + left;
+        std::uint8_t* out = marked.rows[y] + static_cast<std::size_t>(left) * 3;
+        for (std::int32_t x = 0; x < width; ++x, in += 3, out += 3) {
+            if (const Overlay* overlay = shownOverlay(mark[x]))
+                overlay->blend.apply(in, out);
+            else
+                copyPixel(in, out);
         }
     });
 }
@@ -102,28 +118,21 @@ void PreviewComposer::composeExtracted(const ColorImage& source, const Raster& m
 
 void PreviewComposer::composeExtracted(const ColorImage& source, const Raster& marks, const Raster& labels,
                                        ColorImage& extracted, const gdi::Rect& area) const {
-    const gdi::Rect clipped = gdi::intersection(area, {0, 0, extracted.width, extracted.height});
-    if (clipped.isEmpty())
-        return;
-    const std::int32_t width = clipped.right - clipped.left;
-    const auto skipped = static_cast<std::size_t>(clipped.left) * 3;
-    forEachRowBand(width, clipped.bottom - clipped.top, [&](std::int32_t first, std::int32_t end) {
-        for (std::int32_t y = clipped.top + first; y < clipped.top + end; ++y) {
-            const std::uint8_t* in = source.rows[y] + skipped;
-            const std::uint8_t* mark = marks.rows[y] + clipped.left;
-            const std::uint8_t* label = labels.rows[y] + clipped.left;
-            std::uint8_t* out = extracted.rows[y] + skipped;
-            // Phases of x + y and x - y along the row, in place of a division per pixel.
-            int sumPhase = (clipped.left + y) % kLatticeSpacing;
-            int differencePhase = ((clipped.left - y) % kLatticeSpacing + kLatticeSpacing) % kLatticeSpacing;
-            for (std::int32_t x = 0; x < width; ++x, in += 3, out += 3) {
-                const int offset = sumPhase == 0 || differencePhase == 0 ? 0 : kAdaptiveLift;
-                extractedPixel(in, mark[x], label[x], offset, out);
-                if (++sumPhase == kLatticeSpacing)
-                    sumPhase = 0;
-                if (++differencePhase == kLatticeSpacing)
-                    differencePhase = 0;
-            }
+    forEachAreaRow(extracted, area, [&](std::int32_t y, std::int32_t left, std::int32_t width) {
+        const std::uint8_t* in = source.rows[y] + static_cast<std::size_t>(left) * 3;
+        const std::uint8_t* mark = marks.rows[y] + left;
+        const std::uint8_t* label = labels.rows[y] + left;
+        std::uint8_t* out = extracted.rows[y] + static_cast<std::size_t>(left) * 3;
+        // Phases of x + y and x - y along the row, in place of a division per pixel.
+        int sumPhase = (left + y) % kLatticeSpacing;
+        int differencePhase = ((left - y) % kLatticeSpacing + kLatticeSpacing) % kLatticeSpacing;
+        for (std::int32_t x = 0; x < width; ++x, in += 3, out += 3) {
+            const int offset = sumPhase == 0 || differencePhase == 0 ? 0 : kAdaptiveLift;
+            extractedPixel(in, mark[x], label[x], offset, out);
+            if (++sumPhase == kLatticeSpacing)
+                sumPhase = 0;
+            if (++differencePhase == kLatticeSpacing)
+                differencePhase = 0;
         }
     });
 }

@@ -42,6 +42,8 @@ public:
 
     // Every pixel: the source with the shown marks blended in.
     void composeMarked(const ColorImage& source, const Raster& marks, ColorImage& marked) const;
+    // The pixels of `area` alone (clipped to the image), as the whole composition makes them.
+    void composeMarked(const ColorImage& source, const Raster& marks, ColorImage& marked, const gdi::Rect& area) const;
     // Every pixel: object pixels as in the marked image, the others on the background, marks
     // blended in on both.
     void composeExtracted(const ColorImage& source, const Raster& marks, const Raster& labels,

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -137,6 +138,10 @@ TEST_P(ExtractDialogUndoTest, SessionsWithUndoEndInTheSameMask) {
 
 const UndoCase kUndoCases[] = {
     {"HighlightStroke", "", discRing()},
+    // With the marked image a composition of the marks, a step keeps its tiles as the marks alone.
+    {"HighlightStrokeOverTheRing", discRing(), "stroke 20,24 44,24"},
+    {"HighlightStrokeWhileTheHighlightIsHidden", discRing() + "\ncheck show-highlight", "stroke 20,24 44,24"},
+    {"HighlightColourInTheStrokesStep", discRing(), "stroke 20,24 44,24\nselect highlight-color 0"},
     {"EraserStroke", discRing(), "click eraser\nstroke 20,24 44,24"},
     {"Fill", discRing(), discFill()},
     {"LeakingFill", "stroke 18,24 32,10 46,24", discFill()},
@@ -196,6 +201,45 @@ TEST_F(ExtractDialogHistoryTest, CtrlShiftZRedoesUnderShiftsPreview) {
         session.play("keyup Shift\nkeyup Ctrl\nwait rest");
         EXPECT_EQ(difference(see(session), after), "");
         EXPECT_EQ(session.dialog().tool(), ToolHardBrush);
+    });
+}
+
+// The marked image's tiles that a step keeps as the marks alone come back composed exactly as
+// they were, over tiles the strokes cross and the ring's edges, whatever the overlays showed.
+TEST_F(ExtractDialogHistoryTest, MarkedTilesComposedAgainAreTheImageAsItWas) {
+    test::makeDiscScene(image, 300, 200, 70);
+    const std::string ring = "stroke 150,30 220,100 150,170 80,100 150,30";
+    const std::pair<std::string, std::string> steps[] = {
+        {ring, "stroke 60,60 250,70 240,150"},
+        {ring + "\ncheck show-highlight", "stroke 60,60 250,70"},
+        {ring, "stroke 100,20 200,180\nselect highlight-color 0"},
+        {ring, "click eraser\nstroke 140,20 160,190"},
+        {ring + "\nclick fill\npress 135,85\nrelease 135,85\nclick highlighter", "stroke 10,190 290,10"},
+    };
+    for (const auto& [marked, action] : steps) {
+        SCOPED_TRACE(action);
+        runDialog(app, image, [&](DialogSession& session) {
+            session.play(marked);
+            const Seen before = see(session);
+            session.play(action);
+            const Seen after = see(session);
+            session.play("undo");
+            EXPECT_EQ(difference(see(session), before), "") << "undo";
+            session.play("redo");
+            EXPECT_EQ(difference(see(session), after), "") << "redo";
+        });
+    }
+}
+
+// A step whose marked image was not a composition (the extracted image on show) takes in the
+// composed tiles recorded after an undo above it as the bytes they held.
+TEST_F(ExtractDialogHistoryTest, ComposedTilesAfterAnUndoJoinTheStepBelowAsTheirBytes) {
+    runDialog(app, image, [&](DialogSession& session) {
+        session.play(discSegmented() + "\nselect show 0\ncheck show-highlight\nselect show 1");
+        const Seen before = see(session);
+        session.play("click hard-brush\nstroke 5,5 12,5\nwait rest\nselect show 0\nstroke 20,24 44,24\nundo");
+        session.play("select highlight-color 0\nstroke 5,40 12,40\nundo\nundo\nwait rest");
+        EXPECT_EQ(difference(see(session), before), "");
     });
 }
 

@@ -317,20 +317,29 @@ void PrintTo(const AreaCase& areaCase, std::ostream* out) { *out << areaCase.nam
 class PreviewComposerArea : public ::testing::TestWithParam<AreaCase> {};
 
 // An area composed alone gets the pixels the whole composition gives it, the adaptive
-// background's lattice lines included, and nothing outside it is written.
+// background's lattice lines included, and nothing outside it is written: for the extracted image
+// and for the marked one.
 TEST_P(PreviewComposerArea, ComposesTheWholeCompositionsPixelsThereAndNoOthers) {
     const Scene scene;
     const PreviewComposer composer;
-    ColorImage whole;
-    ColorImage part;
-    makeColour(whole, Scene::kWidth, Scene::kHeight, kSentinel);
-    makeColour(part, Scene::kWidth, Scene::kHeight, kSentinel);
-    composer.composeExtracted(scene.source, scene.marks, scene.labels, whole);
-    composer.composeExtracted(scene.source, scene.marks, scene.labels, part, GetParam().area);
-    for (std::int32_t y = 0; y < Scene::kHeight; ++y)
-        for (std::int32_t x = 0; x < Scene::kWidth; ++x)
-            ASSERT_EQ(pixel(part, x, y), GetParam().area.contains(x, y) ? pixel(whole, x, y) : kSentinel)
-                << "at (" << x << ", " << y << ")";
+    for (const bool extracted : {true, false}) {
+        SCOPED_TRACE(extracted ? "extracted" : "marked");
+        ColorImage whole;
+        ColorImage part;
+        makeColour(whole, Scene::kWidth, Scene::kHeight, kSentinel);
+        makeColour(part, Scene::kWidth, Scene::kHeight, kSentinel);
+        if (extracted) {
+            composer.composeExtracted(scene.source, scene.marks, scene.labels, whole);
+            composer.composeExtracted(scene.source, scene.marks, scene.labels, part, GetParam().area);
+        } else {
+            composer.composeMarked(scene.source, scene.marks, whole);
+            composer.composeMarked(scene.source, scene.marks, part, GetParam().area);
+        }
+        for (std::int32_t y = 0; y < Scene::kHeight; ++y)
+            for (std::int32_t x = 0; x < Scene::kWidth; ++x)
+                ASSERT_EQ(pixel(part, x, y), GetParam().area.contains(x, y) ? pixel(whole, x, y) : kSentinel)
+                    << "at (" << x << ", " << y << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
