@@ -59,11 +59,17 @@ public:
     // has no bytes to compare and keeps every tile.
     void forgetUnchanged();
     // `work(area)` for the pixels of each tile the record holds (right and bottom exclusive), for
-    // the owner of a composed record; none when the raster's geometry changed.
+    // the owner of a composed record; one area, the whole raster, for a record of every tile (a
+    // write over the whole raster), which one pass over bands of rows composes faster; none when
+    // the raster's geometry changed.
     template <typename AreaWork>
     void forEachTileArea(const ImageRecord& record, AreaWork work) const {
         if (!attachedAsIs())
             return;
+        if (record.tiles.size() == m_tilesAcross * m_tilesDown) {
+            work(gdi::Rect{0, 0, m_width, m_height});
+            return;
+        }
         for (const ImageRecord::Tile& tile : record.tiles)
             work(tileArea(tile.index));
     }
