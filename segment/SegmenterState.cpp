@@ -1,6 +1,7 @@
 #include "segment/Segmenter.h"
 
 #include "image/PixelLayout.h"
+#include "image/Prefault.h"
 #include "image/RowBands.h"
 #include "segment/SegmenterCells.h"
 
@@ -111,12 +112,19 @@ void Segmenter::clearState() {
     // In bands of tile rows: a tile row's classes are one run of the map.
     const auto tileRows = static_cast<std::int32_t>(m_ready.size() / m_tilesAcross);
     const std::size_t tileRowCells = m_tilesAcross << kBlockShift;
+    // The clears are the first writes to a new engine's classes and to new labels.
     forEachRowBand(static_cast<std::int32_t>(tileRowCells), tileRows, [&](std::int32_t first, std::int32_t end) {
-        std::memset(m_seeded.block() + static_cast<std::size_t>(first) * tileRowCells, cells::ClassUnseeded,
-                    static_cast<std::size_t>(end - first) * tileRowCells);
-        if (labels)
-            for (std::int32_t row = first * cells::kTileRows; row < std::min(end * cells::kTileRows, m_height); ++row)
-                std::memset(m_labels->rows[row], 0, width);
+        std::uint8_t* classes = m_seeded.block() + static_cast<std::size_t>(first) * tileRowCells;
+        const std::size_t classBytes = static_cast<std::size_t>(end - first) * tileRowCells;
+        prefaultForWrite(classes, classBytes);
+        std::memset(classes, cells::ClassUnseeded, classBytes);
+        if (!labels)
+            return;
+        const std::int32_t firstRow = first * cells::kTileRows;
+        const std::int32_t endRow = std::min(end * cells::kTileRows, m_height);
+        prefaultRows(*m_labels, firstRow, endRow);
+        for (std::int32_t row = firstRow; row < endRow; ++row)
+            std::memset(m_labels->rows[row], 0, width);
     });
     setFrame(CellBox{0, 0, m_width - 1, m_height - 1});
     for (std::size_t i = 0; i < marks.size(); ++i)
