@@ -77,14 +77,14 @@ void Segmenter::prefetchCell(std::size_t index, CellPos cell, std::uint8_t* cons
         tileRow != cells::kTileRows - 1 ? index + cells::kTileColumns : cellIndex(cell.row + 1, cell.column)};
     const double* strength = strengths();
     const std::uint16_t* sideCounts = counts();
-    const std::uint8_t* seeded = m_seeded.block();
+    const std::uint8_t* queued = m_queued.block();
     std::uint8_t* const* pixelRows = m_image->rows.get();
     const auto pixel = 3 * static_cast<std::size_t>(cell.column);
     for (int i = 0; i < 3; ++i) {
         const std::int32_t row = cell.row - 1 + i;
         __builtin_prefetch(strength + centres[i]);
         __builtin_prefetch(sideCounts + centres[i]);
-        __builtin_prefetch(seeded + centres[i]);
+        __builtin_prefetch(queued + centres[i]);
         __builtin_prefetch(pixelRows[row] + pixel);
         if (labelRows != nullptr)
             __builtin_prefetch(labelRows[row] + cell.column);
