@@ -288,12 +288,9 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 std::memset(label, 0, static_cast<std::size_t>(left));
                 std::memset(label + right + 1, 0, width - static_cast<std::size_t>(right) - 1);
             }
-            // Labels and classes from the seeds in passes of their own, which vectorise (the
-            // classes a tile's row at a time, one class word); the edge cells are rare, so the class
-            // pass only notes whether a run holds one, and such runs alone are scanned for them.
-            if (label != nullptr)
-                for (std::int32_t column = left; column <= right; ++column)
-                    label[column] = seedLabel(seeds[column]);
+            // Classes and labels from the seeds in one pass, a tile's row at a time (one class word);
+            // the edge cells are rare, so the pass only notes whether a run holds one, and such runs
+            // alone are scanned for them.
             cells::ClassWord* words = classWords();
             for (std::int32_t tile = left >> cells::kTileColumnShift; tile <= right >> cells::kTileColumnShift;
                  ++tile) {
@@ -303,13 +300,15 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 cells::ClassWord& word = words[(rowStart + columnIndex(tileLeft)) >> cells::kTileColumnShift];
                 bool edge = false;
                 if (to - from + 1 == cells::kTileColumns) {
-                    word = seedclasses::classify(seeds + from, edge);
+                    word = seedclasses::classify(seeds + from, label != nullptr ? label + from : nullptr, edge);
                 } else {
                     // Beside the frame: the cells outside the run keep their classes.
                     for (std::int32_t column = from; column <= to; ++column) {
                         word = cells::withClass(word, static_cast<std::size_t>(column - tileLeft),
                                                 seedClass(seeds[column]));
                         edge |= seeds[column] <= SeedBackgroundEdge;
+                        if (label != nullptr)
+                            label[column] = seedLabel(seeds[column]);
                     }
                 }
                 if (edge)

@@ -42,11 +42,17 @@ std::vector<SeedRun> runs() {
     return all;
 }
 
-// Each cell's class as one seed at a time gives it, and the edge flag from the run's seeds.
+// Each cell's class and label as one seed at a time gives them, and the edge flag from the run's
+// seeds; without labels to write, the same word.
 TEST(SeedClasses, WordHoldsEachSeedsClass) {
     for (const SeedRun& run : runs()) {
         bool edge = false;
-        const cells::ClassWord word = classifyPlain(run.data(), edge);
+        SeedRun labels;
+        labels.fill(7);
+        const cells::ClassWord word = classifyPlain(run.data(), labels.data(), edge);
+        bool unlabelledEdge = false;
+        ASSERT_EQ(classifyPlain(run.data(), nullptr, unlabelledEdge), word);
+        EXPECT_EQ(unlabelledEdge, edge);
         bool expectedEdge = false;
         for (std::size_t c = 0; c < 32; ++c) {
             const std::uint8_t seed = run[c];
@@ -55,6 +61,7 @@ TEST(SeedClasses, WordHoldsEachSeedsClass) {
                                               ? cells::ClassBackground
                                               : cells::ClassUnseeded;
             ASSERT_EQ(cells::classIn(word, c), expected) << "seed " << int{seed} << " at " << c;
+            ASSERT_EQ(labels[c], expected == cells::ClassObject ? 1 : 0) << "seed " << int{seed} << " at " << c;
             expectedEdge |= seed == SeedObjectEdge || seed == SeedBackgroundEdge;
         }
         EXPECT_EQ(edge, expectedEdge);
@@ -67,8 +74,17 @@ TEST(SeedClasses, BothWaysGiveTheSameBits) {
     for (const SeedRun& run : runs()) {
         bool plainEdge = false;
         bool vectorEdge = true;
-        ASSERT_EQ(classifyPlain(run.data(), plainEdge), classifyVector(run.data(), vectorEdge));
+        SeedRun plainLabels;
+        SeedRun vectorLabels;
+        plainLabels.fill(7);
+        vectorLabels.fill(9);
+        ASSERT_EQ(classifyPlain(run.data(), plainLabels.data(), plainEdge),
+                  classifyVector(run.data(), vectorLabels.data(), vectorEdge));
         ASSERT_EQ(plainEdge, vectorEdge);
+        ASSERT_EQ(plainLabels, vectorLabels);
+        bool unlabelledEdge = true;
+        ASSERT_EQ(classifyVector(run.data(), nullptr, unlabelledEdge), classifyPlain(run.data(), nullptr, plainEdge));
+        ASSERT_EQ(unlabelledEdge, plainEdge);
     }
 #else
     GTEST_SKIP() << "no vector way on this target";
