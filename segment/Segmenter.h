@@ -283,14 +283,13 @@ private:
     std::int32_t m_width = 1;
     std::int32_t m_height = 1;
     std::size_t m_tilesAcross = 1;
-    // The maps, by cell index: a row of each grid is one tile.
+    // The maps, by cell index: a row of each grid is one row of tiles.
     Grid m_strength;
     Grid m_queued;
     Grid m_queuedSnapshot;
     Grid m_sideCounts;
     Grid m_sideCountsSnapshot;
-    // The seeding's classes (cells::Class*) in class words, a row of the grid a tile's, written for
-    // the whole image.
+    // The seeding's classes (cells::Class*) in class words, written for the whole image.
     Grid m_classes;
     // The maps row by row, made only when inspected.
     mutable Grid m_strengthRows;

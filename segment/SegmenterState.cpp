@@ -50,18 +50,24 @@ bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
     if ((across * down << kBlockShift) - 1 > std::numeric_limits<CellIndex>::max())
         return false;
     const auto tiles = static_cast<std::int32_t>(across * down);
-    const auto tileCells = static_cast<std::int32_t>(kBlockCells);
+    // A grid row holds a row of tiles: nothing reads the grids' row tables, and one entry a tile
+    // came to 1.1 MB of new pages at 12 megapixels. An image too wide for a grid row of that many
+    // cells keeps one tile a row.
+    const bool tileRowFits =
+        across << kBlockShift <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    const auto gridWidth = static_cast<std::int32_t>(tileRowFits ? across << kBlockShift : kBlockCells);
+    const auto gridHeight = tileRowFits ? static_cast<std::int32_t>(down) : tiles;
     m_width = width;
     m_height = height;
     m_tilesAcross = static_cast<std::size_t>(across);
-    m_strength.create(tileCells, tiles, FormatGray, DepthDouble, RowOrderBottomUp);
-    m_queued.create(tileCells, tiles, FormatGray, Depth8, RowOrderBottomUp);
-    m_queuedSnapshot.create(tileCells, tiles, FormatGray, Depth8, RowOrderBottomUp);
-    m_sideCounts.create(tileCells, tiles, FormatGray, Depth16, RowOrderBottomUp);
+    m_strength.create(gridWidth, gridHeight, FormatGray, DepthDouble, RowOrderBottomUp);
+    m_queued.create(gridWidth, gridHeight, FormatGray, Depth8, RowOrderBottomUp);
+    m_queuedSnapshot.create(gridWidth, gridHeight, FormatGray, Depth8, RowOrderBottomUp);
+    m_sideCounts.create(gridWidth, gridHeight, FormatGray, Depth16, RowOrderBottomUp);
     // Filled at smoothing generations; sized here so that a generation never allocates.
-    m_sideCountsSnapshot.create(tileCells, tiles, FormatGray, Depth16, RowOrderBottomUp);
-    m_classes.create(static_cast<std::int32_t>(cells::kTileRows * cells::kClassWordBytes), tiles, FormatGray, Depth8,
-                     RowOrderBottomUp);
+    m_sideCountsSnapshot.create(gridWidth, gridHeight, FormatGray, Depth16, RowOrderBottomUp);
+    m_classes.create(gridWidth / cells::kTileColumns * static_cast<std::int32_t>(cells::kClassWordBytes), gridHeight,
+                     FormatGray, Depth8, RowOrderBottomUp);
     const bool made = m_strength.valid && m_queued.valid && m_queuedSnapshot.valid && m_sideCounts.valid &&
                       m_sideCountsSnapshot.valid && m_classes.valid;
     const std::size_t cells = made ? static_cast<std::size_t>(tiles) << kBlockShift : 0;
