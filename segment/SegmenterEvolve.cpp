@@ -16,10 +16,6 @@ constexpr int kEnemyThreshold = 6;
 constexpr std::uint8_t kWaitLimit = 2;
 constexpr double kFlipCeiling = 1.0;
 constexpr std::int32_t kPrefetchAhead = 16;
-// A generation of fewer entries finds most of what it reads in the core's caches, left there by
-// the generation before (those of a 1-megapixel band reach about 8000): its hints would cost more
-// than they save.
-constexpr std::int32_t kHintedFrom = 10000;
 
 // The neighbours of the other sign than `strength` among the packed counts.
 int enemies(std::uint16_t packed, double strength) {
@@ -243,12 +239,11 @@ std::int32_t Segmenter::Generation<Mode>::run(const CellList& processed, std::in
     for (std::int32_t i = 0; i < count; ++i)
         setMark(processed[static_cast<std::size_t>(i)], 0);
     CellPos ahead[kPrefetchAhead];
-    const bool hinted = count >= kHintedFrom;
     const auto place = [&](std::int32_t entry) {
         const std::size_t index = processed[static_cast<std::size_t>(entry)];
         const CellPos cell = m_engine.cellAt(index);
         ahead[entry & (kPrefetchAhead - 1)] = cell;
-        if (hinted && inside(cell))
+        if (inside(cell))
             prefetch(index, cell);
     };
     for (std::int32_t i = 0; i < std::min(count, kPrefetchAhead); ++i)
