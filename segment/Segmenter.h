@@ -272,7 +272,6 @@ private:
         return row < 1 || column < 1 || row > m_height - 2 || column > m_width - 2;
     }
     void takeSnapshots(const CellList& processed, std::int32_t count);
-    void clearQueuedMarks(const CellList& processed, std::int32_t count);
     // One generation's attacks, compiled for what stays the same through it (SegmenterEvolve.cpp).
     template <typename Mode>
     class Generation;
