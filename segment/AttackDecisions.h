@@ -20,14 +20,17 @@ namespace velmora::decisions {
 inline constexpr double kColourWeight = 5.126233499935922e-06;
 
 // For each neighbour k of strength old[k] at squared colour distance distance[k] from an attacker
-// of strength magnitude `magnitude`: force[k] = (1 - distance[k] * weight) * magnitude, and bit k
-// of the result set when the neighbour is conquered: strictly weaker than the attacker, and the
-// force's magnitude greater than its strength's.
-inline unsigned decidePlain(const double* old, const std::int32_t* distance, double magnitude, double* force) {
+// of strength `strength`: force[k] = (1 - distance[k] * weight) * strength, the strength the
+// neighbour takes when conquered, and bit k of the result set when it is conquered: strictly
+// weaker than the attacker, and the force's magnitude greater than its strength's. The force is
+// the weakened magnitude with the attacker's sign, bit for bit: a product's sign is its factors'
+// and its rounding does not depend on them.
+inline unsigned decidePlain(const double* old, const std::int32_t* distance, double strength, double* force) {
+    const double magnitude = std::fabs(strength);
     unsigned winners = 0;
     for (int k = 0; k < 8; ++k) {
         const double g = 1.0 - distance[k] * kColourWeight;
-        force[k] = g * magnitude;
+        force[k] = g * strength;
         const bool wins = (std::fabs(old[k]) < magnitude) & (std::fabs(force[k]) > std::fabs(old[k]));
         winners |= static_cast<unsigned>(wins) << k;
     }
@@ -35,15 +38,16 @@ inline unsigned decidePlain(const double* old, const std::int32_t* distance, dou
 }
 
 #if defined(__SSE2__)
-inline unsigned decideVector(const double* old, const std::int32_t* distance, double magnitude, double* force) {
-    const __m128d attacker = _mm_set1_pd(magnitude);
+inline unsigned decideVector(const double* old, const std::int32_t* distance, double strength, double* force) {
+    const __m128d signedAttacker = _mm_set1_pd(strength);
+    const __m128d attacker = _mm_set1_pd(std::fabs(strength));
     const __m128d weight = _mm_set1_pd(kColourWeight);
     const __m128d one = _mm_set1_pd(1.0);
     const __m128d noSign = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
     unsigned winners = 0;
     for (int k = 0; k < 8; k += 2) {
         const __m128d d = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(distance + k)));
-        const __m128d f = _mm_mul_pd(_mm_sub_pd(one, _mm_mul_pd(d, weight)), attacker);
+        const __m128d f = _mm_mul_pd(_mm_sub_pd(one, _mm_mul_pd(d, weight)), signedAttacker);
         const __m128d t = _mm_and_pd(_mm_loadu_pd(old + k), noSign);
         // |t| < |f| is |f| > |t|: both false for no number but NaN, which no strength is.
         const __m128d wins = _mm_and_pd(_mm_cmplt_pd(t, attacker), _mm_cmplt_pd(t, _mm_and_pd(f, noSign)));
@@ -123,11 +127,11 @@ inline void squaredDistances(const std::uint8_t* const* rows, std::int32_t colum
 #endif
 }
 
-inline unsigned decide(const double* old, const std::int32_t* distance, double magnitude, double* force) {
+inline unsigned decide(const double* old, const std::int32_t* distance, double strength, double* force) {
 #if defined(__SSE2__)
-    return decideVector(old, distance, magnitude, force);
+    return decideVector(old, distance, strength, force);
 #else
-    return decidePlain(old, distance, magnitude, force);
+    return decidePlain(old, distance, strength, force);
 #endif
 }
 

@@ -210,20 +210,6 @@ private:
             for (const std::size_t column : {square.columns[0], square.columns[2]})
                 ensureBlock(row + column);
     }
-    // The square's tiles and, for the record, its pieces, before any cell of it changes. A square
-    // lies in at most four pieces (two rows of a tile each), its corners'; inside one tile, those of
-    // the rows above and below it.
-    void prepareSquare(const TileSquare& square) {
-        ensureSquare(square);
-        noteChange(square.centre - cells::kTileColumns);
-        noteChange(square.centre + cells::kTileColumns);
-    }
-    void prepareSquare(const SplitSquare& square) {
-        ensureSquare(square);
-        for (const std::size_t row : {square.rows[0], square.rows[2]})
-            for (const std::size_t column : {square.columns[0], square.columns[2]})
-                noteChange(row + column);
-    }
     CellPos cellAt(std::size_t index) const {
         // In 32 bits, which divide faster: indices are CellIndex values.
         const auto tile = static_cast<std::uint32_t>(index >> kBlockShift);
@@ -268,26 +254,21 @@ private:
     void clearFillList();
     void clearState();
     void setFrame(const CellBox& rectangle);
+    // A cell's change of strength in its neighbours' side counts, none unless its sign changes; with
+    // `queueCandidates` the neighbours whose counts reach the enemy threshold are queued.
     void updateSideCounts(std::int32_t row, std::int32_t column, double newStrength, double oldStrength,
                           bool queueCandidates);
-    // The same for the cell at `index`, whose row and column are given.
-    void updateSideCountsAt(std::size_t index, std::int32_t row, std::int32_t column, double newStrength,
-                            double oldStrength, bool queueCandidates);
-    template <typename Square>
-    void addSideCounts(const Square& square, std::uint16_t delta, bool queueCandidates);
-    int enemyCount(std::int32_t row, std::int32_t column, double strength) const;
 
     bool onImageEdge(std::int32_t row, std::int32_t column) const {
         return row < 1 || column < 1 || row > m_height - 2 || column > m_width - 2;
     }
     void takeSnapshots(const CellList& processed, std::int32_t count);
     void clearQueuedMarks(const CellList& processed, std::int32_t count);
-    bool smoothingRule(std::int32_t row, std::int32_t column, double s);
-    void attack(std::size_t index, std::int32_t row, std::int32_t column, double s, std::uint8_t* const* labelRows);
-    template <typename Square>
-    void attackSquare(const Square& square, std::int32_t row, std::int32_t column, double s,
-                      std::uint8_t* const* labelRows);
-    void prefetchCell(std::size_t index, CellPos cell, std::uint8_t* const* labelRows) const;
+    // One generation's attacks, compiled for what stays the same through it (SegmenterEvolve.cpp).
+    template <typename Mode>
+    class Generation;
+    template <typename Mode>
+    void attackAll(const CellList& processed, std::int32_t count, std::uint8_t* const* labelRows);
 
     ViewListener* m_changeListener = nullptr;
     std::int32_t m_width = 1;

@@ -83,7 +83,9 @@ void Segmenter::initialize(ColorImage* image) {
 }
 
 void Segmenter::sizeCellLists() {
-    const std::size_t cellCount = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    // One entry beyond the cells: a generation writes a candidate at its list's end before knowing
+    // whether it joins.
+    const std::size_t cellCount = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) + 1;
     for (CellList& list : m_cellLists) {
         list.resize(cellCount);
         list.shrink_to_fit();
@@ -148,51 +150,6 @@ void Segmenter::setFrame(const CellBox& rectangle) {
     m_box.top += 1;
     m_box.right -= 1;
     m_box.bottom -= 1;
-}
-
-void Segmenter::updateSideCounts(std::int32_t row, std::int32_t column, double newStrength, double oldStrength,
-                                 bool queueCandidates) {
-    updateSideCountsAt(cellIndex(row, column), row, column, newStrength, oldStrength, queueCandidates);
-}
-
-void Segmenter::updateSideCountsAt(std::size_t index, std::int32_t row, std::int32_t column, double newStrength,
-                                   double oldStrength, bool queueCandidates) {
-    if (newStrength * oldStrength > 0.0)
-        return;
-    const int positiveDelta = (newStrength > 0.0 ? 1 : 0) - (oldStrength > 0.0 ? 1 : 0);
-    const int negativeDelta = (newStrength < 0.0 ? 1 : 0) - (oldStrength < 0.0 ? 1 : 0);
-    const auto delta =
-        cells::packCounts(static_cast<std::uint8_t>(positiveDelta), static_cast<std::uint8_t>(negativeDelta));
-    if (cells::squareInTile(index))
-        addSideCounts(TileSquare{index}, delta, queueCandidates);
-    else
-        addSideCounts(splitSquare(row, column), delta, queueCandidates);
-}
-
-// Adds `delta` to the packed counts of the square's eight cells, each byte on its own.
-template <typename Square>
-void Segmenter::addSideCounts(const Square& square, std::uint16_t delta, bool queueCandidates) {
-    ensureSquare(square);
-    // The pieces in the order the cells change, as cell by cell.
-    if (m_record != nullptr)
-        for (int k = 0; k < 8; ++k)
-            noteChange(square.at(k));
-    std::uint16_t* sideCounts = counts();
-    // Bytewise: the low seven bits of each byte add without reaching the other byte, the top bit by parity.
-    for (int k = 0; k < 8; ++k) {
-        const std::uint16_t packed = sideCounts[square.at(k)];
-        sideCounts[square.at(k)] =
-            static_cast<std::uint16_t>(((packed & 0x7F7Fu) + (delta & 0x7F7Fu)) ^ ((packed ^ delta) & 0x8080u));
-    }
-    // Queuing reads no count it changes, so it can follow all eight.
-    if (queueCandidates)
-        for (int k = 0; k < 8; ++k) {
-            const std::uint16_t sum = sideCounts[square.at(k)];
-            if (static_cast<std::int8_t>(cells::positiveCount(sum)) >= 6)
-                enqueueCell(square.at(k));
-            if (static_cast<std::int8_t>(cells::negativeCount(sum)) >= 6)
-                enqueueCell(square.at(k));
-        }
 }
 
 void Segmenter::applySeeds(const Raster& seedMap) {

@@ -4,6 +4,7 @@
 #include "bench/peers/Overlap.h"
 #include "bench/peers/Peer.h"
 #include "bench/peers/ResidentPeak.h"
+#include "bench/ParseNumber.h"
 #include "bench/Stopwatch.h"
 
 #include <opencv2/core.hpp>
@@ -12,6 +13,8 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +28,12 @@ struct Size {
 };
 // Photo proportions (3:2), as the engine benchmark.
 constexpr std::array<Size, 3> kSizes{{{"1 MP", 1224, 816}, {"12 MP", 4240, 2832}, {"24 MP", 6000, 4000}}};
-constexpr std::uint32_t kSceneSeed = 1;
+
+// The scene: its seed and band radius; other values give scenes the figures were not tuned on.
+struct SceneChoice {
+    std::uint32_t seed = 1;
+    scene::SceneOptions options;
+};
 
 // A method with its number of runs at each size: GrabCut takes seconds at the larger sizes, so fewer.
 struct Entry {
@@ -46,9 +54,9 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : 0.5 * (values[middle - 1] + values[middle]);
 }
 
-std::unique_ptr<PeerScene> makePeerScene(const Size& size) {
+std::unique_ptr<PeerScene> makePeerScene(const Size& size, const SceneChoice& choice) {
     auto made = std::make_unique<PeerScene>();
-    made->scene = scene::makeScene(size.width, size.height, kSceneSeed);
+    made->scene = scene::makeScene(size.width, size.height, choice.seed, choice.options);
     if (!scene::loadColorImage(made->scene, made->image) || !scene::loadMarkMap(made->scene, made->markMap))
         return nullptr;
     return made;
@@ -151,18 +159,45 @@ void printFigures(const std::vector<Row>& rows) {
 }
 
 // A method runs when no word is given or its name contains one of the words.
-bool chosen(const std::string& name, int argc, char** argv) {
-    if (argc < 2)
+bool chosen(const std::string& name, const std::vector<std::string>& words) {
+    if (words.empty())
         return true;
-    for (int i = 1; i < argc; ++i)
-        if (name.find(argv[i]) != std::string::npos)
+    for (const std::string& word : words)
+        if (name.find(word) != std::string::npos)
             return true;
     return false;
+}
+
+// `--seed N` and `--radius R` choose the scene, as for make-sample; every other argument is a
+// method word.
+bool parseArguments(int argc, char** argv, SceneChoice& choice, std::vector<std::string>& words) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument != "--seed" && argument != "--radius") {
+            words.push_back(argument);
+            continue;
+        }
+        const bool good =
+            i + 1 < argc &&
+            (argument == "--seed" ? bench::parseNumber(argv[i + 1], 0u, 0xFFFFFFFFu, choice.seed)
+                                  : bench::parseNumber(argv[i + 1], 0, 1000, choice.options.highlightRadius));
+        if (!good) {
+            std::fprintf(stderr, "peers-bench: %s needs a whole number (%s)\n", argument.c_str(),
+                         argument == "--seed" ? "0 to 4294967295" : "0 to 1000");
+            return false;
+        }
+        ++i;
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    SceneChoice choice;
+    std::vector<std::string> words;
+    if (!parseArguments(argc, argv, choice, words))
+        return 2;
     // Pinned before any thread starts, so that every later thread inherits the one processor.
     if (!pinToOneCore()) {
         std::fprintf(stderr, "peers-bench: cannot keep the process on one processor\n");
@@ -174,13 +209,13 @@ int main(int argc, char** argv) {
     for (std::size_t sizeIndex = 0; sizeIndex < kSizes.size(); ++sizeIndex) {
         const Size& size = kSizes[sizeIndex];
         std::fprintf(stderr, "scene %s (%d x %d)\n", size.label, size.width, size.height);
-        const std::unique_ptr<PeerScene> input = makePeerScene(size);
+        const std::unique_ptr<PeerScene> input = makePeerScene(size, choice);
         if (!input) {
             std::fprintf(stderr, "peers-bench: cannot build the %s scene\n", size.label);
             return 1;
         }
         for (const Entry& entry : entries()) {
-            if (!chosen(entry.make()->name(), argc, argv))
+            if (!chosen(entry.make()->name(), words))
                 continue;
             rows.emplace_back();
             if (!measure(entry, sizeIndex, *input, rows.back())) {
@@ -189,7 +224,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("OpenCV %s, cv::getNumThreads() = %d\n\n", CV_VERSION, cv::getNumThreads());
+    std::printf("OpenCV %s, cv::getNumThreads() = %d; scene seed %u, band radius %d\n\n", CV_VERSION,
+                cv::getNumThreads(), choice.seed, choice.options.highlightRadius);
     printTable(rows);
     printFigures(rows);
     std::fprintf(stderr, "whole run: %.0f s\n", total.lap());

@@ -1,18 +1,19 @@
 // Writes a scene and its marks as netpbm files: the bundled sample, or a larger case for timing
 // the command-line tool.
+#include "bench/ParseNumber.h"
 #include "bench/scene/Scene.h"
 #include "platform/process/ExitStatus.h"
 #include "tools/netpbm/Netpbm.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using velmora::bench::parseNumber;
 
 constexpr std::int32_t kDefaultWidth = 480;
 constexpr std::int32_t kDefaultHeight = 320;
@@ -25,17 +26,6 @@ void printUsage() {
                  "  --truth also writes DIR/sample-truth.pgm (255 object, 0 background).\n"
                  "  Defaults: --size %d %d --seed %u --radius %d --out samples\n",
                  kDefaultWidth, kDefaultHeight, kDefaultSeed, velmora::scene::kDefaultHighlightRadius);
-}
-
-template <typename T>
-bool parseNumber(const char* text, T minimum, T maximum, T& value) {
-    const std::string_view view(text);
-    T parsed{};
-    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), parsed);
-    if (error != std::errc() || end != view.data() + view.size() || parsed < minimum || parsed > maximum)
-        return false;
-    value = parsed;
-    return true;
 }
 
 bool write(const std::string& path, std::int32_t width, std::int32_t height, int channels,

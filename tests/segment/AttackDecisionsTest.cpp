@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -22,32 +23,64 @@ std::vector<double> edgeStrengths(double magnitude, const std::int32_t* distance
     return values;
 }
 
-// The vector way against the plain one, bit for bit, forces and conquests, on random squares and
-// on strengths at the comparisons' edges; without the vector way there is one way only.
-TEST(AttackDecisions, BothWaysGiveTheSameBits) {
-#if defined(__SSE2__)
+// The force a conquered neighbour takes: the weakened magnitude with the attacker's sign.
+double conquest(double strength, std::int32_t distance) {
+    const double force = (1.0 - distance * kColourWeight) * std::fabs(strength);
+    return strength < 0.0 ? -force : force;
+}
+
+// Attackers of either sign, on random squares and on strengths at the comparisons' edges.
+template <typename Check>
+void forEachAttack(Check check) {
     std::mt19937 random(7);
     std::uniform_int_distribution<std::int32_t> distances(0, 195075);
     std::uniform_real_distribution<double> strengths(-1.0, 1.0);
-    const double magnitudes[] = {1.0, 0.5, 0.999999, 1e-12, 0.0};
-    for (int round = 0; round < 2000; ++round) {
+    const double attackers[] = {1.0, -1.0, 0.5, -0.999999, 1e-12, -1e-12, 0.0};
+    for (int round = 0; round < 4000; ++round) {
         std::int32_t distance[8];
         for (std::int32_t& d : distance)
             d = round % 7 == 0 ? (round / 7 % 2) * 195075 : distances(random);
-        const double magnitude = round < 5 ? magnitudes[round] : std::abs(strengths(random));
-        const std::vector<double> edges = edgeStrengths(magnitude, distance);
+        const double strength = round < 7 ? attackers[round] : strengths(random);
+        const std::vector<double> edges = edgeStrengths(std::fabs(strength), distance);
         double old[8];
         for (double& t : old)
             t = round % 2 == 0 ? strengths(random) : edges[random() % edges.size()];
+        check(round, old, distance, strength);
+    }
+}
+
+// The plain way against its definition: a neighbour is conquered when strictly weaker than the
+// attacker and than the force, and takes the force with the attacker's sign, to the bit.
+TEST(AttackDecisions, PlainWayConquersWithTheWeakenedForce) {
+    forEachAttack([](int round, const double* old, const std::int32_t* distance, double strength) {
+        double force[8];
+        const unsigned winners = decidePlain(old, distance, strength, force);
+        for (int k = 0; k < 8; ++k) {
+            const double expected = conquest(strength, distance[k]);
+            const bool wins = std::fabs(old[k]) < std::fabs(strength) && std::fabs(expected) > std::fabs(old[k]);
+            ASSERT_EQ((winners >> k & 1u) != 0, wins) << "round " << round << ", neighbour " << k;
+            if (wins) {
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(force[k]), std::bit_cast<std::uint64_t>(expected))
+                    << "round " << round << ", neighbour " << k;
+            }
+        }
+    });
+}
+
+// The vector way against the plain one, bit for bit, forces and conquests; without the vector way
+// there is one way only.
+TEST(AttackDecisions, BothWaysGiveTheSameBits) {
+#if defined(__SSE2__)
+    forEachAttack([](int round, const double* old, const std::int32_t* distance, double strength) {
         double plainForce[8];
         double vectorForce[8];
-        const unsigned plain = decidePlain(old, distance, magnitude, plainForce);
-        const unsigned vector = decideVector(old, distance, magnitude, vectorForce);
+        const unsigned plain = decidePlain(old, distance, strength, plainForce);
+        const unsigned vector = decideVector(old, distance, strength, vectorForce);
         ASSERT_EQ(plain, vector) << "round " << round;
         for (int k = 0; k < 8; ++k)
             ASSERT_EQ(std::bit_cast<std::uint64_t>(plainForce[k]), std::bit_cast<std::uint64_t>(vectorForce[k]))
                 << "round " << round << ", neighbour " << k;
-    }
+    });
 #else
     GTEST_SKIP() << "no vector way on this target";
 #endif
