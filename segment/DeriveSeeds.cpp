@@ -1,5 +1,6 @@
 #include "segment/Marks.h"
 
+#include "image/Prefault.h"
 #include "image/RowBands.h"
 #include "segment/Segmenter.h"
 
@@ -17,6 +18,8 @@ void deriveSeeds(const Raster& markMap, Raster& seedMap) {
 
     // Rows are independent: each band works on its own, on several threads for large maps.
     forEachRowBand(width, height, [&](std::int32_t first, std::int32_t end) {
+        // Every byte of the band's seed rows is written, most often into new memory.
+        prefaultRows(seedMap, first, end);
         // near[c] of a row: some pixel of columns c - 1 to c + 1 of that row is highlight.
         std::vector<std::uint8_t> near(rowLength * 3, 0);
         auto nearRow = [&](std::int32_t row) { return near.data() + static_cast<std::size_t>(row % 3) * rowLength; };

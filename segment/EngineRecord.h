@@ -34,7 +34,7 @@ struct EngineValues {
     std::vector<CellIndex> queue;
 };
 
-// One block of cells as the maps held it, by its index: classes and queued marks, labels, and
+// One block of cells as the maps held it, by its index: classes, labels, and queued marks,
 // strengths and side counts when the block was in the maps.
 struct EngineCells {
     std::uint32_t index = 0;

@@ -96,10 +96,10 @@ private:
     // Cells are kept in tiles (SegmenterCells.h), and a cell's index into every map of the engine
     // is its tile's first index plus its place in the tile; the tiles are the blocks that the maps
     // are filled in and that whole undo records keep. A tile the automaton has not reached
-    // holds nothing in the strength and side-count maps: its values follow from the seeding's
-    // class of each cell (m_seeded), and they are written into the maps when either is first
-    // needed. The queued marks live beside the classes. A new engine thus touches, beyond one
-    // byte a cell, the memory of the band it decides, not of the whole image.
+    // holds nothing in the strength, side-count and queued maps: its values follow from the
+    // seeding's class of each cell (m_classes), and they are written into the maps when first
+    // needed. A new engine thus touches, beyond two bits a cell, the memory of the band it
+    // decides, not of the whole image.
     static constexpr unsigned kBlockShift = cells::kTileShift;
     static constexpr std::size_t kBlockCells = cells::kTileCells;
     bool blockReady(std::size_t index) const { return m_ready[index >> kBlockShift] != 0; }
@@ -145,6 +145,9 @@ private:
     void loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes);
     void savePiece(std::size_t piece, std::uint8_t* slot) const;
     void loadPiece(std::size_t piece, const std::uint8_t* slot);
+    std::uint8_t* saveClassesAndLabels(std::size_t begin, std::size_t count, bool labels, std::uint8_t* at) const;
+    void saveMapValues(std::size_t begin, std::size_t count, std::uint8_t* at) const;
+    void loadMapValues(std::size_t begin, std::size_t count, const std::uint8_t* at);
     const std::uint8_t* loadClassesAndLabels(std::size_t begin, std::size_t count, std::uint8_t flags,
                                              const std::uint8_t* at);
     template <typename RunAction>
@@ -164,13 +167,19 @@ private:
         noteChange(index);
         return strengths()[index];
     }
-    std::uint8_t queuedMark(std::size_t index) const {
-        return static_cast<std::uint8_t>(m_seeded.block()[index] >> cells::kMarkShift);
+    cells::ClassWord* classWords() const { return reinterpret_cast<cells::ClassWord*>(m_classes.block()); }
+    std::uint8_t classAt(std::size_t index) const {
+        return cells::classIn(classWords()[index >> cells::kTileColumnShift], index & (cells::kTileColumns - 1));
     }
+    void setClass(std::size_t index, std::uint8_t cellClass) {
+        cells::ClassWord& word = classWords()[index >> cells::kTileColumnShift];
+        word = cells::withClass(word, index & (cells::kTileColumns - 1), cellClass);
+    }
+    // Of a cell whose tile is in the maps.
+    std::uint8_t queuedMark(std::size_t index) const { return m_queued.block()[index]; }
     void setQueuedMark(std::size_t index, std::uint8_t mark) {
         noteChange(index);
-        std::uint8_t& cell = m_seeded.block()[index];
-        cell = static_cast<std::uint8_t>((cell & cells::kClassMask) | mark << cells::kMarkShift);
+        m_queued.block()[index] = mark;
     }
 
     bool sizeMaps(std::int32_t width, std::int32_t height);
@@ -263,7 +272,6 @@ private:
         return row < 1 || column < 1 || row > m_height - 2 || column > m_width - 2;
     }
     void takeSnapshots(const CellList& processed, std::int32_t count);
-    void clearQueuedMarks(const CellList& processed, std::int32_t count);
     // One generation's attacks, compiled for what stays the same through it (SegmenterEvolve.cpp).
     template <typename Mode>
     class Generation;
@@ -274,13 +282,14 @@ private:
     std::int32_t m_width = 1;
     std::int32_t m_height = 1;
     std::size_t m_tilesAcross = 1;
-    // The maps, by cell index: a row of each grid is one tile.
+    // The maps, by cell index: a row of each grid is one row of tiles.
     Grid m_strength;
+    Grid m_queued;
     Grid m_queuedSnapshot;
     Grid m_sideCounts;
     Grid m_sideCountsSnapshot;
-    // Per cell the seeding's class (cells::Class*) and the queued mark, written for the whole image.
-    Grid m_seeded;
+    // The seeding's classes (cells::Class*) in class words, written for the whole image.
+    Grid m_classes;
     // The maps row by row, made only when inspected.
     mutable Grid m_strengthRows;
     mutable Grid m_queuedRows;

@@ -14,8 +14,7 @@ namespace {
 
 // What a cell of this class adds to its neighbours' packed side counts; arithmetic rather than a
 // table look-up, so that the loops over a row vectorise.
-inline std::uint16_t classCount(std::uint8_t cell) {
-    const auto cellClass = static_cast<std::uint8_t>(cell & cells::kClassMask);
+inline std::uint16_t classCount(std::uint8_t cellClass) {
     return static_cast<std::uint16_t>((cellClass == cells::ClassObject ? 1 : 0) |
                                       (cellClass == cells::ClassBackground ? 0x100 : 0));
 }
@@ -31,7 +30,7 @@ void Segmenter::fillBlockValues(std::size_t block) const {
     const std::size_t tileRow = block / m_tilesAcross;
     const auto top = static_cast<std::int32_t>(tileRow << cells::kTileRowShift);
     const auto left = static_cast<std::int32_t>((block - tileRow * m_tilesAcross) << cells::kTileColumnShift);
-    const std::uint8_t* classes = m_seeded.block();
+    const cells::ClassWord* words = classWords();
     // What each cell of the tile and of the ring around it adds to its neighbours; 0 outside the image.
     constexpr std::int32_t kAcross = cells::kTileColumns + 2;
     std::uint16_t around[cells::kTileRows + 2][kAcross] = {};
@@ -41,20 +40,21 @@ void Segmenter::fillBlockValues(std::size_t block) const {
             continue;
         const std::size_t rowStart = rowIndex(row);
         // The tile's own columns beyond the image hold class 0, which adds nothing.
-        const std::uint8_t* __restrict run = classes + rowStart + columnIndex(left);
+        const cells::ClassWord word = words[(rowStart + columnIndex(left)) >> cells::kTileColumnShift];
         std::uint16_t* __restrict line = around[i];
         for (std::int32_t j = 0; j < cells::kTileColumns; ++j)
-            line[j + 1] = classCount(run[j]);
+            line[j + 1] = classCount(cells::classIn(word, static_cast<std::size_t>(j)));
         if (left > 0)
-            line[0] = classCount(classes[rowStart + columnIndex(left - 1)]);
+            line[0] = classCount(classAt(rowStart + columnIndex(left - 1)));
         if (left + cells::kTileColumns < m_width)
-            line[kAcross - 1] = classCount(classes[rowStart + columnIndex(left + cells::kTileColumns)]);
+            line[kAcross - 1] = classCount(classAt(rowStart + columnIndex(left + cells::kTileColumns)));
     }
     const std::size_t begin = block << kBlockShift;
-    const std::uint8_t* __restrict own = classes + begin;
+    const cells::ClassWord* own = words + (begin >> cells::kTileColumnShift);
     double* __restrict strength = strengths() + begin;
     for (std::size_t i = 0; i < kBlockCells; ++i)
-        strength[i] = cells::kClassStrength[own[i] & cells::kClassMask];
+        strength[i] =
+            cells::kClassStrength[cells::classIn(own[i >> cells::kTileColumnShift], i & (cells::kTileColumns - 1))];
     std::uint16_t* __restrict sideCounts = counts() + begin;
     for (std::int32_t r = 0; r < cells::kTileRows; ++r) {
         std::uint16_t sums[kAcross];
@@ -67,8 +67,10 @@ void Segmenter::fillBlockValues(std::size_t block) const {
     }
 }
 
+// A tile out of the maps has no cell queued: its marks start clear.
 void Segmenter::fillBlock(std::size_t block) const {
     fillBlockValues(block);
+    std::fill_n(m_queued.block() + (block << kBlockShift), kBlockCells, std::uint8_t{0});
     m_ready[block] = 1;
 }
 
@@ -81,7 +83,7 @@ void Segmenter::fillAllBlocks() const {
 void Segmenter::dropBlocks() { std::fill(m_ready.begin(), m_ready.end(), std::uint8_t{0}); }
 
 double Segmenter::strengthValue(std::size_t index) const {
-    return blockReady(index) ? strengths()[index] : cells::kClassStrength[m_seeded.block()[index] & cells::kClassMask];
+    return blockReady(index) ? strengths()[index] : cells::kClassStrength[classAt(index)];
 }
 
 std::uint16_t Segmenter::countsValue(std::size_t index) const {
@@ -93,7 +95,7 @@ std::uint16_t Segmenter::countsValue(std::size_t index) const {
         const std::int32_t row = cell.row + cells::kRowOffset[k];
         const std::int32_t column = cell.column + cells::kColumnOffset[k];
         if (row >= 0 && row < m_height && column >= 0 && column < m_width)
-            value = static_cast<std::uint16_t>(value + classCount(m_seeded.block()[cellIndex(row, column)]));
+            value = static_cast<std::uint16_t>(value + classCount(classAt(cellIndex(row, column))));
     }
     return value;
 }
@@ -126,11 +128,11 @@ const Grid& Segmenter::strength() const {
 }
 
 const Grid& Segmenter::queued() const {
-    const std::uint8_t* __restrict seeded = m_seeded.block();
-    const std::size_t count = mapCells();
-    std::vector<std::uint8_t> marks(count);
-    for (std::size_t i = 0; i < count; ++i)
-        marks[i] = static_cast<std::uint8_t>(seeded[i] >> cells::kMarkShift);
+    // A tile out of the maps has no cell queued.
+    std::vector<std::uint8_t> marks(mapCells(), 0);
+    for (std::size_t block = 0; block < m_ready.size(); ++block)
+        if (m_ready[block] != 0)
+            std::copy_n(m_queued.block() + (block << kBlockShift), kBlockCells, marks.begin() + (block << kBlockShift));
     copyToRows(marks.data(), m_queuedRows);
     return m_queuedRows;
 }

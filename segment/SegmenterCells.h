@@ -39,10 +39,21 @@ constexpr bool squareInTile(std::size_t index) {
     return column - 1 < kTileColumns - 2 && row - 1 < kTileRows - 2;
 }
 
-// The byte the engine keeps for every cell: the seeding's class of the cell (what it holds until
-// the automaton first reaches its block) in the low two bits, the cell's queued mark above them.
-inline constexpr std::uint8_t kClassMask = 3;
-inline constexpr unsigned kMarkShift = 2;
+// The seeding's class of each cell (what it holds until the automaton first reaches its tile), two
+// bits a cell for the whole image: one word per tile row of 32 cells, bit c of its low half the low
+// bit of cell c's class, bit c of its high half the high bit. The queued marks are kept by tile,
+// beside the strengths: every queued cell lies in a tile the automaton has reached.
+using ClassWord = std::uint64_t;
+inline constexpr std::size_t kClassWordBytes = sizeof(ClassWord);
+static_assert(kTileColumns == 32, "a class word holds one tile row");
+constexpr std::uint8_t classIn(ClassWord word, std::size_t column) {
+    return static_cast<std::uint8_t>((word >> column & 1) | (word >> (32 + column) & 1) << 1);
+}
+constexpr ClassWord withClass(ClassWord word, std::size_t column, std::uint8_t cellClass) {
+    const ClassWord bits = ClassWord{1} << column | ClassWord{1} << (32 + column);
+    const ClassWord value = ClassWord{cellClass & 1u} << column | ClassWord{cellClass >> 1 & 1u} << (32 + column);
+    return (word & ~bits) | value;
+}
 
 inline constexpr std::uint8_t ClassUnseeded = 0;
 inline constexpr std::uint8_t ClassObject = 1;

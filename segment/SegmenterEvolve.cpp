@@ -16,10 +16,6 @@ constexpr int kEnemyThreshold = 6;
 constexpr std::uint8_t kWaitLimit = 2;
 constexpr double kFlipCeiling = 1.0;
 constexpr std::int32_t kPrefetchAhead = 16;
-// A generation of fewer entries finds most of what it reads in the core's caches, left there by
-// the generation before (those of a 1-megapixel band reach about 8000): its hints would cost more
-// than they save.
-constexpr std::int32_t kHintedFrom = 10000;
 
 // The neighbours of the other sign than `strength` among the packed counts.
 int enemies(std::uint16_t packed, double strength) {
@@ -68,14 +64,6 @@ void Segmenter::takeSnapshots(const CellList& processed, std::int32_t count) {
     }
 }
 
-// The queued marks are set exactly for the cells of the list about to be processed; clearing
-// those clears the whole map.
-void Segmenter::clearQueuedMarks(const CellList& processed, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i)
-        setQueuedMark(processed[static_cast<std::size_t>(i)], 0);
-    m_fillCount = 0;
-}
-
 // A generation's attacks. It holds the maps' addresses, the fill list and its count itself rather
 // than reading them through the engine: any byte it stores (a label, a queued mark) could be one of
 // the engine's fields, which would otherwise be read again after each store. The steps are the
@@ -88,7 +76,7 @@ public:
           m_strength(engine.strengths()),
           m_counts(engine.counts()),
           m_snapshot(engine.countsSnapshot()),
-          m_classes(engine.m_seeded.block()),
+          m_marks(engine.m_queued.block()),
           m_waits(engine.m_queuedSnapshot.block()),
           m_ready(engine.m_ready.data()),
           m_fill(engine.m_cellLists[engine.m_fillIndex].data()),
@@ -99,7 +87,8 @@ public:
           m_innerRows(static_cast<std::uint32_t>(std::max(engine.m_height - 2, 0))),
           m_innerColumns(static_cast<std::uint32_t>(std::max(engine.m_width - 2, 0))) {}
 
-    // Every entry of the list in order; returns the fill list's new count.
+    // The list's queued marks cleared, then every entry of it in order; returns the fill list's
+    // new count.
     std::int32_t run(const CellList& processed, std::int32_t count);
     // The side counts around the cell at `index` when its strength changes from `oldStrength` to
     // `newStrength`; nothing when both have one sign.
@@ -143,24 +132,23 @@ private:
     }
     void setMark(std::size_t index, std::uint8_t mark) {
         note(index);
-        std::uint8_t& cell = m_classes[index];
-        cell = static_cast<std::uint8_t>((cell & cells::kClassMask) | mark << cells::kMarkShift);
+        m_marks[index] = mark;
     }
     // Without a record the candidate is written at the list's end whether it joins or not (the list
     // has room for one more than its cells), and the count and mark follow from its mark: no branch
     // on the mark, which was mispredicted at one conquest in four.
     void enqueue(std::size_t index) {
-        const std::uint8_t cell = m_classes[index];
+        const std::uint8_t mark = m_marks[index];
         if constexpr (Mode::record) {
-            if (cell >> cells::kMarkShift != 0)
+            if (mark != 0)
                 return;
             m_fill[m_fillCount] = static_cast<CellIndex>(index);
             setMark(index, 1);
             ++m_fillCount;
         } else {
-            const bool joins = cell >> cells::kMarkShift == 0;
+            const bool joins = mark == 0;
             m_fill[m_fillCount] = static_cast<CellIndex>(index);
-            m_classes[index] = static_cast<std::uint8_t>(cell | static_cast<unsigned>(joins) << cells::kMarkShift);
+            m_marks[index] = static_cast<std::uint8_t>(mark | static_cast<unsigned>(joins));
             m_fillCount += joins ? 1 : 0;
         }
     }
@@ -182,7 +170,7 @@ private:
     double* const m_strength;
     std::uint16_t* const m_counts;
     const std::uint16_t* const m_snapshot;
-    std::uint8_t* const m_classes;
+    std::uint8_t* const m_marks;
     const std::uint8_t* const m_waits;
     const std::uint8_t* const m_ready;
     CellIndex* const m_fill;
@@ -194,9 +182,11 @@ private:
     const std::uint32_t m_innerColumns;
 };
 
+// Inline always: a call's own instructions were a third of an in-tile square's update.
 template <typename Mode>
 template <typename Square>
-void Segmenter::Generation<Mode>::addCounts(const Square& square, std::uint16_t delta, bool queueCandidates) {
+[[gnu::always_inline]] inline void Segmenter::Generation<Mode>::addCounts(const Square& square, std::uint16_t delta,
+                                                                          bool queueCandidates) {
     m_engine.ensureSquare(square);
     // The pieces in the order the cells change, as cell by cell.
     if constexpr (Mode::record)
@@ -233,7 +223,7 @@ template <typename Mode>
         const std::int32_t row = cell.row - 1 + i;
         __builtin_prefetch(m_strength + centres[i]);
         __builtin_prefetch(m_counts + centres[i]);
-        __builtin_prefetch(m_classes + centres[i]);
+        __builtin_prefetch(m_marks + centres[i]);
         __builtin_prefetch(m_pixelRows[row] + pixel);
         if (m_labelRows != nullptr)
             __builtin_prefetch(m_labelRows[row] + cell.column);
@@ -244,13 +234,15 @@ template <typename Mode>
 std::int32_t Segmenter::Generation<Mode>::run(const CellList& processed, std::int32_t count) {
     // The positions of the entries from i on, found ahead as they are hinted: one division each.
     static_assert((kPrefetchAhead & (kPrefetchAhead - 1)) == 0);
+    // The queued marks are set exactly for the cells of the list; clearing those clears the whole map.
+    for (std::int32_t i = 0; i < count; ++i)
+        setMark(processed[static_cast<std::size_t>(i)], 0);
     CellPos ahead[kPrefetchAhead];
-    const bool hinted = count >= kHintedFrom;
     const auto place = [&](std::int32_t entry) {
         const std::size_t index = processed[static_cast<std::size_t>(entry)];
         const CellPos cell = m_engine.cellAt(index);
         ahead[entry & (kPrefetchAhead - 1)] = cell;
-        if (hinted && inside(cell))
+        if (inside(cell))
             prefetch(index, cell);
     };
     for (std::int32_t i = 0; i < std::min(count, kPrefetchAhead); ++i)
@@ -368,7 +360,7 @@ void Segmenter::evolve() {
     const CellList& processed = m_cellLists[processedIndex];
     if (m_smoothing)
         takeSnapshots(processed, count);
-    clearQueuedMarks(processed, count);
+    m_fillCount = 0;
     // Checked only when there is work: an idle generation is every timer tick of an engine at rest.
     if (count > 0) {
         std::uint8_t* const* labelRows = labelsMatch() ? m_labels->rows.get() : nullptr;

@@ -14,8 +14,13 @@ namespace {
 
 constexpr std::uint8_t kBlockReady = 1;
 constexpr std::uint8_t kBlockLabels = 2;
-// A piece's slot: flags, then per cell its class byte, label, strength and side counts.
-constexpr std::size_t kPieceSlot = 1 + 64 * (1 + 1 + sizeof(double) + sizeof(std::uint16_t));
+// Class words' bytes of a run of whole tile rows.
+constexpr std::size_t classBytes(std::size_t count) {
+    return (count >> cells::kTileColumnShift) * cells::kClassWordBytes;
+}
+// A piece's slot: flags, its class words, then per cell its label, queued mark, strength and side counts.
+constexpr std::size_t kPieceSlot =
+    1 + classBytes(64) + 64 * (1 + sizeof(std::uint8_t) + sizeof(double) + sizeof(std::uint16_t));
 
 }  // namespace
 
@@ -123,19 +128,13 @@ void Segmenter::saveBlock(std::size_t block, std::vector<std::uint8_t>& out) con
     const std::size_t count = kBlockCells;
     const bool ready = m_ready[block] != 0;
     const bool labels = labelsMatch();
-    out.resize(1 + count + (labels ? labelCount(begin, count) : 0) +
-               (ready ? count * (sizeof(double) + sizeof(std::uint16_t)) : 0));
+    out.resize(1 + classBytes(count) + (labels ? labelCount(begin, count) : 0) +
+               (ready ? count * (sizeof(std::uint8_t) + sizeof(double) + sizeof(std::uint16_t)) : 0));
     std::uint8_t* at = out.data();
     *at++ = static_cast<std::uint8_t>((ready ? kBlockReady : 0) | (labels ? kBlockLabels : 0));
-    at = std::copy_n(m_seeded.block() + begin, count, at);
-    if (labels)
-        forEachLabelRun(begin, count,
-                        [&](std::uint8_t* run, std::size_t length) { at = std::copy_n(run, length, at); });
-    if (ready) {
-        std::memcpy(at, strengths() + begin, count * sizeof(double));
-        at += count * sizeof(double);
-        std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
-    }
+    at = saveClassesAndLabels(begin, count, labels, at);
+    if (ready)
+        saveMapValues(begin, count, at);
 }
 
 void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& bytes) {
@@ -145,19 +144,42 @@ void Segmenter::loadBlock(std::size_t block, const std::vector<std::uint8_t>& by
     const std::uint8_t flags = *at++;
     at = loadClassesAndLabels(begin, count, flags, at);
     m_ready[block] = (flags & kBlockReady) != 0 ? 1 : 0;
-    if (m_ready[block] != 0) {
-        std::memcpy(strengths() + begin, at, count * sizeof(double));
-        at += count * sizeof(double);
-        std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
-    }
+    if (m_ready[block] != 0)
+        loadMapValues(begin, count, at);
 }
 
-// The class bytes of `count` cells from `begin` and, when they were kept, their labels, as saved;
+// The class words of `count` cells from `begin` and, when `labels`, their labels; returns what follows.
+std::uint8_t* Segmenter::saveClassesAndLabels(std::size_t begin, std::size_t count, bool labels,
+                                              std::uint8_t* at) const {
+    at = std::copy_n(m_classes.block() + classBytes(begin), classBytes(count), at);
+    if (labels)
+        forEachLabelRun(begin, count,
+                        [&](std::uint8_t* run, std::size_t length) { at = std::copy_n(run, length, at); });
+    return at;
+}
+
+// The queued marks, strengths and side counts of `count` cells from `begin`, in a tile in the maps.
+void Segmenter::saveMapValues(std::size_t begin, std::size_t count, std::uint8_t* at) const {
+    at = std::copy_n(m_queued.block() + begin, count, at);
+    std::memcpy(at, strengths() + begin, count * sizeof(double));
+    at += count * sizeof(double);
+    std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
+}
+
+void Segmenter::loadMapValues(std::size_t begin, std::size_t count, const std::uint8_t* at) {
+    std::copy_n(at, count, m_queued.block() + begin);
+    at += count;
+    std::memcpy(strengths() + begin, at, count * sizeof(double));
+    at += count * sizeof(double);
+    std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
+}
+
+// The class words of `count` cells from `begin` and, when they were kept, their labels, as saved;
 // returns what follows them. Labels kept for another raster are skipped.
 const std::uint8_t* Segmenter::loadClassesAndLabels(std::size_t begin, std::size_t count, std::uint8_t flags,
                                                     const std::uint8_t* at) {
-    std::copy_n(at, count, m_seeded.block() + begin);
-    at += count;
+    std::copy_n(at, classBytes(count), m_classes.block() + classBytes(begin));
+    at += classBytes(count);
     if ((flags & kBlockLabels) == 0)
         return at;
     if (!labelsMatch())
@@ -171,19 +193,15 @@ const std::uint8_t* Segmenter::loadClassesAndLabels(std::size_t begin, std::size
 
 // A piece lies in one block, which is filled in first: its values then come from the maps alone.
 void Segmenter::savePiece(std::size_t piece, std::uint8_t* at) const {
-    static_assert(kPieceSlot == 1 + kPieceCells * (1 + 1 + sizeof(double) + sizeof(std::uint16_t)));
+    static_assert(kPieceSlot == 1 + classBytes(kPieceCells) +
+                                    kPieceCells * (1 + sizeof(std::uint8_t) + sizeof(double) + sizeof(std::uint16_t)));
     const std::size_t begin = piece << kPieceShift;
     const std::size_t count = kPieceCells;
     ensureBlock(begin);
     const bool labels = labelsMatch();
     *at++ = labels ? kBlockLabels : 0;
-    at = std::copy_n(m_seeded.block() + begin, count, at);
-    if (labels)
-        forEachLabelRun(begin, count,
-                        [&](std::uint8_t* run, std::size_t length) { at = std::copy_n(run, length, at); });
-    std::memcpy(at, strengths() + begin, count * sizeof(double));
-    at += count * sizeof(double);
-    std::memcpy(at, counts() + begin, count * sizeof(std::uint16_t));
+    at = saveClassesAndLabels(begin, count, labels, at);
+    saveMapValues(begin, count, at);
 }
 
 void Segmenter::loadPiece(std::size_t piece, const std::uint8_t* at) {
@@ -192,9 +210,7 @@ void Segmenter::loadPiece(std::size_t piece, const std::uint8_t* at) {
     ensureBlock(begin);
     const std::uint8_t flags = *at++;
     at = loadClassesAndLabels(begin, count, flags, at);
-    std::memcpy(strengths() + begin, at, count * sizeof(double));
-    at += count * sizeof(double);
-    std::memcpy(counts() + begin, at, count * sizeof(std::uint16_t));
+    loadMapValues(begin, count, at);
 }
 
 EngineRecord Segmenter::capture(const EngineRecord& record) const {

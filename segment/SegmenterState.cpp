@@ -1,7 +1,9 @@
 #include "segment/Segmenter.h"
 
 #include "image/PixelLayout.h"
+#include "image/Prefault.h"
 #include "image/RowBands.h"
+#include "segment/SeedClasses.h"
 #include "segment/SegmenterCells.h"
 
 #include <algorithm>
@@ -30,7 +32,8 @@ std::uint8_t Segmenter::negativeNeighbours(std::int32_t row, std::int32_t column
 }
 
 std::uint8_t Segmenter::queuedAt(std::int32_t row, std::int32_t column) const {
-    return queuedMark(cellIndex(row, column));
+    const std::size_t index = cellIndex(row, column);
+    return blockReady(index) ? queuedMark(index) : 0;
 }
 
 void Segmenter::plantStrength(std::int32_t row, std::int32_t column, double strength) {
@@ -47,19 +50,27 @@ bool Segmenter::sizeMaps(std::int32_t width, std::int32_t height) {
     if ((across * down << kBlockShift) - 1 > std::numeric_limits<CellIndex>::max())
         return false;
     const auto tiles = static_cast<std::int32_t>(across * down);
-    const auto tileCells = static_cast<std::int32_t>(kBlockCells);
+    // A grid row holds a row of tiles: nothing reads the grids' row tables, and one entry a tile
+    // came to 1.1 MB of new pages at 12 megapixels. An image too wide for a grid row of that many
+    // cells keeps one tile a row.
+    const bool tileRowFits =
+        across << kBlockShift <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    const auto gridWidth = static_cast<std::int32_t>(tileRowFits ? across << kBlockShift : kBlockCells);
+    const auto gridHeight = tileRowFits ? static_cast<std::int32_t>(down) : tiles;
     m_width = width;
     m_height = height;
     m_tilesAcross = static_cast<std::size_t>(across);
-    m_strength.create(tileCells, tiles, FormatGray, DepthDouble, RowOrderBottomUp);
-    m_queuedSnapshot.create(tileCells, tiles, FormatGray, Depth8, RowOrderBottomUp);
-    m_sideCounts.create(tileCells, tiles, FormatGray, Depth16, RowOrderBottomUp);
+    m_strength.create(gridWidth, gridHeight, FormatGray, DepthDouble, RowOrderBottomUp);
+    m_queued.create(gridWidth, gridHeight, FormatGray, Depth8, RowOrderBottomUp);
+    m_queuedSnapshot.create(gridWidth, gridHeight, FormatGray, Depth8, RowOrderBottomUp);
+    m_sideCounts.create(gridWidth, gridHeight, FormatGray, Depth16, RowOrderBottomUp);
     // Filled at smoothing generations; sized here so that a generation never allocates.
-    m_sideCountsSnapshot.create(tileCells, tiles, FormatGray, Depth16, RowOrderBottomUp);
-    m_seeded.create(tileCells, tiles, FormatGray, Depth8, RowOrderBottomUp);
-    const bool made = m_strength.valid && m_queuedSnapshot.valid && m_sideCounts.valid && m_sideCountsSnapshot.valid &&
-                      m_seeded.valid;
-    const std::size_t cells = made ? m_seeded.blockBytes() : 0;
+    m_sideCountsSnapshot.create(gridWidth, gridHeight, FormatGray, Depth16, RowOrderBottomUp);
+    m_classes.create(gridWidth / cells::kTileColumns * static_cast<std::int32_t>(cells::kClassWordBytes), gridHeight,
+                     FormatGray, Depth8, RowOrderBottomUp);
+    const bool made = m_strength.valid && m_queued.valid && m_queuedSnapshot.valid && m_sideCounts.valid &&
+                      m_sideCountsSnapshot.valid && m_classes.valid;
+    const std::size_t cells = made ? static_cast<std::size_t>(tiles) << kBlockShift : 0;
     m_ready.assign(cells >> kBlockShift, 0);
     m_recorded.assign(cells >> kPieceShift, m_record != nullptr && m_record->whole ? 1 : 0);
     return made;
@@ -102,27 +113,30 @@ void Segmenter::clearFillList() {
 }
 
 // Every cell unseeded (strength 0, counting nothing), the frame set after; tiles already in the
-// maps take those values at once. The queued marks, which share the class bytes, are kept.
+// maps take those values at once. The queued marks are kept.
 void Segmenter::clearState() {
-    const CellList& fill = m_cellLists[m_fillIndex];
-    std::vector<std::uint8_t> marks(static_cast<std::size_t>(m_fillCount));
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        marks[i] = queuedMark(fill[i]);
     const auto width = static_cast<std::size_t>(m_width);
     const bool labels = labelsMatch();
     // In bands of tile rows: a tile row's classes are one run of the map.
     const auto tileRows = static_cast<std::int32_t>(m_ready.size() / m_tilesAcross);
     const std::size_t tileRowCells = m_tilesAcross << kBlockShift;
+    const std::size_t tileRowBytes = m_tilesAcross * cells::kTileRows * cells::kClassWordBytes;
+    // The clears are the first writes to a new engine's classes and to new labels.
     forEachRowBand(static_cast<std::int32_t>(tileRowCells), tileRows, [&](std::int32_t first, std::int32_t end) {
-        std::memset(m_seeded.block() + static_cast<std::size_t>(first) * tileRowCells, cells::ClassUnseeded,
-                    static_cast<std::size_t>(end - first) * tileRowCells);
-        if (labels)
-            for (std::int32_t row = first * cells::kTileRows; row < std::min(end * cells::kTileRows, m_height); ++row)
-                std::memset(m_labels->rows[row], 0, width);
+        std::uint8_t* classes = m_classes.block() + static_cast<std::size_t>(first) * tileRowBytes;
+        const std::size_t classBytes = static_cast<std::size_t>(end - first) * tileRowBytes;
+        prefaultForWrite(classes, classBytes);
+        static_assert(cells::ClassUnseeded == 0, "a zero class word holds 32 unseeded cells");
+        std::memset(classes, 0, classBytes);
+        if (!labels)
+            return;
+        const std::int32_t firstRow = first * cells::kTileRows;
+        const std::int32_t endRow = std::min(end * cells::kTileRows, m_height);
+        prefaultRows(*m_labels, firstRow, endRow);
+        for (std::int32_t row = firstRow; row < endRow; ++row)
+            std::memset(m_labels->rows[row], 0, width);
     });
     setFrame(CellBox{0, 0, m_width - 1, m_height - 1});
-    for (std::size_t i = 0; i < marks.size(); ++i)
-        setQueuedMark(fill[i], marks[i]);
     for (std::size_t block = 0; block < m_ready.size(); ++block)
         if (m_ready[block] != 0)
             fillBlockValues(block);
@@ -130,11 +144,10 @@ void Segmenter::clearState() {
 
 void Segmenter::setFrame(const CellBox& rectangle) {
     m_box = rectangle;
-    std::uint8_t* classes = m_seeded.block();
     double* strength = strengths();
     const auto frame = [&](std::int32_t row, std::int32_t column) {
         const std::size_t index = cellIndex(row, column);
-        classes[index] = static_cast<std::uint8_t>((classes[index] & ~cells::kClassMask) | cells::ClassFrame);
+        setClass(index, cells::ClassFrame);
         if (blockReady(index))
             strength[index] = cells::kClassStrength[cells::ClassFrame];
     };
@@ -162,7 +175,7 @@ void Segmenter::applySeeds(const Raster& seedMap) {
     }
     // The seeding writes every interior cell's class (the frame's was set by initialize) and the
     // queued marks are clear, so what the blocks held follows from the new classes: the same state
-    // as clearing and then seeding cell by cell. The class bytes it writes hold no marks.
+    // as clearing and then seeding cell by cell.
     dropBlocks();
     if (m_changeListener != nullptr)
         seedInOrder(seedMap);
@@ -182,18 +195,6 @@ std::uint8_t seedClass(std::uint8_t seed) {
 // 1 for the object's seeds, else 0: the label of a cell of seedClass(seed).
 std::uint8_t seedLabel(std::uint8_t seed) { return seed <= SeedBackground && (seed & 1) == 0 ? 1 : 0; }
 
-// Classes of `count` cells from their seeds; whether an edge seed was among them. A whole tile's
-// run has a constant count, which the compiler turns into a few vector steps.
-inline std::uint8_t classifyRun(const std::uint8_t* __restrict seeds, std::uint8_t* __restrict classes,
-                                std::int32_t count) {
-    std::uint8_t edge = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-        classes[i] = seedClass(seeds[i]);
-        edge |= static_cast<std::uint8_t>(seeds[i] <= SeedBackgroundEdge);
-    }
-    return edge;
-}
-
 }  // namespace
 
 // Row by row, each label told as it is written; the edge cells are queued after, in the same order.
@@ -201,19 +202,19 @@ void Segmenter::seedInOrder(const Raster& seedMap) {
     if (labelsMatch())
         for (std::int32_t row = 0; row < m_labels->height; ++row)
             std::memset(m_labels->rows[row], 0, static_cast<std::size_t>(m_labels->width));
-    std::uint8_t* classes = m_seeded.block();
     std::vector<CellIndex> edges;
     for (std::int32_t row = m_box.top; row <= m_box.bottom; ++row) {
         const std::uint8_t* seeds = seedMap.rows[row];
         for (std::int32_t column = m_box.left; column <= m_box.right; ++column) {
             const std::uint8_t seed = seeds[column];
             const std::size_t index = cellIndex(row, column);
-            classes[index] = seedClass(seed);
+            const std::uint8_t cellClass = seedClass(seed);
+            setClass(index, cellClass);
             if (seed > SeedBackground)
                 continue;
             if (seed == SeedObjectEdge || seed == SeedBackgroundEdge)
                 edges.push_back(static_cast<CellIndex>(index));
-            writeLabel(row, column, classes[index] == cells::ClassObject ? 1.0 : -1.0);
+            writeLabel(row, column, cellClass == cells::ClassObject ? 1.0 : -1.0);
         }
     }
     queueSeedEdges(edges);
@@ -250,23 +251,30 @@ void Segmenter::seedInBands(const Raster& seedMap) {
                 std::memset(label, 0, static_cast<std::size_t>(left));
                 std::memset(label + right + 1, 0, width - static_cast<std::size_t>(right) - 1);
             }
-            // Labels and classes from the seeds in passes of their own, which vectorise (the
-            // classes over each tile's run of the row); the edge cells are rare, so the class pass
-            // only notes whether a run holds one, and such runs alone are scanned for them.
-            if (label != nullptr)
-                for (std::int32_t column = left; column <= right; ++column)
-                    label[column] = seedLabel(seeds[column]);
+            // Classes and labels from the seeds in one pass, a tile's row at a time (one class word);
+            // the edge cells are rare, so the pass only notes whether a run holds one, and such runs
+            // alone are scanned for them.
+            cells::ClassWord* words = classWords();
             for (std::int32_t tile = left >> cells::kTileColumnShift; tile <= right >> cells::kTileColumnShift;
                  ++tile) {
                 const std::int32_t tileLeft = tile << cells::kTileColumnShift;
                 const std::int32_t from = std::max(left, tileLeft);
                 const std::int32_t to = std::min(right, tileLeft + cells::kTileColumns - 1);
-                std::uint8_t* classes = m_seeded.block() + rowStart + columnIndex(from);
-                const std::int32_t count = to - from + 1;
-                const std::uint8_t edge = count == cells::kTileColumns
-                                              ? classifyRun(seeds + from, classes, cells::kTileColumns)
-                                              : classifyRun(seeds + from, classes, count);
-                if (edge != 0)
+                cells::ClassWord& word = words[(rowStart + columnIndex(tileLeft)) >> cells::kTileColumnShift];
+                bool edge = false;
+                if (to - from + 1 == cells::kTileColumns) {
+                    word = seedclasses::classify(seeds + from, label != nullptr ? label + from : nullptr, edge);
+                } else {
+                    // Beside the frame: the cells outside the run keep their classes.
+                    for (std::int32_t column = from; column <= to; ++column) {
+                        word = cells::withClass(word, static_cast<std::size_t>(column - tileLeft),
+                                                seedClass(seeds[column]));
+                        edge |= seeds[column] <= SeedBackgroundEdge;
+                        if (label != nullptr)
+                            label[column] = seedLabel(seeds[column]);
+                    }
+                }
+                if (edge)
                     for (std::int32_t column = from; column <= to; ++column)
                         if (seeds[column] <= SeedBackgroundEdge)
                             found.push_back(static_cast<CellIndex>(rowStart + columnIndex(column)));
@@ -295,10 +303,11 @@ void Segmenter::seedInBands(const Raster& seedMap) {
         queueSeedEdges(edges[band]);
 }
 
-// Each edge cell once, the queued map having just been cleared.
+// Each edge cell once, the queued map having just been cleared; a queued cell's tile is in the maps.
 void Segmenter::queueSeedEdges(const std::vector<CellIndex>& edges) {
     CellList& fill = m_cellLists[m_fillIndex];
     for (const CellIndex index : edges) {
+        ensureBlock(index);
         setQueuedMark(index, 1);
         fill[static_cast<std::size_t>(m_fillCount++)] = index;
     }
