@@ -3,14 +3,13 @@
 #include "ControlMessages.h"
 #include "qt/ControlWidgets.h"
 #include "qt/ScrollBarLink.h"
-
-#include <QScrollBar>
+#include "qt/ScrollBarWidget.h"
 
 namespace velmora::ui {
 
 // A scroll-bar control keeps its state in the first bar slot of its window.
 bool scrollBarProcedure(WindowImpl& impl, unsigned message, WParam wParam, LParam lParam, LResult& result) {
-    auto* widget = qobject_cast<QScrollBar*>(impl.frame.data());
+    auto* widget = dynamic_cast<ScrollBarWidget*>(impl.frame.data());
     ScrollBarState& state = impl.bars[SB_HORZ];
     switch (message) {
     case SBM_SETSCROLLINFO: {

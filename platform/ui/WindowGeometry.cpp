@@ -4,10 +4,10 @@
 #include "Window.h"
 #include "qt/ControlWidgets.h"
 #include "qt/QtConvert.h"
+#include "qt/ScrollBarWidget.h"
 #include "qt/WindowImpl.h"
 
 #include <QFrame>
-#include <QScrollBar>
 #include <QWindow>
 
 #include <algorithm>

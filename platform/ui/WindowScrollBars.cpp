@@ -1,9 +1,8 @@
 #include "Messages.h"
 #include "Window.h"
 #include "qt/ScrollBarLink.h"
+#include "qt/ScrollBarWidget.h"
 #include "qt/WindowImpl.h"
-
-#include <QScrollBar>
 
 namespace velmora::ui {
 
@@ -17,10 +16,10 @@ ScrollBarState* barOf(const Window& window, int bar) {
 }
 
 // The window's own bars are made on first use, as children of its frame.
-QScrollBar& barWidget(WindowImpl& impl, int bar) {
+ScrollBarWidget& barWidget(WindowImpl& impl, int bar) {
     ScrollBarState& state = impl.bars[bar];
     if (state.widget == nullptr) {
-        state.widget = new QScrollBar(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, impl.frame);
+        state.widget = new ScrollBarWidget(bar == SB_HORZ ? Qt::Horizontal : Qt::Vertical, impl.frame);
         state.widget->setFocusPolicy(Qt::NoFocus);
         state.widget->hide();
         QWidget* frame = impl.frame;

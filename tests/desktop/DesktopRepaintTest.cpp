@@ -1,15 +1,22 @@
 // The view repaints only what changed (the outline's old and new squares, a stroke's dabs, the
-// strips a pan uncovers, the labels a generation changed): after real moves, strokes, a Segment
-// and its generations, pans and a new background, the screen shows exactly what a repaint of the
-// whole view shows, with no outline left behind and no dab or label missing.
+// strips a pan uncovers, the labels a generation changed), and its scroll bars only where their
+// thumbs were and go: after real moves, strokes, a Segment and its generations, pans, zoom steps
+// and a new background, the screen shows exactly what a repaint of the whole view shows, with no
+// outline left behind, no dab or label missing and no thumb where it was.
 
 #include "DesktopDialogTest.h"
+#include "UiTestSupport.h"
 
 #include "resources/ControlIds.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWidget>
 
 #include <cmath>
 #include <cstdint>
@@ -46,9 +53,40 @@ protected:
         EXPECT_EQ(differing, 0) << when << ": pixels the screen shows unlike what the view drew";
     }
 
+    static QImage onScreen(const QWidget& widget) {
+        const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, corner.x(), corner.y(), widget.width(), widget.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Each scroll bar the screen shows against a repaint of the whole bar, and its position against
+    // the view's: a thumb left where it was, or half moved, shows here.
+    static void expectScrollBarsShowTheView(const ImageView& view, const std::string& when) {
+        for (QScrollBar* bar : ui::test::topLevelWidget(view)->findChildren<QScrollBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            const bool horizontal = bar->orientation() == Qt::Horizontal;
+            EXPECT_EQ(bar->value(), horizontal ? view.scrollX() : view.scrollY()) << when;
+            const QImage shown = onScreen(*bar);
+            bar->repaint();
+            pump(150);
+            const QImage repainted = onScreen(*bar);
+            ASSERT_EQ(shown.size(), repainted.size()) << when;
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    differing += shown.pixel(x, y) != repainted.pixel(x, y);
+            EXPECT_EQ(differing, 0) << when << ": pixels of the " << (horizontal ? "horizontal" : "vertical")
+                                    << " scroll bar unlike a repaint of the whole bar";
+        }
+    }
+
     // What the screen shows now against a repaint of the whole view, the pointer where it is.
     static void expectScreenIsWholeRepaint(const ImageView& view, const std::string& when) {
         const QImage shown = viewOnScreen(view);
+        expectScrollBarsShowTheView(view, when);
         expectScreenShowsTheBackBuffer(view, shown, when);
         auto& whole = const_cast<ImageView&>(view);
         whole.invalidate(false);
@@ -161,7 +199,8 @@ TEST_F(DesktopRepaintTest, MovesStrokesAndTheRunLeaveWhatAWholeRepaintShows) {
 
 // A zoom step repaints the whole view in one paint, which goes straight into the toolkit's
 // image; a pan moves it. At every scale from fitted to the largest and back, and in pans fitted and
-// at 100 %, the screen shows what the view drew and what a whole repaint shows.
+// at 100 %, the screen shows what the view drew and what a whole repaint shows, and the bars where
+// the view is.
 TEST_F(DesktopRepaintTest, ZoomStepsAtEveryScaleAndPansShowWhatTheViewDrew) {
     openDialog(1500, 1100, [](DialogSession& session) {
         const ImageView& view = session.dialog().view();
@@ -183,8 +222,9 @@ TEST_F(DesktopRepaintTest, ZoomStepsAtEveryScaleAndPansShowWhatTheViewDrew) {
             if (!view.atFit() && view.zoomIndex() == ImageView::kActualSizeIndex)
                 panAt("at 100 %");
         }
+        // Out again at the corner, where the thumbs meet the ends of their bars.
         while (!view.atFit()) {
-            click(view, centre, 3);
+            click(view, {area.left + 4, area.top + 4}, 3);
             expectScreenIsWholeRepaint(view, "zoomed out to " + scaleName());
         }
     });

@@ -2,6 +2,7 @@
 
 #include "QtConvert.h"
 #include "ScrollBarLink.h"
+#include "ScrollBarWidget.h"
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ControlColors.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSizeGrip>
 
 #include <algorithm>
@@ -181,7 +181,7 @@ QWidget* makeScrollBar(std::uint32_t style, QWidget* parent) {
         return grip;
     }
     const bool vertical = (style & SBS_VERT) != 0;
-    auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    auto* bar = new ScrollBarWidget(vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setFocusPolicy(Qt::NoFocus);
     const auto state = [bar]() -> ScrollBarState* {
         Window* window = windowOfWidget(bar);

@@ -4,6 +4,7 @@
 #include "DialogKeys.h"
 #include "KeyMap.h"
 #include "QtConvert.h"
+#include "ScrollBarWidget.h"
 #include "WindowImpl.h"
 
 #include "platform/ui/Application.h"

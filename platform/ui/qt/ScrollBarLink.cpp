@@ -1,5 +1,7 @@
 #include "ScrollBarLink.h"
 
+#include "ScrollBarWidget.h"
+
 #include "platform/ui/Messages.h"
 
 #include <QScrollBar>
@@ -36,13 +38,10 @@ int updateScrollState(ScrollBarState& state, const ScrollInfo& info) {
     return current.pos;
 }
 
-void showScrollState(const ScrollBarState& state, QScrollBar& widget) {
+void showScrollState(const ScrollBarState& state, ScrollBarWidget& widget) {
     const QSignalBlocker blocker(widget);
     const ScrollInfo& info = state.info;
-    widget.setRange(info.min, maximumPosition(info));
-    widget.setPageStep(std::max(1, static_cast<int>(info.page)));
-    widget.setSingleStep(1);
-    widget.setValue(info.pos);
+    widget.setState(info.min, maximumPosition(info), std::max(1, static_cast<int>(info.page)), info.pos);
 }
 
 void reportScrollActions(QScrollBar& widget, std::function<ScrollBarState*()> state,

@@ -15,7 +15,7 @@ namespace velmora::ui {
 int updateScrollState(ScrollBarState& state, const ScrollInfo& info);
 
 // Shows the state on the widget without the widget reporting anything.
-void showScrollState(const ScrollBarState& state, QScrollBar& widget);
+void showScrollState(const ScrollBarState& state, ScrollBarWidget& widget);
 
 // Reports the user's actions on the widget as scroll codes and positions; the widget stays where
 // the state says until the report's receiver moves it.

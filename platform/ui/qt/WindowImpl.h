@@ -18,20 +18,20 @@
 #include <memory>
 #include <string>
 
-class QScrollBar;
 class QTimer;
 
 namespace velmora::ui {
 
 class Font;
 class Icon;
+class ScrollBarWidget;
 
 enum class WindowKind { Custom, Dialog, Button, Static, ComboBox, ScrollBar, SizeGrip, ToolTip };
 
 struct ScrollBarState {
     ScrollInfo info;
     bool visible = false;
-    QScrollBar* widget = nullptr;  // child of the frame, for a window's own bar
+    ScrollBarWidget* widget = nullptr;  // child of the frame, for a window's own bar
 };
 
 // Data of one kind of window that only that kind's code reads.
