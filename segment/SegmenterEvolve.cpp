@@ -292,7 +292,6 @@ bool Segmenter::Generation<Mode>::smoothingRule(std::size_t index, CellPos cell,
         updateCounts(index, cell.row, cell.column, flipped, s, true);
         note(index);
         m_strength[index] = flipped;
-        note(index);
         tell(cell.row, cell.column, flipped);
     } else {
         enqueue(index);
